@@ -1,0 +1,46 @@
+#include "Interaction.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+// Both dialogs list only "*.log" files and give a name typed without extension ".log".
+QString runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title,
+                      const QString& fileName) {
+    QFileDialog dialog(parent, title);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("*.log"));
+    dialog.setDefaultSuffix(QStringLiteral("log"));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!fileName.isEmpty()) {
+        dialog.selectFile(fileName);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+void DialogInteraction::showError(QWidget* parent, const QString& message) {
+    QMessageBox box(QMessageBox::Critical, kProgramTitle, message, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool DialogInteraction::askYesNo(QWidget* parent, const QString& question) {
+    return QMessageBox::question(parent, kProgramTitle, question,
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
+QString DialogInteraction::chooseFileToOpen(QWidget* parent, const QString& initialFile) {
+    return runFileDialog(parent, QFileDialog::AcceptOpen, QString(), initialFile);
+}
+
+QString DialogInteraction::chooseFileToSave(QWidget* parent, const QString& proposedName) {
+    return runFileDialog(parent, QFileDialog::AcceptSave, QStringLiteral("Save Cabrillo Log"),
+                         proposedName);
+}

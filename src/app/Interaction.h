@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Every modal exchange with the operator goes through here, so tests can answer it.
+class Interaction {
+public:
+    virtual ~Interaction() = default;
+
+    // Shows an error in the modal error box (stop icon, OK, the program's title).
+    virtual void showError(QWidget* parent, const QString& message) = 0;
+
+    // Asks a yes/no question; No is the default answer. Returns true for Yes.
+    virtual bool askYesNo(QWidget* parent, const QString& question) = 0;
+
+    // Shows the open dialog; returns the chosen file or an empty text when cancelled.
+    virtual QString chooseFileToOpen(QWidget* parent, const QString& initialFile) = 0;
+
+    // Shows the save dialog with its proposed name; returns the chosen file or an empty text.
+    virtual QString chooseFileToSave(QWidget* parent, const QString& proposedName) = 0;
+};
+
+// The real dialogs and message boxes.
+class DialogInteraction : public Interaction {
+public:
+    void showError(QWidget* parent, const QString& message) override;
+    bool askYesNo(QWidget* parent, const QString& question) override;
+    QString chooseFileToOpen(QWidget* parent, const QString& initialFile) override;
+    QString chooseFileToSave(QWidget* parent, const QString& proposedName) override;
+};
+
+// The title of every message box.
+inline const QString kProgramTitle = QStringLiteral("Kobalog");

@@ -1,0 +1,121 @@
+#include "LogSheetModel.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <algorithm>
+#include <array>
+
+#include "Cp1252.h"
+
+namespace {
+
+const std::array<const char*, kobalog::kColumnCount> kHeaderTexts = {
+    "#", "F kHz", "Time", "RST", "TNr", "MSG", "Call Worked", "RST", "RNr", "RMSG"};
+
+}  // namespace
+
+LogSheetModel::LogSheetModel(kobalog::LogSheet& sheet, QObject* parent)
+    : QAbstractTableModel(parent), sheet_(sheet), shownRows_(sheet.rowCount()) {}
+
+void LogSheetModel::setCellText(int column, int row, std::string text) {
+    sheet_.setCell(column, row, std::move(text));
+    if (row < shownRows_) {
+        const QModelIndex changed = index(row, column);
+        emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
+    }
+    emit logChanged();
+}
+
+void LogSheetModel::syncRowCount() {
+    const int wanted = sheet_.rowCount();
+    if (wanted > shownRows_) {
+        beginInsertRows({}, shownRows_, wanted - 1);
+        shownRows_ = wanted;
+        endInsertRows();
+    } else if (wanted < shownRows_) {
+        beginRemoveRows({}, wanted, shownRows_ - 1);
+        shownRows_ = wanted;
+        endRemoveRows();
+    }
+}
+
+void LogSheetModel::refreshRows(int first, int last) {
+    syncRowCount();
+    first = std::max(first, 0);
+    last = std::min(last, shownRows_ - 1);
+    if (first <= last) {
+        emit dataChanged(index(first, 0), index(last, kobalog::kColumnCount - 1),
+                         {Qt::DisplayRole, Qt::EditRole});
+    }
+    emit logChanged();
+}
+
+void LogSheetModel::refreshAll() {
+    beginResetModel();
+    shownRows_ = sheet_.rowCount();
+    endResetModel();
+    emit logChanged();
+}
+
+int LogSheetModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : shownRows_;
+}
+
+int LogSheetModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kobalog::kColumnCount;
+}
+
+QVariant LogSheetModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) {
+        return {};
+    }
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return cp1252::toQt(sheet_.cell(index.column(), index.row()));
+        case Qt::BackgroundRole:
+            if (index.column() == kobalog::kColNumber) {
+                return QApplication::palette().brush(QPalette::Button);
+            }
+            return {};
+        case Qt::ForegroundRole:
+            // The fixed column is disabled for the operator but drawn in the normal text colour.
+            if (index.column() == kobalog::kColNumber) {
+                return QApplication::palette().brush(QPalette::ButtonText);
+            }
+            return {};
+        default:
+            return {};
+    }
+}
+
+bool LogSheetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole || index.column() == kobalog::kColNumber) {
+        return false;
+    }
+    const QString text = value.toString();
+    if (!cp1252::isRepresentable(text)) {
+        return false;
+    }
+    std::string bytes = cp1252::fromQt(text);
+    if (bytes == sheet_.cell(index.column(), index.row())) {
+        return true;
+    }
+    setCellText(index.column(), index.row(), std::move(bytes));
+    return true;
+}
+
+Qt::ItemFlags LogSheetModel::flags(const QModelIndex& index) const {
+    if (!index.isValid() || index.column() == kobalog::kColNumber) {
+        return Qt::NoItemFlags;
+    }
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+QVariant LogSheetModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < kobalog::kColumnCount) {
+        return QString::fromLatin1(kHeaderTexts[static_cast<std::size_t>(section)]);
+    }
+    return {};
+}

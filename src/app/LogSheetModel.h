@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <string>
+
+#include "log_sheet.h"
+
+// The log sheet as a Qt table model over the core's cell store. The core rules change the sheet
+// directly; `refreshRows` then tells the views what changed, so a key costs the same on any size.
+class LogSheetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit LogSheetModel(kobalog::LogSheet& sheet, QObject* parent = nullptr);
+
+    kobalog::LogSheet& sheet() { return sheet_; }
+
+    // Writes one cell and tells the views.
+    void setCellText(int column, int row, std::string text);
+
+    // Tells the views that the row count may have changed and rows first..last may hold new text.
+    void refreshRows(int first, int last);
+
+    // Tells the views that everything may have changed (after a load or "New").
+    void refreshAll();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+signals:
+    // Emitted whenever a cell or the row count changed.
+    void logChanged();
+
+private:
+    void syncRowCount();
+
+    kobalog::LogSheet& sheet_;
+    int shownRows_;
+};

@@ -1,0 +1,680 @@
+#include "TForm1.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <array>
+
+#include "Application.h"
+#include "Cp1252.h"
+#include "Interaction.h"
+#include "LinesModel.h"
+#include "LogSheetModel.h"
+#include "TForm2.h"
+#include "contests.h"
+#include "log_load.h"
+#include "text.h"
+#include "text_file.h"
+
+namespace {
+
+const QString kBackupName = QStringLiteral("Bak.log");
+
+// Grid column widths, each with its one-pixel grid line.
+constexpr std::array<int, kobalog::kColumnCount> kColumnWidths = {26, 40, 40, 40, 40,
+                                                                  40, 100, 40, 40, 41};
+constexpr std::array<int, 4> kStatusPanelWidths = {50, 100, 50, 50};
+const std::array<const char*, 4> kStatusPanelNames = {"Exchange echo", "UTC time",
+                                                      "UTC time as HHMM", "Last key code"};
+
+constexpr std::chrono::minutes kAutosaveInterval{1};
+
+std::string bytes(const QString& text) { return cp1252::fromQt(text); }
+QString qt(std::string_view text) { return cp1252::toQt(text); }
+
+std::string localPath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
+
+// The code page 1252 code of a typed character; control keys with Ctrl give their control code.
+int typedCode(const QKeyEvent* event) {
+    const int key = event->key();
+    if ((event->modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z) {
+        return key - Qt::Key_A + 1;
+    }
+    if (key == Qt::Key_Backspace) {
+        return 8;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        return 13;
+    }
+    const QString text = event->text();
+    if (text.isEmpty()) {
+        return -1;
+    }
+    const int code = cp1252::codeOf(text.front());
+    return code >= 0 ? code : text.front().unicode();
+}
+
+}  // namespace
+
+TForm1::TForm1(Interaction& interaction, kobalog::TimeSource timeSource, QWidget* parent)
+    : QMainWindow(parent), interaction_(interaction), timeSource_(std::move(timeSource)) {
+    setupUi(this);
+    setupControls();
+    Form2 = new TForm2(this);
+    FormCreate();
+    connectHandlers();
+}
+
+TForm1::~TForm1() {
+    Application::setErrorSink({});
+}
+
+void TForm1::setupControls() {
+    move(127, 79);
+    Application::setErrorSink([this](const QString& message) {
+        interaction_.showError(this, message);
+    });
+
+    for (const auto& contest : kobalog::kContests) {
+        ContestComboBox->addItem(qt(contest.name));
+    }
+    for (const char* category : kobalog::kCategories) {
+        CategoryComboBox->addItem(qt(category));
+    }
+    for (const char* region : kobalog::kRegions) {
+        MSGBox1->addItem(qt(region));
+    }
+    for (QComboBox* combo : {ContestComboBox, MSGBox1}) {
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr);
+        combo->lineEdit()->setValidator(new Cp1252Validator(false, combo));
+    }
+    MSGBox1->setCurrentIndex(-1);
+    MSGBox1->setEditText(QString());
+
+    for (QLineEdit* edit : {CallsignEdit, OperatorsEdit, CallEdit, MsgEdit}) {
+        edit->setValidator(new Cp1252Validator(true, edit));
+    }
+    for (QLineEdit* edit : {NameEdit, AddressEdit1, AddressEdit2, AddressEdit3, EmailEdit,
+                            RSTEdit, TimeEdit, YearEdit, MonthEdit, DayEdit}) {
+        edit->setValidator(new Cp1252Validator(false, edit));
+    }
+
+    sheetModel_ = new LogSheetModel(sheet_, this);
+    SG1->setModel(sheetModel_);
+    QHeaderView* header = SG1->horizontalHeader();
+    header->setObjectName(QStringLiteral("HeaderControl1"));
+    header->setSectionsClickable(false);
+    header->setSectionsMovable(false);
+    header->setHighlightSections(false);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setMinimumSectionSize(1);
+    for (int column = 0; column < kobalog::kColumnCount; ++column) {
+        SG1->setColumnWidth(column, kColumnWidths[static_cast<std::size_t>(column)]);
+    }
+    SG1->verticalHeader()->setMinimumSectionSize(1);
+    SG1->verticalHeader()->setDefaultSectionSize(20);
+
+    cabrilloLines_ = new LinesModel(this);
+    cabrilloLines_->setLines({std::string()});
+    CabrilloListBox->setModel(cabrilloLines_);
+    CabrilloListBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ResultMemo->setPlainText(QString());
+
+    for (std::size_t i = 0; i < statusPanels_.size(); ++i) {
+        auto* panel = new QLabel(StatusBar1);
+        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        panel->setFixedWidth(kStatusPanelWidths[i]);
+        panel->setAccessibleName(QString::fromLatin1(kStatusPanelNames[i]));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        StatusBar1->addWidget(panel);
+        statusPanels_[i] = panel;
+    }
+    StatusBar1->setFixedHeight(19);
+
+    Check1->menuAction()->setEnabled(false);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+}
+
+void TForm1::connectHandlers() {
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        guard([&] { PageControl1Change(index); });
+    });
+    connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
+    connect(About1, &QAction::triggered, this, [this] { About1Click(); });
+    connect(mnNew, &QAction::triggered, this, [this] { guard([&] { mnNewClick(); }); });
+    connect(Open1, &QAction::triggered, this, [this] { guard([&] { Open1Click(); }); });
+    connect(Save1, &QAction::triggered, this, [this] { guard([&] { Save1Click(); }); });
+    // Only the operator's changes run the contest handler: picking an entry or editing the text.
+    connect(ContestComboBox, &QComboBox::activated, this,
+            [this](int index) { guard([&] { ContestComboBoxChange(index); }); });
+    connect(ContestComboBox->lineEdit(), &QLineEdit::textEdited, this,
+            [this] { guard([&] { ContestComboBoxChange(std::nullopt); }); });
+    connect(Label13, &ClickableLabel::clicked, this, [this] { guard([&] { Label13Click(); }); });
+    connect(DateTimePicker, &QDateEdit::dateChanged, this,
+            [this] { guard([&] { DateTimePickerChange(); }); });
+    connect(CBLogon, &QCheckBox::toggled, this, [this] { guard([&] { CBLogonClick(); }); });
+    connect(Timer1, &QTimer::timeout, this, [this] { guard([&] { Timer1Timer(); }); });
+
+    SG1->keyDownHandler = [this](int& key) { SG1KeyDown(key); };
+    SG1->keyPressHandler = [this](QChar& character) { SG1KeyPress(character); };
+
+    for (QObject* watched : std::initializer_list<QObject*>{
+             CallsignEdit, RSTEdit, CallEdit, MsgEdit, YearEdit, MonthEdit, DayEdit}) {
+        watched->installEventFilter(this);
+    }
+
+    // Autosave follows every change of the log or the station data.
+    auto markChanged = [this] { logChangedSinceBackup_ = true; };
+    connect(sheetModel_, &LogSheetModel::logChanged, this, markChanged);
+    for (QLineEdit* edit : {CallsignEdit, OperatorsEdit, NameEdit, AddressEdit1, AddressEdit2,
+                            AddressEdit3, EmailEdit}) {
+        connect(edit, &QLineEdit::textChanged, this, markChanged);
+    }
+    connect(SoapboxMemo, &QTextEdit::textChanged, this, markChanged);
+    connect(ContestComboBox, &QComboBox::editTextChanged, this, markChanged);
+    connect(CategoryComboBox, &QComboBox::currentIndexChanged, this, markChanged);
+    connect(MSGBox1, &QComboBox::editTextChanged, this, markChanged);
+
+    Timer1->start();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start and end
+
+void TForm1::FormCreate() {
+    const auto instant = now();
+    UtcOffset = kobalog::utcOffsetDays(kobalog::systemLocalOffset(instant));
+    lastBackup_ = instant;
+
+    ContestComboBox->setCurrentIndex(0);
+    ModeLabel->setText(qt(kobalog::kContests[0].mode));
+    RSTEdit->setText(qt(kobalog::defaultReportForMode(bytes(ModeLabel->text()))));
+    applyNamingRule();
+
+    CategoryComboBox->setCurrentIndex(0);
+
+    kobalog::writeStartRowNumbers(sheet_);
+    sheetModel_->refreshAll();
+    SG1->setCurrentIndex(sheetModel_->index(0, kobalog::kColFrequency));
+    SG1->setFocus();
+
+    if (QFileInfo(kBackupName).isFile()) {
+        guard([&] { LoadLog(kBackupName); });
+    }
+    logChangedSinceBackup_ = false;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    if (canClose) {
+        Form2->close();
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TForm1::FormCloseQuery(bool& canClose) {
+    const bool saved = guard([&] {
+        BuildCabrilloLog();
+        SaveCabrilloFile(kBackupName);
+    });
+    if (!saved) {
+        // Without this question a folder we cannot write to would keep the program open forever.
+        canClose = interaction_.askYesNo(
+            this, QStringLiteral("The backup Bak.log could not be written. "
+                                 "Close Kobalog without a backup?"));
+    }
+}
+
+void TForm1::PageControl1Change(int index) {
+    if (index == 2) {
+        BuildCabrilloLog();
+    } else if (index == 3) {
+        ComputeScore();
+    }
+}
+
+void TForm1::Exit1Click() { close(); }
+
+void TForm1::About1Click() {
+    Form2->show();
+    Form2->raise();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Errors
+
+void TForm1::showError(const kobalog::Error& error) {
+    const std::string message = kobalog::withFullStop(error.what());
+    const QString text = error.encoding() == kobalog::MessageEncoding::Utf8
+                             ? QString::fromUtf8(message.data(), qsizetype(message.size()))
+                             : qt(message);
+    interaction_.showError(this, text);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Station setup
+
+void TForm1::applyNamingRule() {
+    DefaultLogName = kobalog::defaultLogName(bytes(CallsignEdit->text()), bytes(ModeLabel->text()));
+}
+
+void TForm1::ContestComboBoxChange(std::optional<int> position) {
+    if (position && *position >= 0 && *position < kobalog::kContestCount) {
+        ModeLabel->setText(qt(kobalog::kContests[static_cast<std::size_t>(*position)].mode));
+    }
+    RSTEdit->setText(qt(kobalog::defaultReportForMode(bytes(ModeLabel->text()))));
+    applyNamingRule();
+}
+
+void TForm1::CallsignEditExit() { applyNamingRule(); }
+
+kobalog::StationData TForm1::stationData() const {
+    kobalog::StationData station;
+    station.contest = bytes(ContestComboBox->currentText());
+    station.callsign = bytes(CallsignEdit->text());
+    station.category = CategoryComboBox->currentIndex() < 0 ? std::string()
+                                                            : bytes(CategoryComboBox->currentText());
+    station.operators = bytes(OperatorsEdit->text());
+    station.name = bytes(NameEdit->text());
+    station.address = {bytes(AddressEdit1->text()), bytes(AddressEdit2->text()),
+                       bytes(AddressEdit3->text())};
+    station.email = bytes(EmailEdit->text());
+    station.soapbox = bytes(SoapboxMemo->toPlainText());
+    return station;
+}
+
+kobalog::QsoLineContext TForm1::qsoLineContext() const {
+    return {bytes(ModeLabel->text()), bytes(DateEdit->text()), bytes(CallsignEdit->text())};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Log sheet
+
+QLabel* TForm1::statusPanel(int index) const {
+    return statusPanels_[static_cast<std::size_t>(index)];
+}
+
+kobalog::Cursor TForm1::currentCell() const {
+    const QModelIndex current = SG1->currentIndex();
+    if (!current.isValid()) {
+        return {};
+    }
+    return {current.column(), current.row()};
+}
+
+void TForm1::setCurrentCell(int column, int row) {
+    kobalog::Cursor cursor = currentCell();
+    kobalog::setCurrentCell(sheet_, cursor, column, row);
+    showCursor(cursor);
+}
+
+void TForm1::showCursor(const kobalog::Cursor& cursor) {
+    const QModelIndex target = sheetModel_->index(cursor.row, cursor.column);
+    if (target != SG1->currentIndex()) {
+        SG1->selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect);
+    }
+}
+
+kobalog::EntrySettings TForm1::entrySettings() const {
+    kobalog::EntrySettings settings;
+    settings.autoUpdate = AUCB->isChecked();
+    settings.fastLogging = FLCB->isChecked();
+    settings.band = BandSB2->isChecked() ? kobalog::Band::M40 : kobalog::Band::M80;
+    settings.realtime = Realtime1->isChecked();
+    settings.utcTimeText = UtcTimeText;
+    settings.defaultReport = bytes(RSTEdit->text());
+    settings.regionText = bytes(MSGBox1->currentText());
+    return settings;
+}
+
+void TForm1::SG1KeyDown(int& key) {
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+        return;
+    }
+    const kobalog::EntrySettings settings = entrySettings();
+    kobalog::Cursor cursor = currentCell();
+    const int row = cursor.row;
+    guard([&] {
+        // What the rule did before an error stays and is shown, the cursor included.
+        struct ShowResult {
+            TForm1& form;
+            const kobalog::Cursor& cursor;
+            int row;
+            ~ShowResult() {
+                form.sheetModel_->refreshRows(row - 1, row + 1);
+                form.showCursor(cursor);
+            }
+        } showResult{*this, cursor, row};
+        kobalog::applyEnter(sheet_, cursor, settings);
+    });
+}
+
+void TForm1::SG1KeyPress(QChar& character) {
+    const int code = cp1252::codeOf(character);
+    if (code < 0) {
+        character = QChar();  // the log file could not keep it
+        return;
+    }
+    character = cp1252::charOf(static_cast<unsigned char>(
+        kobalog::toCapital(static_cast<char>(static_cast<unsigned char>(code)))));
+}
+
+void TForm1::mnNewClick() {
+    kobalog::Cursor cursor = currentCell();
+    SG1->closeOpenCell();
+    kobalog::clearLog(sheet_, cursor);
+    sheetModel_->refreshAll();
+    SG1->setCurrentIndex(sheetModel_->index(cursor.row, cursor.column));
+}
+
+bool TForm1::RSTEditKeyPress(QKeyEvent* event) {
+    const int code = typedCode(event);
+    if (code < 0 || event->key() == Qt::Key_Delete) {
+        return false;  // no character: cursor keys and the like
+    }
+    statusPanels_[3]->setText(QString::number(code));
+    if (code == 8) {
+        return false;
+    }
+    if (code >= '0' && code <= '9' && RSTEdit->text().size() < 3) {
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Key filters of the edits
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && watched == CallsignEdit) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // Opening a menu or leaving the window does not move the focus to another control.
+        if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason &&
+            reason != Qt::ActiveWindowFocusReason) {
+            guard([&] { CallsignEditExit(); });
+        }
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) {
+        return QMainWindow::eventFilter(watched, event);
+    }
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    bool swallow = false;
+    guard([&] {
+        if (watched == RSTEdit) {
+            swallow = RSTEditKeyPress(keyEvent);
+        } else if (watched == CallEdit) {
+            swallow = CallEditKeyPress(keyEvent);
+        } else if (watched == MsgEdit) {
+            swallow = MsgEditKeyPress(keyEvent);
+        } else if (watched == YearEdit || watched == MonthEdit || watched == DayEdit) {
+            swallow = DateEditsKeyPress(watched, keyEvent);
+        }
+    });
+    return swallow;
+}
+
+bool TForm1::DateEditsKeyPress(QObject* edit, QKeyEvent* event) {
+    const int code = typedCode(event);
+    if (code < 0) {
+        return false;
+    }
+    auto* lineEdit = static_cast<QLineEdit*>(edit);
+    if (code == 13) {
+        if (edit == YearEdit) {
+            MonthEdit->setFocus();
+        } else if (edit == MonthEdit) {
+            DayEdit->setFocus();
+        }
+        return true;
+    }
+    if (code == 8) {
+        return false;
+    }
+    const int maxLength = edit == YearEdit ? 4 : 2;
+    return !(code >= '0' && code <= '9' && lineEdit->text().size() < maxLength);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Logging window
+
+void TForm1::CBLogonClick() { GroupBox1->setVisible(CBLogon->isChecked()); }
+
+bool TForm1::CallEditKeyPress(QKeyEvent* event) {
+    const int code = typedCode(event);
+    if (code >= 0 && code < 256 && kobalog::callKeyMovesToExchange(static_cast<unsigned char>(code))) {
+        MsgEdit->setFocus();
+    }
+    return false;
+}
+
+bool TForm1::MsgEditKeyPress(QKeyEvent* event) {
+    const int code = typedCode(event);
+    if (code < 0) {
+        return false;
+    }
+    const std::string exchange = bytes(MsgEdit->text());
+    const std::string call = bytes(CallEdit->text());
+    const auto outcome = kobalog::exchangeKey(static_cast<unsigned char>(code > 255 ? 255 : code),
+                                              exchange, call);
+    if (outcome.focusCallField) {
+        CallEdit->setFocus();
+    }
+    if (outcome.echo) {
+        statusPanels_[0]->setText(qt(*outcome.echo));
+    }
+    if (outcome.submit) {
+        if (const auto split = kobalog::splitExchange(exchange)) {
+            AddLoggedQso(call, split->number, split->region);
+        }
+        CallEdit->clear();
+        MsgEdit->clear();
+        CallEdit->setFocus();
+    }
+    return false;
+}
+
+void TForm1::AddLoggedQso(const std::string& call, const std::string& number,
+                          const std::string& region) {
+    const kobalog::LoggedQso qso{call, number, region, bytes(TimeEdit->text())};
+    const int row = kobalog::loggedQsoRow(sheet_);
+    struct Refresh {
+        LogSheetModel& model;
+        int row;
+        ~Refresh() { model.refreshRows(row, row); }
+    } refresh{*sheetModel_, row};
+    kobalog::addLoggedQso(sheet_, qso, entrySettings());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Clock
+
+std::chrono::system_clock::time_point TForm1::now() const {
+    return timeSource_ ? timeSource_() : std::chrono::system_clock::now();
+}
+
+void TForm1::Timer1Timer() {
+    const auto instant = now();
+    autosaveIfDue(instant);
+    if (!Realtime1->isChecked()) {
+        return;
+    }
+    UtcOffset = kobalog::utcOffsetDays(kobalog::systemLocalOffset(instant));
+    const kobalog::TimeOfDay utc = kobalog::utcTimeOfDay(instant);
+    statusPanels_[1]->setText(qt(kobalog::clockText(utc)));
+    UtcTimeText = kobalog::hhmmText(utc);
+    statusPanels_[2]->setText(qt(UtcTimeText));
+    const QDate picked = DateTimePicker->date();
+    setContestDateText(qt(kobalog::dateText({picked.year(), picked.month(), picked.day()})));
+    TimeEdit->setText(qt(UtcTimeText));
+}
+
+void TForm1::Label13Click() {
+    if (Label13->text() == QStringLiteral("Manual Time")) {
+        Label13->setText(QStringLiteral("Real Time"));
+        Realtime1->setChecked(true);
+    } else {
+        Label13->setText(QStringLiteral("Manual Time"));
+        Realtime1->setChecked(false);
+    }
+}
+
+void TForm1::DateTimePickerChange() {
+    const QDate picked = DateTimePicker->date();
+    setContestDateText(qt(kobalog::dateText({picked.year(), picked.month(), picked.day()})));
+}
+
+void TForm1::setContestDateText(const QString& text) {
+    if (DateEdit->text() != text) {
+        DateEdit->setText(text);
+        logChangedSinceBackup_ = true;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cabrillo text and files
+
+void TForm1::BuildCabrilloLog() {
+    kobalog::BuiltLog built = kobalog::buildCabrilloLog(stationData(), qsoLineContext(), sheet_);
+    for (int row : built.qsoRows) {
+        sheet_.setCell(kobalog::kColNumber, row, std::to_string(row));
+    }
+    if (!built.qsoRows.empty()) {
+        sheetModel_->refreshRows(built.qsoRows.front(), built.qsoRows.back());
+    }
+    cabrilloLines_->setLines(std::move(built.lines));
+}
+
+void TForm1::SaveCabrilloFile(const QString& fileName) {
+    kobalog::writeTextFile(localPath(fileName), cabrilloLines_->lines());
+}
+
+void TForm1::writeBackup(const std::vector<std::string>& lines) {
+    kobalog::writeTextFile(localPath(kBackupName), lines);
+    logChangedSinceBackup_ = false;
+    autosaveErrorShown_ = false;
+    lastBackup_ = now();
+}
+
+void TForm1::autosaveIfDue(std::chrono::system_clock::time_point instant) {
+    if (!Autosave1->isChecked() || !logChangedSinceBackup_ ||
+        instant - lastBackup_ < kAutosaveInterval) {
+        return;
+    }
+    // Rendered apart from the "Cabrillo log" page and the row numbers, which stay as they are.
+    try {
+        writeBackup(kobalog::buildCabrilloLog(stationData(), qsoLineContext(), sheet_).lines);
+    } catch (const kobalog::Error& error) {
+        lastBackup_ = instant;
+        if (!autosaveErrorShown_) {
+            autosaveErrorShown_ = true;  // one box per failing stretch, not one a minute
+            showError(error);
+        }
+    }
+}
+
+void TForm1::Open1Click() {
+    const QString fileName = interaction_.chooseFileToOpen(this, lastOpenedFile_);
+    if (fileName.isEmpty()) {
+        return;
+    }
+    lastOpenedFile_ = fileName;
+    LoadLog(fileName);
+}
+
+void TForm1::Save1Click() {
+    const QString fileName =
+        interaction_.chooseFileToSave(this, qt(DefaultLogName));
+    if (fileName.isEmpty()) {
+        return;
+    }
+    // The file gets the log as it is now, not as the "Cabrillo log" page last showed it.
+    BuildCabrilloLog();
+    SaveCabrilloFile(fileName);
+}
+
+void TForm1::LoadLog(const QString& fileName) {
+    cabrilloLines_->setLines(kobalog::readTextFile(localPath(fileName)));
+    const kobalog::ParsedLog log = kobalog::parseCabrilloLog(cabrilloLines_->lines(), TagCursor);
+
+    if (log.contestEntry) {
+        ContestComboBox->setCurrentIndex(*log.contestEntry);
+    }
+    if (log.mode) {
+        ModeLabel->setText(qt(*log.mode));
+        RSTEdit->setText(qt(kobalog::defaultReportForMode(*log.mode)));
+    }
+    CallsignEdit->setText(qt(log.callsign));
+    OperatorsEdit->setText(qt(log.operators));
+    if (log.category) {
+        CategoryComboBox->setCurrentIndex(*log.category);
+    }
+    NameEdit->setText(qt(log.name));
+    AddressEdit1->setText(qt(log.address[0]));
+    AddressEdit2->setText(qt(log.address[1]));
+    AddressEdit3->setText(qt(log.address[2]));
+    EmailEdit->setText(qt(log.email));
+    ContestComboBox->setEditText(
+        log.contestEntry ? qt(kobalog::kContests[static_cast<std::size_t>(*log.contestEntry)].name)
+                         : qt(log.contest));
+    QStringList soapbox;
+    for (const std::string& line : log.soapbox) {
+        soapbox << qt(line);
+    }
+    SoapboxMemo->setPlainText(soapbox.join(QChar('\n')));
+
+    if (log.hasQso) {
+        setContestDateText(qt(log.date));
+        const kobalog::Date date = kobalog::parseDate(log.date);
+        const QDate picked(date.year, date.month, date.day);
+        if (!picked.isValid() || picked < DateTimePicker->minimumDate() ||
+            picked > DateTimePicker->maximumDate()) {
+            throw kobalog::Error("Failed to set calendar date or time");
+        }
+        {
+            const QSignalBlocker blocker(DateTimePicker);
+            DateTimePicker->setDate(picked);
+        }
+        statusPanels_[0]->setText(qt(log.sentRegion));
+        if (const auto region = kobalog::findRegion(log.sentRegion)) {
+            MSGBox1->setCurrentIndex(*region);
+        }
+    }
+
+    SG1->closeOpenCell();
+    kobalog::Cursor cursor = currentCell();
+    kobalog::replaceQsos(sheet_, cursor, log.qsos);
+    sheetModel_->refreshAll();
+    SG1->setCurrentIndex(sheetModel_->index(cursor.row, cursor.column));
+
+    applyNamingRule();
+    BuildMultTable();
+}
+
+void TForm1::BuildMultTable() {
+    kobalog::buildMultTable(MultTable, bytes(ContestComboBox->currentText()));
+}
+
+void TForm1::ComputeScore() {
+    const std::vector<std::string> report = kobalog::computeScore(
+        sheet_, bytes(MSGBox1->currentText()), MultTable, Worked40, Worked80);
+    QStringList lines;
+    for (const std::string& line : report) {
+        lines << qt(line);
+    }
+    ResultMemo->setPlainText(lines.join(QChar('\n')));
+}

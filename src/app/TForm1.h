@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "cabrillo.h"
+#include "clock.h"
+#include "entry_rules.h"
+#include "error.h"
+#include "log_sheet.h"
+#include "scoring.h"
+#include "ui_TForm1.h"
+
+class Interaction;
+class LinesModel;
+class LogSheetModel;
+class QLabel;
+class TForm2;
+
+// The main window. Its controls hold the program's data; each handler reads the controls, calls
+// the core rules and writes the results back.
+class TForm1 : public QMainWindow, public Ui::TForm1 {
+    Q_OBJECT
+public:
+    // `interaction` answers every modal dialog and message box; `timeSource` gives the current
+    // instant (the system clock when empty).
+    explicit TForm1(Interaction& interaction, kobalog::TimeSource timeSource = {},
+                    QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Run-wide values.
+    const std::string& defaultLogName() const { return DefaultLogName; }
+    double utcOffset() const { return UtcOffset; }
+    const std::string& utcTimeText() const { return UtcTimeText; }
+    const kobalog::MultTable& multTable() const { return MultTable; }
+    const kobalog::WorkedMarks& worked40() const { return Worked40; }
+    const kobalog::WorkedMarks& worked80() const { return Worked80; }
+    int tagCursor() const { return TagCursor; }
+
+    kobalog::LogSheet& sheet() { return sheet_; }
+    LogSheetModel& sheetModel() { return *sheetModel_; }
+    LinesModel& cabrilloLines() { return *cabrilloLines_; }
+    TForm2& aboutWindow() { return *Form2; }
+    QLabel* statusPanel(int index) const;
+
+    // The current cell of the log sheet.
+    kobalog::Cursor currentCell() const;
+    // Moves the current cell; throws Error("Grid index out of range") outside the grid.
+    void setCurrentCell(int column, int row);
+
+    // Operations the handlers call; public so that tests can call them as the window does.
+    void BuildCabrilloLog();
+    void SaveCabrilloFile(const QString& fileName);
+    void LoadLog(const QString& fileName);
+    void BuildMultTable();
+    void ComputeScore();
+    void AddLoggedQso(const std::string& call, const std::string& number,
+                      const std::string& region);
+    // One tick of the one-second timer.
+    void Timer1Timer();
+
+    // Runs a handler body; an error it raises is shown in the error box and the program goes on.
+    template <typename Body>
+    bool guard(Body&& body);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormCloseQuery(bool& canClose);
+    void PageControl1Change(int index);
+    void Exit1Click();
+    void About1Click();
+    void ContestComboBoxChange(std::optional<int> position);
+    void CallsignEditExit();
+    void mnNewClick();
+    void Open1Click();
+    void Save1Click();
+    void Label13Click();
+    void DateTimePickerChange();
+    void CBLogonClick();
+    void SG1KeyDown(int& key);
+    void SG1KeyPress(QChar& character);
+    bool RSTEditKeyPress(QKeyEvent* event);
+    bool CallEditKeyPress(QKeyEvent* event);
+    bool MsgEditKeyPress(QKeyEvent* event);
+    bool DateEditsKeyPress(QObject* edit, QKeyEvent* event);
+
+    void showError(const kobalog::Error& error);
+    void applyNamingRule();
+    void setupControls();
+    void connectHandlers();
+    kobalog::EntrySettings entrySettings() const;
+    kobalog::StationData stationData() const;
+    kobalog::QsoLineContext qsoLineContext() const;
+    void showCursor(const kobalog::Cursor& cursor);
+    void setContestDateText(const QString& text);
+    void writeBackup(const std::vector<std::string>& lines);
+    void autosaveIfDue(std::chrono::system_clock::time_point now);
+    std::chrono::system_clock::time_point now() const;
+
+    Interaction& interaction_;
+    kobalog::TimeSource timeSource_;
+    kobalog::LogSheet sheet_;
+    LogSheetModel* sheetModel_ = nullptr;
+    LinesModel* cabrilloLines_ = nullptr;
+    std::array<QLabel*, 4> statusPanels_{};
+    QTimer* Timer1 = nullptr;
+    TForm2* Form2 = nullptr;
+    QString lastOpenedFile_;
+
+    // Run-wide values.
+    std::string DefaultLogName;
+    double UtcOffset = 0.0;
+    std::string UtcTimeText;
+    kobalog::MultTable MultTable;
+    kobalog::WorkedMarks Worked40;
+    kobalog::WorkedMarks Worked80;
+    int TagCursor = 0;
+
+    // Autosave: a change since the last backup, and when the last one was written.
+    bool logChangedSinceBackup_ = false;
+    bool autosaveErrorShown_ = false;
+    std::chrono::system_clock::time_point lastBackup_;
+};
+
+template <typename Body>
+bool TForm1::guard(Body&& body) {
+    try {
+        body();
+        return true;
+    } catch (const kobalog::Error& error) {
+        showError(error);
+    } catch (const std::exception& error) {
+        showError(kobalog::Error(error.what(), kobalog::MessageEncoding::Utf8));
+    }
+    return false;
+}

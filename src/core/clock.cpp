@@ -1,0 +1,90 @@
+#include "clock.h"
+
+#include <time.h>
+
+#include "error.h"
+
+namespace kobalog {
+
+namespace {
+
+// Returns the number with at least `width` digits, zeros in front.
+std::string zeroPadded(int number, std::size_t width) {
+    std::string digits = std::to_string(number);
+    if (digits.size() < width) {
+        digits.insert(0, width - digits.size(), '0');
+    }
+    return digits;
+}
+
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int daysInMonth(int year, int month) {
+    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+// Reads `count` decimal digits from `first` on, or -1 when one of them is not a digit.
+int readDigits(std::string_view text, std::size_t first, std::size_t count) {
+    int value = 0;
+    for (std::size_t i = first; i < first + count; ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            return -1;
+        }
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+}  // namespace
+
+TimeOfDay utcTimeOfDay(std::chrono::system_clock::time_point instant) {
+    using namespace std::chrono;
+    const auto sinceMidnight = floor<seconds>(instant) - floor<days>(instant);
+    const auto total = static_cast<int>(sinceMidnight.count());
+    return TimeOfDay{total / 3600, total / 60 % 60, total % 60};
+}
+
+std::string clockText(const TimeOfDay& time) {
+    return zeroPadded(time.hour, 2) + ':' + zeroPadded(time.minute, 2) + ':' +
+           zeroPadded(time.second, 2);
+}
+
+std::string hhmmText(const TimeOfDay& time) {
+    return zeroPadded(time.hour, 2) + zeroPadded(time.minute, 2);
+}
+
+std::string dateText(const Date& date) {
+    return zeroPadded(date.year, 4) + '-' + zeroPadded(date.month, 2) + '-' +
+           zeroPadded(date.day, 2);
+}
+
+Date parseDate(std::string_view text) {
+    const Error invalid("'" + std::string(text) + "' is not a valid date");
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
+        throw invalid;
+    }
+    const Date date{readDigits(text, 0, 4), readDigits(text, 5, 2), readDigits(text, 8, 2)};
+    if (date.year < 1 || date.month < 1 || date.month > 12 || date.day < 1 ||
+        date.day > daysInMonth(date.year, date.month)) {
+        throw invalid;
+    }
+    return date;
+}
+
+double utcOffsetDays(std::chrono::seconds localMinusUtc) {
+    return static_cast<double>(localMinusUtc.count()) / 86400.0;
+}
+
+std::chrono::seconds systemLocalOffset(std::chrono::system_clock::time_point instant) {
+    const time_t seconds = std::chrono::system_clock::to_time_t(instant);
+    struct tm local {};
+    if (localtime_r(&seconds, &local) == nullptr) {
+        return std::chrono::seconds{0};
+    }
+    return std::chrono::seconds{local.tm_gmtoff};
+}
+
+}  // namespace kobalog

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace kobalog {
+
+// A calendar date.
+struct Date {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    friend bool operator==(const Date&, const Date&) = default;
+};
+
+// A time of day.
+struct TimeOfDay {
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+};
+
+// Returns the UTC time of day of an instant.
+TimeOfDay utcTimeOfDay(std::chrono::system_clock::time_point instant);
+
+// Returns the status-bar clock text, "HH:MM:SS" on a 24-hour clock.
+std::string clockText(const TimeOfDay& time);
+
+// Returns the four digits HHMM of a time, the form of the log sheet's time column.
+std::string hhmmText(const TimeOfDay& time);
+
+// Returns the contest date text "yyyy-MM-dd".
+std::string dateText(const Date& date);
+
+// Reads a "yyyy-MM-dd" text into a valid calendar date. Throws Error("'<text>' is not a valid
+// date") for anything else, the empty text included.
+Date parseDate(std::string_view text);
+
+// Returns local time minus UTC in days for an offset given in seconds east of UTC.
+double utcOffsetDays(std::chrono::seconds localMinusUtc);
+
+// Returns the current offset of the system's local time from UTC, in seconds east of UTC.
+std::chrono::seconds systemLocalOffset(std::chrono::system_clock::time_point instant);
+
+// Where the window takes the current instant from; tests put a fixed one in.
+using TimeSource = std::function<std::chrono::system_clock::time_point()>;
+
+}  // namespace kobalog

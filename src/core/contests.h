@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kobalog {
+
+// One entry of the contest list with the mode its choice sets ("CW" or "PH").
+struct ContestEntry {
+    const char* name;  // code page 1252; entries 6 and 10 end with a blank that belongs to them
+    const char* mode;
+};
+
+inline constexpr int kContestCount = 11;
+inline constexpr int kCategoryCount = 5;
+inline constexpr int kRegionCount = 18;
+
+// The contest list in its order. The "\xC4" of entry 2 is the capital A with diaeresis.
+extern const std::array<ContestEntry, kContestCount> kContests;
+// The category list in its order.
+extern const std::array<const char*, kCategoryCount> kCategories;
+// The region list in its order (code page 1252); each entry begins with its two-letter code.
+extern const std::array<const char*, kRegionCount> kRegions;
+
+inline constexpr std::string_view kModeCw = "CW";
+inline constexpr std::string_view kModePhone = "PH";
+
+// Returns the default report of a mode: "59" for "PH", "599" for anything else.
+std::string defaultReportForMode(std::string_view mode);
+
+// Returns the file name "Save As..." proposes: the callsign as it stands, then "_CW.log" when the
+// mode is exactly "CW", else "_SSB.log".
+std::string defaultLogName(std::string_view callsign, std::string_view mode);
+
+// Returns the own region code: the first two characters of the region text (fewer when shorter).
+std::string regionCode(std::string_view regionText);
+
+// Returns the position of the contest entry whose text equals the given text once both are
+// trimmed, or nothing.
+std::optional<int> findContest(std::string_view contestText);
+
+// Returns the CATEGORY-OPERATOR value of a category text: characters 1 to 9, trimmed.
+std::string categoryOperator(std::string_view category);
+// Returns the CATEGORY-POWER value of a category text: characters 10 to 24, trimmed.
+std::string categoryPower(std::string_view category);
+
+// Returns the category position a loaded log selects from its CATEGORY-OPERATOR and
+// CATEGORY-POWER values, or nothing when the selection stays as it was.
+std::optional<int> categoryFromTags(std::string_view operatorValue, std::string_view powerValue);
+
+// Returns the position of the first region entry whose first two characters equal `code`, or
+// nothing.
+std::optional<int> findRegion(std::string_view code);
+
+}  // namespace kobalog

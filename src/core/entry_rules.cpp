@@ -1,0 +1,220 @@
+#include "entry_rules.h"
+
+#include <cstdint>
+#include <utility>
+
+#include "contests.h"
+#include "text.h"
+
+namespace kobalog {
+
+namespace {
+
+// Time column with "AutoUpdate": the clock when it runs, else the time of the row above.
+void applyTimeRule(LogSheet& sheet, int row, const EntrySettings& settings) {
+    if (settings.realtime) {
+        sheet.setCell(kColTime, row, settings.utcTimeText);
+    } else if (row > 0 && isBlank(sheet.cell(kColTime, row))) {
+        sheet.setCell(kColTime, row, sheet.cell(kColTime, row - 1));
+    }
+}
+
+// Serial of a row filled by one FastLogging Enter: row 0 always starts the count at 1.
+void applyFastLoggingSerialRule(LogSheet& sheet, int row) {
+    if (row == 0) {
+        sheet.setCell(kColSentSerial, row, serialText(1));
+    } else if (isBlank(sheet.cell(kColSentSerial, row))) {
+        sheet.setCell(kColSentSerial, row, nextSerial(sheet.cell(kColSentSerial, row - 1)));
+    }
+}
+
+void applySerialColumnRule(LogSheet& sheet, int row) {
+    if (row > 0 && isBlank(sheet.cell(kColSentSerial, row))) {
+        sheet.setCell(kColSentSerial, row, nextSerial(sheet.cell(kColSentSerial, row - 1)));
+    }
+}
+
+// Report, serial and region in one go, then on to the callsign.
+void fillSentExchange(LogSheet& sheet, Cursor& cursor, const EntrySettings& settings) {
+    const int row = cursor.row;
+    applyFastLoggingSerialRule(sheet, row);
+    sheet.setCell(kColSentRegion, row, regionCode(settings.regionText));
+    setCurrentCell(sheet, cursor, kColWorkedCall, row);
+}
+
+void openNextRow(LogSheet& sheet, Cursor& cursor, const EntrySettings& settings) {
+    const int row = cursor.row;
+    if (sheet.rowCount() <= row + 1) {
+        sheet.setRowCount(sheet.rowCount() + 1);
+    }
+    setCurrentCell(sheet, cursor, kColRcvdRegion, row + 1);
+    if (settings.autoUpdate) {
+        std::string frequency = carryOverFrequency(settings.band, sheet.cell(kColFrequency, row));
+        sheet.setCell(kColFrequency, row + 1, std::move(frequency));
+    }
+    setCurrentCell(sheet, cursor, settings.fastLogging ? kColTime : kColFrequency, row + 1);
+}
+
+}  // namespace
+
+std::string bandDefaultFrequency(Band band) {
+    return band == Band::M40 ? "7000" : "3500";
+}
+
+std::string carryOverFrequency(Band band, std::string_view previousFrequency) {
+    const std::int32_t previous = readInteger(previousFrequency);
+    if (band == Band::M80 && previous > 3800) {
+        return "3500";
+    }
+    if (band == Band::M40 && previous < 7000) {
+        return "7000";
+    }
+    return std::string(previousFrequency);
+}
+
+std::string nextSerial(std::string_view previousSerial) {
+    return serialText(static_cast<std::int64_t>(readInteger(previousSerial)) + 1);
+}
+
+void applyEnter(LogSheet& sheet, Cursor& cursor, const EntrySettings& settings) {
+    const int row = cursor.row;
+    const bool autoUpdate = settings.autoUpdate;
+    const bool fastLogging = autoUpdate && settings.fastLogging;
+    switch (cursor.column) {
+        case kColFrequency:
+            if (autoUpdate && isBlank(sheet.cell(kColFrequency, row))) {
+                sheet.setCell(kColFrequency, row, bandDefaultFrequency(settings.band));
+            }
+            setCurrentCell(sheet, cursor, kColTime, row);
+            break;
+        case kColTime:
+            if (autoUpdate) {
+                applyTimeRule(sheet, row, settings);
+            }
+            if (fastLogging) {
+                sheet.setCell(kColSentReport, row, settings.defaultReport);
+                fillSentExchange(sheet, cursor, settings);
+            } else {
+                setCurrentCell(sheet, cursor, kColSentReport, row);
+            }
+            break;
+        case kColSentReport:
+            if (autoUpdate) {
+                sheet.setCell(kColSentReport, row, settings.defaultReport);
+            }
+            if (fastLogging) {
+                fillSentExchange(sheet, cursor, settings);
+            } else {
+                setCurrentCell(sheet, cursor, kColSentSerial, row);
+            }
+            break;
+        case kColSentSerial:
+            if (autoUpdate) {
+                applySerialColumnRule(sheet, row);
+            }
+            setCurrentCell(sheet, cursor, kColSentRegion, row);
+            break;
+        case kColSentRegion:
+            if (autoUpdate) {
+                sheet.setCell(kColSentRegion, row, regionCode(settings.regionText));
+            }
+            setCurrentCell(sheet, cursor, kColWorkedCall, row);
+            break;
+        case kColWorkedCall:
+            setCurrentCell(sheet, cursor, kColRcvdReport, row);
+            break;
+        case kColRcvdReport:
+            if (autoUpdate) {
+                sheet.setCell(kColRcvdReport, row, settings.defaultReport);
+            }
+            setCurrentCell(sheet, cursor, kColRcvdSerial, row);
+            break;
+        case kColRcvdSerial:
+            if (autoUpdate) {
+                // A blank received number keeps the cursor here until one is typed.
+                if (isBlank(sheet.cell(kColRcvdSerial, row))) {
+                    return;
+                }
+                sheet.setCell(kColRcvdSerial, row, threeDigitForm(sheet.cell(kColRcvdSerial, row)));
+            }
+            setCurrentCell(sheet, cursor, kColRcvdRegion, row);
+            break;
+        case kColRcvdRegion:
+            openNextRow(sheet, cursor, settings);
+            break;
+        default:
+            break;
+    }
+}
+
+std::optional<Exchange> splitExchange(std::string_view text) {
+    Exchange exchange;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            exchange.number += c;
+        } else if (c >= 'A' && c <= 'Z') {
+            exchange.region += c;
+        }
+    }
+    if (exchange.number.empty() || exchange.region.size() != 2) {
+        return std::nullopt;
+    }
+    return exchange;
+}
+
+int loggedQsoRow(const LogSheet& sheet) {
+    for (int row = sheet.rowCount() - 1; row >= 0; --row) {
+        if (!sheet.cell(kColFrequency, row).empty()) {
+            return row + 1;
+        }
+    }
+    return 0;
+}
+
+void addLoggedQso(LogSheet& sheet, const LoggedQso& qso, const EntrySettings& settings) {
+    const int row = loggedQsoRow(sheet);
+    const std::string serial =
+        row == 0 ? serialText(1) : nextSerial(sheet.cell(kColSentSerial, row - 1));
+    if (row == sheet.rowCount()) {
+        sheet.setRowCount(sheet.rowCount() + 1);
+    }
+    const std::string frequency =
+        row == 0 ? bandDefaultFrequency(settings.band)
+                 : carryOverFrequency(settings.band, sheet.cell(kColFrequency, row - 1));
+    sheet.setCell(kColNumber, row, std::to_string(row));
+    sheet.setCell(kColFrequency, row, frequency);
+    sheet.setCell(kColTime, row, qso.time);
+    sheet.setCell(kColSentReport, row, settings.defaultReport);
+    sheet.setCell(kColSentSerial, row, serial);
+    sheet.setCell(kColSentRegion, row, regionCode(settings.regionText));
+    sheet.setCell(kColWorkedCall, row, qso.call);
+    sheet.setCell(kColRcvdReport, row, settings.defaultReport);
+    sheet.setCell(kColRcvdSerial, row, qso.number);
+    sheet.setCell(kColRcvdRegion, row, qso.region);
+}
+
+ExchangeKeyOutcome exchangeKey(unsigned char character, std::string_view exchangeText,
+                               std::string_view callText) {
+    ExchangeKeyOutcome outcome;
+    if (character == ' ' && exchangeText.size() < 2) {
+        outcome.focusCallField = true;
+    }
+    if (character >= 'A' && exchangeText.size() < 4 &&
+        exchangeText.find(' ') == std::string_view::npos) {
+        outcome.echo = std::string(exchangeText);
+    }
+    if (character == '\r') {
+        if (callText.size() < 3) {
+            outcome.focusCallField = true;
+        } else if (exchangeText.size() >= 3) {
+            outcome.submit = true;
+        }
+    }
+    return outcome;
+}
+
+bool callKeyMovesToExchange(unsigned char character) {
+    return character == ' ' || character == '\r';
+}
+
+}  // namespace kobalog

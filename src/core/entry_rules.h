@@ -1,0 +1,85 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "log_sheet.h"
+
+namespace kobalog {
+
+enum class Band { M80, M40 };
+
+// The entry settings, read from the controls at the moment of the key.
+struct EntrySettings {
+    bool autoUpdate = false;    // "AutoUpdate"
+    bool fastLogging = false;   // "FastLogging"
+    Band band = Band::M80;      // the band button that is down
+    bool realtime = false;      // tick of "Realtime"
+    std::string utcTimeText;    // current UTC time as HHMM, from the clock
+    std::string defaultReport;  // text of the default-report edit, unchanged
+    std::string regionText;     // text of the region selector; its first two characters count
+};
+
+// Returns the band default frequency: "3500" on 80 m, "7000" on 40 m.
+std::string bandDefaultFrequency(Band band);
+
+// Returns the frequency a new row takes over from the previous row's text: on 80 m a value above
+// 3800 gives "3500", on 40 m a value below 7000 gives "7000", otherwise the previous text
+// unchanged. Throws the integer reading's error when the text is not a number.
+std::string carryOverFrequency(Band band, std::string_view previousFrequency);
+
+// Returns the serial after the previous row's serial text, with at least three digits.
+// Throws the integer reading's error when the text is not a number.
+std::string nextSerial(std::string_view previousSerial);
+
+// Applies Enter at the cursor: fills cells and moves the cursor as the entry settings ask. On an
+// error the cells written and the cursor moved before it stay as they are, then Error is thrown.
+void applyEnter(LogSheet& sheet, Cursor& cursor, const EntrySettings& settings);
+
+// The received exchange typed into the logging window, split by character class.
+struct Exchange {
+    std::string number;  // the digits 0-9 in the order typed
+    std::string region;  // the capitals A-Z in the order typed
+};
+
+// Splits an exchange into its digits and capitals A-Z, ignoring every other character. Returns
+// nothing unless there is at least one digit and there are exactly two letters.
+std::optional<Exchange> splitExchange(std::string_view text);
+
+// Returns the row a QSO from the logging window fills: the row below the last row whose frequency
+// cell is not empty (a frequency of blanks counts as filled), or 0 when no row has a frequency.
+int loggedQsoRow(const LogSheet& sheet);
+
+// The texts of the logging window a logged QSO takes beside the entry settings.
+struct LoggedQso {
+    std::string call;
+    std::string number;
+    std::string region;
+    std::string time;  // text of the logging window's time field, unchanged
+};
+
+// Writes a QSO from the logging window into row loggedQsoRow(sheet), all ten cells, growing the
+// row count when the row is new. The cursor does not move. Throws the integer reading's error
+// before any cell is written (the row count may have grown by then).
+void addLoggedQso(LogSheet& sheet, const LoggedQso& qso, const EntrySettings& settings);
+
+// What a key typed into the logging window's exchange field does, judged on the texts before it.
+struct ExchangeKeyOutcome {
+    bool focusCallField = false;      // move the focus back to the callsign field
+    std::optional<std::string> echo;  // text to show in status-bar panel 0
+    // Split the exchange, log it if valid, then empty both fields and focus the callsign field;
+    // when logging throws, both fields keep their text and the focus stays.
+    bool submit = false;
+};
+
+// Judges a character typed into the exchange field. `character` is its code page 1252 code
+// ('\r' for Enter); `exchangeText` and `callText` are the fields' texts before the key.
+ExchangeKeyOutcome exchangeKey(unsigned char character, std::string_view exchangeText,
+                               std::string_view callText);
+
+// Returns true when a character typed into the callsign field passes the focus to the exchange
+// field (Space or Enter).
+bool callKeyMovesToExchange(unsigned char character);
+
+}  // namespace kobalog

@@ -1,0 +1,88 @@
+#include "log_sheet.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "error.h"
+
+namespace kobalog {
+
+namespace {
+
+constexpr const char* kGridIndexError = "Grid index out of range";
+
+}  // namespace
+
+void LogSheet::setRowCount(int count) {
+    rowCount_ = std::max(count, 1);
+}
+
+const std::string& LogSheet::cell(int column, int row) const {
+    static const std::string kNeverWritten;
+    if (column < 0 || column >= kColumnCount || row < 0 || row >= storedRowCount()) {
+        return kNeverWritten;
+    }
+    return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+void LogSheet::setCell(int column, int row, std::string text) {
+    if (column < 0 || column >= kColumnCount || row < 0) {
+        throw Error(kGridIndexError);
+    }
+    if (row >= storedRowCount()) {
+        rows_.resize(static_cast<std::size_t>(row) + 1);
+    }
+    rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = std::move(text);
+}
+
+void setCurrentCell(const LogSheet& sheet, Cursor& cursor, int column, int row) {
+    if (column < 1 || column >= kColumnCount || row < 0 || row >= sheet.rowCount()) {
+        throw Error(kGridIndexError);
+    }
+    cursor = Cursor{column, row};
+}
+
+void setRowCount(LogSheet& sheet, Cursor& cursor, int count) {
+    sheet.setRowCount(count);
+    cursor.row = std::min(cursor.row, sheet.rowCount() - 1);
+}
+
+Cursor tabTarget(const LogSheet& sheet, Cursor cursor, bool backward) {
+    const int lastColumn = kColumnCount - 1;
+    if (backward) {
+        if (--cursor.column < 1) {
+            cursor.column = lastColumn;
+            if (--cursor.row < 0) {
+                cursor.row = sheet.rowCount() - 1;
+            }
+        }
+    } else {
+        if (++cursor.column > lastColumn) {
+            cursor.column = 1;
+            if (++cursor.row >= sheet.rowCount()) {
+                cursor.row = 0;
+            }
+        }
+    }
+    return cursor;
+}
+
+void clearLog(LogSheet& sheet, Cursor& cursor) {
+    // Rows never stored already read as empty; clearing them would only grow the store.
+    const int rowsToClear = std::min(sheet.rowCount(), sheet.storedRowCount());
+    for (int row = 0; row < rowsToClear; ++row) {
+        for (int column = 0; column < kColumnCount; ++column) {
+            sheet.setCell(column, row, {});
+        }
+    }
+    sheet.setRowCount(1);
+    cursor.row = 0;
+}
+
+void writeStartRowNumbers(LogSheet& sheet) {
+    for (int row = 0; row < 5; ++row) {
+        sheet.setCell(kColNumber, row, std::to_string(row + 1));
+    }
+}
+
+}  // namespace kobalog

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace kobalog {
+
+constexpr int kColumnCount = 10;
+
+// Columns of the log sheet.
+enum Column : int {
+    kColNumber = 0,    // "#": row number, written by the program only
+    kColFrequency,     // "F kHz"
+    kColTime,          // "Time", HHMM
+    kColSentReport,    // "RST"
+    kColSentSerial,    // "TNr"
+    kColSentRegion,    // "MSG"
+    kColWorkedCall,    // "Call Worked"
+    kColRcvdReport,    // "RST"
+    kColRcvdSerial,    // "RNr"
+    kColRcvdRegion,    // "RMSG"
+};
+
+// The log: ten columns of text cells and a row count of at least 1. Cells are stored apart from
+// the row count, so cells at and beyond it are kept and show again when the row count grows.
+class LogSheet {
+public:
+    int rowCount() const { return rowCount_; }
+    // Sets the row count; a value below 1 becomes 1. Stored cells are never discarded.
+    void setRowCount(int count);
+
+    // Returns the text of a cell; a cell never written reads as the empty text.
+    const std::string& cell(int column, int row) const;
+    // Writes a cell of any row from 0 up, also at or beyond the row count.
+    void setCell(int column, int row, std::string text);
+
+    // Number of rows for which cells are stored (at least those ever written).
+    int storedRowCount() const { return static_cast<int>(rows_.size()); }
+
+private:
+    using Row = std::array<std::string, kColumnCount>;
+    std::vector<Row> rows_;
+    int rowCount_ = 1;
+};
+
+// The current cell of the sheet. Column 0 is fixed and never current.
+struct Cursor {
+    int column = 1;
+    int row = 0;
+    friend bool operator==(const Cursor&, const Cursor&) = default;
+};
+
+// Moves the cursor to (column, row). Throws Error("Grid index out of range") and leaves the cursor
+// as it was when the target lies outside columns 1 to 9 or rows 0 to rowCount - 1.
+void setCurrentCell(const LogSheet& sheet, Cursor& cursor, int column, int row);
+
+// Sets the row count as the grid does: below 1 becomes 1, and a cursor below the new last row
+// moves up to it in the same column.
+void setRowCount(LogSheet& sheet, Cursor& cursor, int count);
+
+// Where Tab (forward) or Shift+Tab (backward) moves the cursor: along the row over columns 1 to 9,
+// wrapping to the next or previous row and from the last row back to row 0. Never adds a row.
+Cursor tabTarget(const LogSheet& sheet, Cursor cursor, bool backward);
+
+// "New": empties every cell of rows 0 to rowCount - 1 and sets the row count to 1. Cells stored
+// beyond the row count are kept. The cursor keeps its column and moves to row 0.
+void clearLog(LogSheet& sheet, Cursor& cursor);
+
+// Writes the start numbers "1" to "5" into column 0 of rows 0 to 4.
+void writeStartRowNumbers(LogSheet& sheet);
+
+}  // namespace kobalog

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The program's text is 8-bit code page 1252, held in std::string one byte per character.
+namespace kobalog {
+
+// Returns true when the text is empty or holds only characters of code 32 and below.
+bool isBlank(std::string_view text);
+
+// Returns the text without the characters of code 32 and below at both ends.
+std::string trim(std::string_view text);
+
+// Returns `count` characters from the 1-based position `first`: empty when it starts past the
+// end, what there is when it runs past the end.
+std::string charRange(std::string_view text, std::size_t first, std::size_t count);
+
+// Reads a cell as a 32-bit integer: leading blanks and a sign, then decimal digits to the end.
+// Throws Error("'<text>' is not a valid integer value") for anything else or a value out of range.
+std::int32_t readInteger(std::string_view text);
+
+// Returns the number written with at least three digits, zeros in front ("007", "042", "1000").
+std::string serialText(std::int64_t number);
+
+// Returns the trimmed text padded with zeros in front to three characters; longer texts stay
+// whole ("7" -> "007", "1234" -> "1234", "A" -> "00A").
+std::string threeDigitForm(std::string_view text);
+
+// Returns the capital of a code page 1252 letter (a-z, the accented small letters, s/z caron,
+// oe, y diaeresis); every other character comes back unchanged.
+char toCapital(char c);
+
+// Returns the text with toCapital applied to every character.
+std::string toCapitals(std::string_view text);
+
+}  // namespace kobalog

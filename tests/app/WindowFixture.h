@@ -1,0 +1,136 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <deque>
+#include <memory>
+
+#include "Interaction.h"
+#include "LinesModel.h"
+#include "LogSheetModel.h"
+#include "TForm1.h"
+#include "clock.h"
+
+// Answers the window's dialogs and boxes from queues and records every error shown.
+class FakeInteraction : public Interaction {
+public:
+    QStringList errors;
+    QStringList questions;
+    std::deque<bool> yesNoAnswers;
+    std::deque<QString> openAnswers;
+    std::deque<QString> saveAnswers;
+    QStringList openInitialFiles;
+    QStringList saveProposals;
+
+    void showError(QWidget*, const QString& message) override { errors << message; }
+    bool askYesNo(QWidget*, const QString& question) override {
+        questions << question;
+        if (yesNoAnswers.empty()) {
+            return false;
+        }
+        const bool answer = yesNoAnswers.front();
+        yesNoAnswers.pop_front();
+        return answer;
+    }
+    QString chooseFileToOpen(QWidget*, const QString& initialFile) override {
+        openInitialFiles << initialFile;
+        return pop(openAnswers);
+    }
+    QString chooseFileToSave(QWidget*, const QString& proposedName) override {
+        saveProposals << proposedName;
+        return pop(saveAnswers);
+    }
+
+private:
+    static QString pop(std::deque<QString>& answers) {
+        if (answers.empty()) {
+            return {};
+        }
+        QString answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+// A window started in an empty working folder, with a clock the test sets.
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        previousDir = QDir::currentPath();
+        QDir::setCurrent(folder.path());
+    }
+
+    void TearDown() override {
+        if (window) {
+            window->hide();
+            window.reset();
+        }
+        QDir::setCurrent(previousDir);
+    }
+
+    // Creates and shows the window, with the keyboard focus where the start puts it.
+    TForm1& start() {
+        window = std::make_unique<TForm1>(interaction, [this] { return clockNow; });
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return *window;
+    }
+
+    // Writes a file into the working folder.
+    void writeFile(const QString& name, const QByteArray& bytes) {
+        QFile file(QDir(folder.path()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray readFile(const QString& name) const {
+        QFile file(QDir(folder.path()).filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        return file.readAll();
+    }
+
+    QString path(const QString& name) const { return QDir(folder.path()).filePath(name); }
+
+    // Types text into whatever has the keyboard focus, as the operator does.
+    static void type(const QString& text) {
+        for (QChar c : text) {
+            if (c.unicode() < 128) {
+                QTest::keyClick(static_cast<QWidget*>(nullptr), c.toLatin1());
+            } else {
+                // QTest knows only ASCII keys; other characters come as their typed text.
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(QApplication::focusWidget(), &press);
+                QApplication::sendEvent(QApplication::focusWidget(), &release);
+            }
+        }
+        QApplication::processEvents();
+    }
+
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+        QApplication::processEvents();
+    }
+
+    QString cell(int column, int row) const {
+        return window->sheetModel().index(row, column).data().toString();
+    }
+
+    FakeInteraction interaction;
+    QTemporaryDir folder;
+    QString previousDir;
+    std::chrono::system_clock::time_point clockNow =
+        std::chrono::sys_days{std::chrono::year{2017} / 9 / 17} + std::chrono::hours{7} +
+        std::chrono::minutes{2} + std::chrono::seconds{5};
+    std::unique_ptr<TForm1> window;
+};

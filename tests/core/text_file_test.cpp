@@ -1,0 +1,210 @@
+#include "text_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "error.h"
+
+namespace kobalog {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+using namespace std::string_literals;
+
+struct SplitCase {
+    const char* name;
+    std::string bytes;
+    Lines lines;
+};
+
+TEST(TextFileSplitLines, FollowsTheLineEndRules) {
+    const SplitCase cases[] = {
+        {"no bytes", "", {}},
+        {"CR LF", "START\r\nEND\r\n", {"START", "END"}},
+        {"LF only", "START\nEND\n", {"START", "END"}},
+        {"CR only", "START\rEND\r", {"START", "END"}},
+        {"CR CR LF gives an empty line", "A\r\r\nB\r\r\n", {"A", "", "B", ""}},
+        {"LF CR is two line ends", "A\n\rB", {"A", "", "B"}},
+        {"last line without a line end", "A\r\nB", {"A", "B"}},
+        {"one line end only", "\r\n", {""}},
+        {"empty lines kept", "\n\nA\n", {"", "", "A"}},
+        {"NUL inside a line", "AB\0CD\r\nEF\r\n"s, {"AB"}},
+        {"NUL at a line start", "AB\r\n\0CD\r\n"s, {"AB"}},
+        {"NUL first", "\0AB"s, {}},
+        {"byte-order mark skipped", "\xEF\xBB\xBFSTART-OF-LOG: 3.0\r\n", {"START-OF-LOG: 3.0"}},
+        {"byte-order mark only at the start", "A\n\xEF\xBB\xBF" "B", {"A", "\xEF\xBB\xBF" "B"}},
+        {"part of a byte-order mark kept", "\xEF\xBB" "A", {"\xEF\xBB" "A"}},
+        {"tabs and 8-bit bytes kept", "\tNAME: Meik\xE4l\xE4inen \r\n", {"\tNAME: Meik\xE4l\xE4inen "}},
+    };
+    for (const SplitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(splitLines(c.bytes), c.lines);
+    }
+}
+
+TEST(TextFileJoinLines, EndsEveryLineWithCrLf) {
+    EXPECT_EQ(joinLines({}), "");
+    EXPECT_EQ(joinLines({""}), "\r\n");
+    EXPECT_EQ(joinLines({"START-OF-LOG: 3.0", "", "END-OF-LOG:"}),
+              "START-OF-LOG: 3.0\r\n\r\nEND-OF-LOG:\r\n");
+    const Lines lines = {"CALLSIGN: OH8XYZ", "  ", "SOAPBOX: \xE4"};
+    EXPECT_EQ(splitLines(joinLines(lines)), lines);
+}
+
+class TextFileOnDisk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "kobalog-text-file-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override {
+        setWriteFailureAfterBytes(std::nullopt);
+        std::error_code ignored;
+        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(folder_, ignored);
+    }
+
+    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+
+    static std::string contents(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    static void put(const std::string& file, const std::string& bytes) {
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+
+    // Names in the folder, so that a leftover temporary file shows.
+    Lines folderEntries() const {
+        Lines names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    template <typename Action>
+    static void expectError(Action action, const std::string& message, MessageEncoding encoding) {
+        try {
+            action();
+            ADD_FAILURE() << "no error, expected " << message;
+        } catch (const Error& error) {
+            EXPECT_EQ(error.what(), message);
+            EXPECT_EQ(error.encoding(), encoding);
+        }
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(TextFileOnDisk, ReadsTheLinesOfAFile) {
+    put(path("a.log"), "START-OF-LOG: 3.0\r\nCALLSIGN: OH8XYZ\nEND-OF-LOG:");
+    EXPECT_EQ(readTextFile(path("a.log")),
+              (Lines{"START-OF-LOG: 3.0", "CALLSIGN: OH8XYZ", "END-OF-LOG:"}));
+    put(path("empty.log"), "");
+    EXPECT_EQ(readTextFile(path("empty.log")), Lines{});
+}
+
+TEST_F(TextFileOnDisk, ReadingAMissingFileOrAFolderFails) {
+    expectError([&] { readTextFile(path("missing.log")); },
+                "Cannot open file " + path("missing.log"), MessageEncoding::Utf8);
+    fs::create_directory(path("Bak.log"));
+    expectError([&] { readTextFile(path("Bak.log")); }, "Cannot open file " + path("Bak.log"),
+                MessageEncoding::Utf8);
+    // The name is reported exactly as it was passed.
+    expectError([&] { readTextFile("no such folder/x.log"); },
+                "Cannot open file no such folder/x.log", MessageEncoding::Utf8);
+}
+
+TEST_F(TextFileOnDisk, WritesLinesWithCrLfAndReplacesTheOldFile) {
+    writeTextFile(path("new.log"), {});
+    EXPECT_EQ(contents(path("new.log")), "");
+    writeTextFile(path("new.log"), {""});
+    EXPECT_EQ(contents(path("new.log")), "\r\n");
+
+    put(path("old.log"), "a much longer old content that must vanish entirely\r\n");
+    ::chmod(path("old.log").c_str(), 0640);
+    writeTextFile(path("old.log"), {"START-OF-LOG: 3.0", "NAME: \xE4"});
+    EXPECT_EQ(contents(path("old.log")), "START-OF-LOG: 3.0\r\nNAME: \xE4\r\n");
+    struct stat status {};
+    ASSERT_EQ(::stat(path("old.log").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0640u);
+    EXPECT_EQ(folderEntries(), (Lines{"new.log", "old.log"}));
+}
+
+TEST_F(TextFileOnDisk, WritesThroughASymbolicLink) {
+    put(path("real.log"), "old\r\n");
+    fs::create_symlink(path("real.log"), path("link.log"));
+    writeTextFile(path("link.log"), {"new"});
+    EXPECT_TRUE(fs::is_symlink(path("link.log")));
+    EXPECT_EQ(contents(path("real.log")), "new\r\n");
+}
+
+TEST_F(TextFileOnDisk, CannotCreateFileLeavesTheTargetAlone) {
+    const std::string missingFolder = path("missing/x.log");
+    expectError([&] { writeTextFile(missingFolder, {"A"}); }, "Cannot create file " + missingFolder,
+                MessageEncoding::Utf8);
+
+    fs::create_directory(path("folder.log"));
+    expectError([&] { writeTextFile(path("folder.log"), {"A"}); },
+                "Cannot create file " + path("folder.log"), MessageEncoding::Utf8);
+    EXPECT_TRUE(fs::is_directory(path("folder.log")));
+    EXPECT_EQ(folderEntries(), Lines{"folder.log"});
+}
+
+TEST_F(TextFileOnDisk, CannotCreateFileOverAReadOnlyFile) {
+    put(path("ro.log"), "kept\r\n");
+    ::chmod(path("ro.log").c_str(), 0444);
+    if (::access(path("ro.log").c_str(), W_OK) == 0) {
+        GTEST_SKIP() << "this user may write read-only files";
+    }
+    expectError([&] { writeTextFile(path("ro.log"), {"A"}); }, "Cannot create file " + path("ro.log"),
+                MessageEncoding::Utf8);
+    EXPECT_EQ(contents(path("ro.log")), "kept\r\n");
+    EXPECT_EQ(folderEntries(), Lines{"ro.log"});
+}
+
+TEST_F(TextFileOnDisk, CannotCreateFileInAWriteProtectedFolder) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "root ignores folder permissions";
+    }
+    put(path("Bak.log"), "kept\r\n");
+    ::chmod(folder_.c_str(), 0555);
+    expectError([&] { writeTextFile(path("Bak.log"), {"A"}); },
+                "Cannot create file " + path("Bak.log"), MessageEncoding::Utf8);
+    ::chmod(folder_.c_str(), 0755);
+    EXPECT_EQ(contents(path("Bak.log")), "kept\r\n");
+    EXPECT_EQ(folderEntries(), Lines{"Bak.log"});
+}
+
+TEST_F(TextFileOnDisk, StreamWriteErrorKeepsTheOldFile) {
+    put(path("Bak.log"), "old content\r\n");
+    for (std::size_t cut : {0u, 5u}) {
+        SCOPED_TRACE(cut);
+        setWriteFailureAfterBytes(cut);
+        expectError([&] { writeTextFile(path("Bak.log"), {"START-OF-LOG: 3.0", "END-OF-LOG:"}); },
+                    "Stream write error", MessageEncoding::Cp1252);
+        EXPECT_EQ(contents(path("Bak.log")), "old content\r\n");
+        EXPECT_EQ(folderEntries(), Lines{"Bak.log"});
+    }
+    // A text that fits below the limit is written in full.
+    setWriteFailureAfterBytes(100);
+    writeTextFile(path("Bak.log"), {"short"});
+    EXPECT_EQ(contents(path("Bak.log")), "short\r\n");
+}
+
+}  // namespace
+}  // namespace kobalog
