@@ -14,9 +14,13 @@ namespace {
 
 constexpr std::string_view kQsoTag = "QSO:";
 
-bool isBlankChar(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool isBlankChar(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool isAllDigits(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
@@ -104,9 +108,9 @@ std::optional<QsoFields> readOwnLayout(std::string_view value) {
         std::size_t end = std::min(pos + 1 + field.width, value.size());
         const bool fieldComplete = pos + 1 + field.width <= value.size();
         // A text longer than its field fills it and runs on up to the next blank.
-        if (fieldComplete && !std::any_of(value.begin() + static_cast<std::ptrdiff_t>(start),
-                                          value.begin() + static_cast<std::ptrdiff_t>(end),
-                                          isBlankChar)) {
+        if (fieldComplete &&
+            !std::any_of(value.begin() + static_cast<std::ptrdiff_t>(start),
+                         value.begin() + static_cast<std::ptrdiff_t>(end), isBlankChar)) {
             while (end < value.size() && !isBlankChar(value[end])) {
                 ++end;
             }
@@ -374,7 +378,8 @@ std::string findNextTag(const std::vector<std::string>& lines, std::string_view 
                         int& tagCursor) {
     const auto lineCount = static_cast<int>(lines.size());
     for (int index = std::max(tagCursor, 0); index < lineCount; ++index) {
-        if (std::optional<std::string> value = tagValue(lines[static_cast<std::size_t>(index)], tag)) {
+        if (std::optional<std::string> value =
+                tagValue(lines[static_cast<std::size_t>(index)], tag)) {
             tagCursor = index + 1;
             return *value;
         }

@@ -34,7 +34,7 @@ void applySerialColumnRule(LogSheet& sheet, int row) {
     }
 }
 
-// Report, serial and region in one go, then on to the callsign.
+// Serial and region in one go (the caller has written the report), then on to the callsign.
 void fillSentExchange(LogSheet& sheet, Cursor& cursor, const EntrySettings& settings) {
     const int row = cursor.row;
     applyFastLoggingSerialRule(sheet, row);
@@ -42,6 +42,8 @@ void fillSentExchange(LogSheet& sheet, Cursor& cursor, const EntrySettings& sett
     setCurrentCell(sheet, cursor, kColWorkedCall, row);
 }
 
+// The new row is current before the frequency is read, so a failed carry-over leaves the cursor
+// in its column 9.
 void openNextRow(LogSheet& sheet, Cursor& cursor, const EntrySettings& settings) {
     const int row = cursor.row;
     if (sheet.rowCount() <= row + 1) {

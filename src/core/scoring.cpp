@@ -38,7 +38,9 @@ struct BandTally {
     std::uint32_t multipliers = 0;
 };
 
-std::int32_t asInt32(std::uint32_t value) { return static_cast<std::int32_t>(value); }
+std::int32_t asInt32(std::uint32_t value) {
+    return static_cast<std::int32_t>(value);
+}
 
 std::string bandLine(const char* label, std::uint32_t qsos, std::uint32_t multipliers,
                      std::uint32_t points) {
@@ -52,8 +54,7 @@ int usedEntries(const MultTable& table) {
     return std::clamp<int>(table.count, 0, kMultCapacity);
 }
 
-std::uint32_t countMultipliers(const WorkedMarks& worked, int entries,
-                               std::string_view ownRegion) {
+std::uint32_t countMultipliers(const WorkedMarks& worked, int entries, std::string_view ownRegion) {
     std::uint32_t count = 0;
     for (int i = 0; i < entries; ++i) {
         const std::string& mark = worked[static_cast<std::size_t>(i)];

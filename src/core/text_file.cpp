@@ -30,7 +30,9 @@ Error cannotCreate(const std::string& path) {
     return Error("Cannot create file " + path, MessageEncoding::Utf8);
 }
 
-Error streamWriteError() { return Error("Stream write error"); }
+Error streamWriteError() {
+    return Error("Stream write error");
+}
 
 // Closes a descriptor once, whatever way the function that owns it is left.
 class FileDescriptor {
@@ -240,6 +242,8 @@ void writeTextFile(const std::string& path, const std::vector<std::string>& line
     syncFolder(folder);
 }
 
-void setWriteFailureAfterBytes(std::optional<std::size_t> bytes) { writeFailureAfterBytes = bytes; }
+void setWriteFailureAfterBytes(std::optional<std::size_t> bytes) {
+    writeFailureAfterBytes = bytes;
+}
 
 }  // namespace kobalog

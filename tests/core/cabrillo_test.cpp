@@ -38,7 +38,9 @@ RowCells trimmed(const RowCells& cells) {
 }
 
 // The text after "QSO:" of a line, as the loader hands it over.
-std::string_view afterQsoTag(std::string_view line) { return line.substr(4); }
+std::string_view afterQsoTag(std::string_view line) {
+    return line.substr(4);
+}
 
 const QsoLineContext kExampleContext{"CW", "2017-09-17", "N0CALL"};
 
@@ -67,8 +69,8 @@ TEST(CabrilloHeader, WritesSixteenLinesForEmptyStationData) {
     EXPECT_EQ(cabrilloHeader(StationData{}),
               (Lines{"START-OF-LOG: 3.0", "CONTEST: ", "CALLSIGN: ", "CATEGORY-OPERATOR: ",
                      "CATEGORY-POWER: ", "OPERATORS:", "NAME: ", "ADDRESS: ", "ADDRESS: ",
-                     "ADDRESS: ", "CREATED-BY: Kobalog V0.01", "EMAIL: ", "SOAPBOX: ",
-                     "SOAPBOX: ", "SOAPBOX: ", "SOAPBOX: "}));
+                     "ADDRESS: ", "CREATED-BY: Kobalog V0.01",
+                     "EMAIL: ", "SOAPBOX: ", "SOAPBOX: ", "SOAPBOX: ", "SOAPBOX: "}));
 }
 
 TEST(CabrilloHeader, WritesTheStationDataAsTheControlsHoldIt) {
@@ -197,44 +199,63 @@ TEST(CabrilloQsoFields, EveryWrittenRowReadsBackItsTrimmedCells) {
         RowCells cells;
     };
     const Case cases[] = {
-        {"the example row", kExampleContext,
+        {"the example row",
+         kExampleContext,
          {"3512", "0702", "599", "001", "PP", "NOCALL", "599", "005", "UU"}},
-        {"five-digit frequency", kExampleContext,
+        {"five-digit frequency",
+         kExampleContext,
          {"14012", "0702", "599", "001", "PP", "OH2BB", "599", "005", "UU"}},
-        {"six-digit frequency", kExampleContext,
+        {"six-digit frequency",
+         kExampleContext,
          {"144300", "0702", "59", "001", "PP", "OH2BB", "59", "005", "UU"}},
-        {"three-digit frequency", kExampleContext,
+        {"three-digit frequency",
+         kExampleContext,
          {"144", "0702", "599", "001", "PP", "OH2BB", "599", "005", "UU"}},
-        {"callsign of eleven characters", kExampleContext,
+        {"callsign of eleven characters",
+         kExampleContext,
          {"3512", "0702", "599", "001", "PP", "OH2ABCDEFGH", "599", "005", "UU"}},
-        {"callsign of twelve characters", kExampleContext,
+        {"callsign of twelve characters",
+         kExampleContext,
          {"3512", "0702", "599", "001", "PP", "OH2ABCDEFGHI", "599", "005", "UU"}},
-        {"callsign of thirteen characters", kExampleContext,
+        {"callsign of thirteen characters",
+         kExampleContext,
          {"3512", "0702", "599", "001", "PP", "OH2ABCDEFGHIJ", "599", "005", "UU"}},
-        {"five- and six-digit serials", kExampleContext,
+        {"five- and six-digit serials",
+         kExampleContext,
          {"3512", "0702", "599", "12345", "PP", "OH2BB", "599", "123456", "UU"}},
-        {"regions of three, four and five characters", kExampleContext,
+        {"regions of three, four and five characters",
+         kExampleContext,
          {"3512", "0702", "599", "001", "ABC", "OH2BB", "5999", "005", "ABCDE"}},
-        {"region of four characters", kExampleContext,
+        {"region of four characters",
+         kExampleContext,
          {"3512", "0702", "599", "001", "ABCD", "OH2BB", "599", "005", "VAST"}},
-        {"only frequency and callsign", kExampleContext,
+        {"only frequency and callsign",
+         kExampleContext,
          {"3512", "", "", "", "", "OH2BB", "", "", ""}},
-        {"empty sent fields", kExampleContext,
+        {"empty sent fields",
+         kExampleContext,
          {"3512", "0702", "", "", "", "OH2BB", "599", "005", "UU"}},
-        {"empty received fields and time", kExampleContext,
+        {"empty received fields and time",
+         kExampleContext,
          {"7010", "", "599", "001", "PP", "OH2BB", "", "", ""}},
-        {"empty number between report and region", kExampleContext,
+        {"empty number between report and region",
+         kExampleContext,
          {"7010", "0702", "59", "", "PP", "OH2BB", "59", "", "UU"}},
-        {"empty date, mode and own callsign", QsoLineContext{"", "", ""},
+        {"empty date, mode and own callsign",
+         QsoLineContext{"", "", ""},
          {"3512", "0702", "599", "001", "PP", "OH2BB", "599", "005", "UU"}},
-        {"long own callsign", QsoLineContext{"PH", "2018-01-14", "OH8ABCDEFGHIJK"},
+        {"long own callsign",
+         QsoLineContext{"PH", "2018-01-14", "OH8ABCDEFGHIJK"},
          {"3512", "0702", "59", "001", "PP", "OH2ABCDEFGHIJ", "59", "12345", "ABCDE"}},
-        {"every field overflowing", QsoLineContext{"PH", "2018-01-14", "OH8ABCDEFGHIJK"},
+        {"every field overflowing",
+         QsoLineContext{"PH", "2018-01-14", "OH8ABCDEFGHIJK"},
          {"1234567", "123456", "1234", "123456", "ABCDE", "OH2ABCDEFGHIJ", "5999", "123456",
           "ABCDE"}},
-        {"cells with blanks around them", kExampleContext,
+        {"cells with blanks around them",
+         kExampleContext,
          {" 3512 ", "0702 ", " 599", "001 ", " PP", " OH2BB ", "599 ", " 005", "UU "}},
-        {"letters in numeric fields", kExampleContext,
+        {"letters in numeric fields",
+         kExampleContext,
          {"3512", "07A2", "5NN", "A01", "P1", "OH2BB", "5NN", "B", "1"}},
     };
     for (const Case& c : cases) {
@@ -263,34 +284,63 @@ TEST(CabrilloQsoFields, ReadsLinesOfOtherProgramsFieldByField) {
     const Case cases[] = {
         {"Cabrillo template with transmitter number",
          "  3799 PH 2000-10-26 0711 AA1ZZZ          59  05     K9QZO         59  04     0",
-         {"3799", "0711", "59", "05", "", "K9QZO", "59", "04", ""}, "PH", "2000-10-26"},
-        {"single blanks", " 7005 CW 2009-05-30 0002 AA1ZZZ 599 1 S50A 599 4",
-         {"7005", "0002", "599", "1", "", "S50A", "599", "4", ""}, "CW", "2009-05-30"},
-        {"no blank after the tag", "7005 CW 2009-05-30 0002 AA1ZZZ 599 1 S50A 599 4",
-         {"7005", "0002", "599", "1", "", "S50A", "599", "4", ""}, "CW", "2009-05-30"},
-        {"tabs", "\t7005\tCW\t2009-05-30\t0002\tAA1ZZZ\t599\t1\tS50A\t599\t4",
-         {"7005", "0002", "599", "1", "", "S50A", "599", "4", ""}, "CW", "2009-05-30"},
+         {"3799", "0711", "59", "05", "", "K9QZO", "59", "04", ""},
+         "PH",
+         "2000-10-26"},
+        {"single blanks",
+         " 7005 CW 2009-05-30 0002 AA1ZZZ 599 1 S50A 599 4",
+         {"7005", "0002", "599", "1", "", "S50A", "599", "4", ""},
+         "CW",
+         "2009-05-30"},
+        {"no blank after the tag",
+         "7005 CW 2009-05-30 0002 AA1ZZZ 599 1 S50A 599 4",
+         {"7005", "0002", "599", "1", "", "S50A", "599", "4", ""},
+         "CW",
+         "2009-05-30"},
+        {"tabs",
+         "\t7005\tCW\t2009-05-30\t0002\tAA1ZZZ\t599\t1\tS50A\t599\t4",
+         {"7005", "0002", "599", "1", "", "S50A", "599", "4", ""},
+         "CW",
+         "2009-05-30"},
         {"number sent, region received",
          " 21010 CW 2004-03-20 1200 VE3DZ         599 001    RL3A          599 MA",
-         {"21010", "1200", "599", "001", "", "RL3A", "599", "", "MA"}, "CW", "2004-03-20"},
+         {"21010", "1200", "599", "001", "", "RL3A", "599", "", "MA"},
+         "CW",
+         "2004-03-20"},
         {"report, number and region on both sides",
          " 3512 CW 2017-09-17 0702 N0CALL 599 001 PP OH2BB 599 005 UU",
-         {"3512", "0702", "599", "001", "PP", "OH2BB", "599", "005", "UU"}, "CW", "2017-09-17"},
-        {"exchange without report", " 7000 CW 2020-01-01 1200 OH1AA KE OH2BB UU",
-         {"7000", "1200", "", "", "KE", "OH2BB", "", "", "UU"}, "CW", "2020-01-01"},
+         {"3512", "0702", "599", "001", "PP", "OH2BB", "599", "005", "UU"},
+         "CW",
+         "2017-09-17"},
+        {"exchange without report",
+         " 7000 CW 2020-01-01 1200 OH1AA KE OH2BB UU",
+         {"7000", "1200", "", "", "KE", "OH2BB", "", "", "UU"},
+         "CW",
+         "2020-01-01"},
         {"exchange of several words",
          " 7000 PH 2020-01-01 1200 OH1AA 59 001 NEW YORK OH2BB 59 002 SAN JOSE",
-         {"7000", "1200", "59", "001", "NEW YORK", "OH2BB", "59", "002", "SAN JOSE"}, "PH",
+         {"7000", "1200", "59", "001", "NEW YORK", "OH2BB", "59", "002", "SAN JOSE"},
+         "PH",
          "2020-01-01"},
-        {"received region missing", " 7000 CW 2020-01-01 1200 OH1AA 599 001 PP OH2BB 599 005",
-         {"7000", "1200", "599", "001", "PP", "OH2BB", "599", "005", ""}, "CW", "2020-01-01"},
-        {"no exchange", " 7000 CW 2020-01-01 1200 OH1AA OH2BB",
-         {"7000", "1200", "", "", "", "OH2BB", "", "", ""}, "CW", "2020-01-01"},
-        {"cut short before the worked callsign", " 7000 CW 2020-01-01 1200",
-         {"7000", "1200", "", "", "", "", "", "", ""}, "CW", "2020-01-01"},
+        {"received region missing",
+         " 7000 CW 2020-01-01 1200 OH1AA 599 001 PP OH2BB 599 005",
+         {"7000", "1200", "599", "001", "PP", "OH2BB", "599", "005", ""},
+         "CW",
+         "2020-01-01"},
+        {"no exchange",
+         " 7000 CW 2020-01-01 1200 OH1AA OH2BB",
+         {"7000", "1200", "", "", "", "OH2BB", "", "", ""},
+         "CW",
+         "2020-01-01"},
+        {"cut short before the worked callsign",
+         " 7000 CW 2020-01-01 1200",
+         {"7000", "1200", "", "", "", "", "", "", ""},
+         "CW",
+         "2020-01-01"},
         {"mode that is not CW or PH",
          " 14000 CW/Digital 2026-04-04 1400 KX5XXX        599 BEAU   KX0XXX        599 ORLE   ",
-         {"14000", "1400", "599", "", "BEAU", "KX0XXX", "599", "", "ORLE"}, "CW/Digital",
+         {"14000", "1400", "599", "", "BEAU", "KX0XXX", "599", "", "ORLE"},
+         "CW/Digital",
          "2026-04-04"},
     };
     for (const Case& c : cases) {
@@ -346,8 +396,8 @@ TEST(CabrilloParse, ReadsAFileWithItsQuirks) {
     ASSERT_EQ(log.qsos.size(), 2u);
     EXPECT_EQ(rowOf(log.qsos[0]),
               (RowCells{"3512", "0702", "59", "001", "PP", "OH2BB", "59", "005", "UU"}));
-    EXPECT_EQ(rowOf(log.qsos[1]),
-              (RowCells{"7050", "0710", "59", "002", "PP", "SM5ABCDEFGHIJ", "59", "12345", "VAST"}));
+    EXPECT_EQ(rowOf(log.qsos[1]), (RowCells{"7050", "0710", "59", "002", "PP", "SM5ABCDEFGHIJ",
+                                            "59", "12345", "VAST"}));
 }
 
 TEST(CabrilloParse, ReadsBackWhatTheBuilderWrote) {
@@ -405,7 +455,8 @@ TEST(CabrilloParse, TakesTheModeFromTheContestElseFromTheFirstQso) {
         {"other contest, phone QSO", {"CONTEST: CQ-WW-SSB", "QSO:", phoneQso}, "PH"},
         {"other contest, no QSO", {"CONTEST: CQ-WW-SSB"}, std::nullopt},
         {"other contest, other mode",
-         {"CONTEST: X", "QSO: 14000 RY 2018-01-14 0702 OH8XYZ 599 OH2BB 599"}, std::nullopt},
+         {"CONTEST: X", "QSO: 14000 RY 2018-01-14 0702 OH8XYZ 599 OH2BB 599"},
+         std::nullopt},
         {"contest name in lower case", {"CONTEST: nrau cw", phoneQso}, "PH"},
     };
     for (const Case& c : cases) {
@@ -417,8 +468,8 @@ TEST(CabrilloParse, TakesTheModeFromTheContestElseFromTheFirstQso) {
 
 TEST(CabrilloParse, ALogWithoutQsoLinesHasNoDate) {
     int cursor = 0;
-    const ParsedLog log =
-        parseCabrilloLog({"START-OF-LOG: 3.0", "CALLSIGN: OH8XYZ", "QSO:  ", "END-OF-LOG:"}, cursor);
+    const ParsedLog log = parseCabrilloLog(
+        {"START-OF-LOG: 3.0", "CALLSIGN: OH8XYZ", "QSO:  ", "END-OF-LOG:"}, cursor);
     EXPECT_FALSE(log.hasQso);
     EXPECT_EQ(log.date, "");
     EXPECT_EQ(log.sentRegion, "");

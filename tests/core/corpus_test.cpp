@@ -52,8 +52,8 @@ TEST(Corpus, EveryLogOfOtherProgramsLoads) {
         listed.insert(expected.file);
         SCOPED_TRACE(expected.file);
         int cursor = 0;
-        const ParsedLog log = parseCabrilloLog(readTextFile((kCorpus / expected.file).string()),
-                                               cursor);
+        const ParsedLog log =
+            parseCabrilloLog(readTextFile((kCorpus / expected.file).string()), cursor);
         EXPECT_EQ(log.contest, expected.contest);
         EXPECT_EQ(log.callsign, expected.callsign);
         EXPECT_EQ(log.mode, expected.mode);
@@ -80,8 +80,8 @@ TEST(Corpus, LoadedQsosComeBackAfterTheNextSave) {
     for (const CorpusLog& expected : kCorpusLogs) {
         SCOPED_TRACE(expected.file);
         int cursor = 0;
-        const ParsedLog loaded = parseCabrilloLog(readTextFile((kCorpus / expected.file).string()),
-                                                  cursor);
+        const ParsedLog loaded =
+            parseCabrilloLog(readTextFile((kCorpus / expected.file).string()), cursor);
         LogSheet sheet;
         sheet.setRowCount(static_cast<int>(loaded.qsos.size()) + 1);
         for (std::size_t row = 0; row < loaded.qsos.size(); ++row) {
@@ -93,9 +93,8 @@ TEST(Corpus, LoadedQsosComeBackAfterTheNextSave) {
         StationData station;
         station.contest = loaded.contest;
         station.callsign = loaded.callsign;
-        const BuiltLog built =
-            buildCabrilloLog(station, {loaded.mode.value_or("CW"), loaded.date, loaded.callsign},
-                             sheet);
+        const BuiltLog built = buildCabrilloLog(
+            station, {loaded.mode.value_or("CW"), loaded.date, loaded.callsign}, sheet);
         const ParsedLog reloaded = parseCabrilloLog(built.lines, cursor);
         EXPECT_EQ(reloaded.qsos, loaded.qsos);
         EXPECT_EQ(reloaded.date, loaded.date);

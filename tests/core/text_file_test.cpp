@@ -21,6 +21,8 @@ namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 using namespace std::string_literals;
 
+const std::string kBom = "\xEF\xBB\xBF";
+
 struct SplitCase {
     const char* name;
     std::string bytes;
@@ -41,10 +43,12 @@ TEST(TextFileSplitLines, FollowsTheLineEndRules) {
         {"NUL inside a line", "AB\0CD\r\nEF\r\n"s, {"AB"}},
         {"NUL at a line start", "AB\r\n\0CD\r\n"s, {"AB"}},
         {"NUL first", "\0AB"s, {}},
-        {"byte-order mark skipped", "\xEF\xBB\xBFSTART-OF-LOG: 3.0\r\n", {"START-OF-LOG: 3.0"}},
-        {"byte-order mark only at the start", "A\n\xEF\xBB\xBF" "B", {"A", "\xEF\xBB\xBF" "B"}},
-        {"part of a byte-order mark kept", "\xEF\xBB" "A", {"\xEF\xBB" "A"}},
-        {"tabs and 8-bit bytes kept", "\tNAME: Meik\xE4l\xE4inen \r\n", {"\tNAME: Meik\xE4l\xE4inen "}},
+        {"byte-order mark skipped", kBom + "START-OF-LOG: 3.0\r\n", {"START-OF-LOG: 3.0"}},
+        {"byte-order mark only at the start", "A\n" + kBom + "B", {"A", kBom + "B"}},
+        {"part of a byte-order mark kept", kBom.substr(0, 2) + "A", {kBom.substr(0, 2) + "A"}},
+        {"tabs and 8-bit bytes kept",
+         "\tNAME: Meik\xE4l\xE4inen \r\n",
+         {"\tNAME: Meik\xE4l\xE4inen "}},
     };
     for (const SplitCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -171,8 +175,8 @@ TEST_F(TextFileOnDisk, CannotCreateFileOverAReadOnlyFile) {
     if (::access(path("ro.log").c_str(), W_OK) == 0) {
         GTEST_SKIP() << "this user may write read-only files";
     }
-    expectError([&] { writeTextFile(path("ro.log"), {"A"}); }, "Cannot create file " + path("ro.log"),
-                MessageEncoding::Utf8);
+    expectError([&] { writeTextFile(path("ro.log"), {"A"}); },
+                "Cannot create file " + path("ro.log"), MessageEncoding::Utf8);
     EXPECT_EQ(contents(path("ro.log")), "kept\r\n");
     EXPECT_EQ(folderEntries(), Lines{"ro.log"});
 }
@@ -195,8 +199,11 @@ TEST_F(TextFileOnDisk, StreamWriteErrorKeepsTheOldFile) {
     for (std::size_t cut : {0u, 5u}) {
         SCOPED_TRACE(cut);
         setWriteFailureAfterBytes(cut);
-        expectError([&] { writeTextFile(path("Bak.log"), {"START-OF-LOG: 3.0", "END-OF-LOG:"}); },
-                    "Stream write error", MessageEncoding::Cp1252);
+        expectError(
+            [&] {
+                writeTextFile(path("Bak.log"), {"START-OF-LOG: 3.0", "END-OF-LOG:"});
+            },
+            "Stream write error", MessageEncoding::Cp1252);
         EXPECT_EQ(contents(path("Bak.log")), "old content\r\n");
         EXPECT_EQ(folderEntries(), Lines{"Bak.log"});
     }

@@ -1,0 +1,186 @@
+#include "WindowFixture.h"
+
+namespace {
+
+QStringList rowTexts(TForm1& w, int row) {
+    QStringList texts;
+    for (int column = 0; column < 10; ++column) {
+        texts << w.sheetModel().index(row, column).data().toString();
+    }
+    return texts;
+}
+
+}  // namespace
+
+using EntryWindowTest = WindowTest;
+
+TEST_F(EntryWindowTest, TypicalRowIsFilledByEnterAlongTheRow) {
+    TForm1& w = start();
+    w.AUCB->setChecked(true);
+    w.FLCB->setChecked(true);
+    w.MSGBox1->setCurrentIndex(3);  // "PP Pohjois-Pohjanmaa"
+    w.Realtime1->trigger();
+    w.Timer1Timer();
+    ASSERT_EQ(w.utcTimeText(), "0702");
+
+    w.sheet().setRowCount(3);
+    for (int row = 0; row < 3; ++row) {
+        w.sheet().setCell(1, row, "3550");
+        w.sheet().setCell(4, row, "00" + std::to_string(row));
+    }
+    w.sheetModel().refreshAll();
+    w.setCurrentCell(9, 2);
+    w.SG1->setFocus();
+
+    press(Qt::Key_Return);  // opens row 3 with the frequency carried over
+    EXPECT_EQ(w.sheet().rowCount(), 4);
+    EXPECT_EQ(w.currentCell(), (kobalog::Cursor{2, 3}));
+    EXPECT_EQ(cell(1, 3), QStringLiteral("3550"));
+    ASSERT_NE(w.SG1->openEditor(), nullptr);
+
+    press(Qt::Key_Return);
+    EXPECT_EQ(rowTexts(w, 3).mid(1, 5),
+              (QStringList{"3550", "0702", "599", "003", "PP"}));
+    EXPECT_EQ(w.currentCell(), (kobalog::Cursor{6, 3}));
+    type(QStringLiteral("oh2abc"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(w.currentCell(), (kobalog::Cursor{7, 3}));
+    press(Qt::Key_Return);
+    EXPECT_EQ(cell(7, 3), QStringLiteral("599"));
+    type(QStringLiteral("15"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(cell(8, 3), QStringLiteral("015"));
+    EXPECT_EQ(w.currentCell(), (kobalog::Cursor{9, 3}));
+    type(QStringLiteral("uu"));
+    press(Qt::Key_Return);
+
+    EXPECT_EQ(rowTexts(w, 3).mid(1),
+              (QStringList{"3550", "0702", "599", "003", "PP", "OH2ABC", "599", "015", "UU"}));
+    EXPECT_EQ(w.sheet().rowCount(), 5);
+    EXPECT_EQ(cell(1, 4), QStringLiteral("3550"));
+    EXPECT_EQ(w.currentCell(), (kobalog::Cursor{2, 4}));
+    ASSERT_NE(w.SG1->openEditor(), nullptr);
+    EXPECT_TRUE(interaction.errors.isEmpty());
+}
+
+TEST_F(EntryWindowTest, FailedSerialShowsTheErrorAndKeepsWhatWasWritten) {
+    TForm1& w = start();
+    w.AUCB->setChecked(true);
+    w.FLCB->setChecked(true);
+    w.sheet().setRowCount(2);
+    w.sheet().setCell(1, 0, "3510");
+    w.sheet().setCell(1, 1, "3510");
+    w.sheetModel().refreshAll();
+    w.setCurrentCell(3, 1);
+    w.SG1->setFocus();
+    type(QStringLiteral("57"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(interaction.errors, QStringList{"'' is not a valid integer value."});
+    EXPECT_EQ(cell(3, 1), QStringLiteral("599"));  // the report was written before the error
+    EXPECT_EQ(cell(4, 1), QString());
+    EXPECT_EQ(w.currentCell(), (kobalog::Cursor{3, 1}));
+}
+
+TEST_F(EntryWindowTest, FirstQsoOfAnEmptyLogThroughTheLoggingWindow) {
+    TForm1& w = start();
+    QTest::mouseClick(w.CBLogon, Qt::LeftButton);
+    ASSERT_TRUE(w.GroupBox1->isVisible());
+    w.MSGBox1->setCurrentIndex(3);
+    w.TimeEdit->setText(QStringLiteral("1234"));
+    w.setCurrentCell(5, 0);
+
+    w.CallEdit->setFocus();
+    type(QStringLiteral("oh2abc"));
+    press(Qt::Key_Return);  // passes on to the exchange
+    EXPECT_EQ(QApplication::focusWidget(), w.MsgEdit);
+    type(QStringLiteral("15p"));
+    EXPECT_EQ(w.statusPanel(0)->text(), QStringLiteral("15"));
+    type(QStringLiteral("p"));
+    EXPECT_EQ(w.statusPanel(0)->text(), QStringLiteral("15P"));
+    press(Qt::Key_Return);
+
+    EXPECT_EQ(rowTexts(w, 0), (QStringList{"0", "3500", "1234", "599", "001", "PP", "OH2ABC",
+                                           "599", "15", "PP"}));
+    EXPECT_EQ(w.sheet().rowCount(), 1);
+    EXPECT_EQ(w.CallEdit->text(), QString());
+    EXPECT_EQ(w.MsgEdit->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), w.CallEdit);
+    EXPECT_EQ(w.currentCell(), (kobalog::Cursor{5, 0}));  // the grid's cursor stays
+
+    // The next one goes below it, with the serial counted on; a bad exchange is dropped.
+    type(QStringLiteral("oh3xyz 7ke"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(rowTexts(w, 1).mid(0, 7),
+              (QStringList{"1", "3500", "1234", "599", "002", "PP", "OH3XYZ "}));
+    EXPECT_EQ(w.sheet().rowCount(), 2);
+    type(QStringLiteral("oh4q 15pPx"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(w.sheet().rowCount(), 2);
+    EXPECT_EQ(w.CallEdit->text(), QString());
+    EXPECT_TRUE(interaction.errors.isEmpty());
+
+    QTest::mouseClick(w.CBLogon, Qt::LeftButton);
+    EXPECT_FALSE(w.GroupBox1->isVisible());
+}
+
+TEST_F(EntryWindowTest, LoggingWindowKeepsTheFieldsWhenTheSerialAboveIsNotANumber) {
+    TForm1& w = start();
+    w.CBLogon->setChecked(true);
+    w.sheet().setCell(1, 0, "3510");
+    w.sheetModel().refreshAll();
+    w.CallEdit->setFocus();
+    type(QStringLiteral("oh2abc 15pp"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(interaction.errors, QStringList{"'' is not a valid integer value."});
+    EXPECT_EQ(w.CallEdit->text(), QStringLiteral("OH2ABC "));
+    EXPECT_EQ(w.MsgEdit->text(), QStringLiteral("15PP"));
+    EXPECT_EQ(QApplication::focusWidget(), w.MsgEdit);
+}
+
+TEST_F(EntryWindowTest, LabelAndMenuSwitchTheClock) {
+    TForm1& w = start();
+    QTest::mouseClick(w.Label13, Qt::LeftButton);
+    EXPECT_EQ(w.Label13->text(), QStringLiteral("Real Time"));
+    EXPECT_TRUE(w.Realtime1->isChecked());
+    QTest::mouseClick(w.Label13, Qt::LeftButton);
+    EXPECT_EQ(w.Label13->text(), QStringLiteral("Manual Time"));
+    EXPECT_FALSE(w.Realtime1->isChecked());
+
+    // The menu leaves the label alone; the next click on it goes by its caption.
+    w.Realtime1->trigger();
+    EXPECT_TRUE(w.Realtime1->isChecked());
+    EXPECT_EQ(w.Label13->text(), QStringLiteral("Manual Time"));
+    QTest::mouseClick(w.Label13, Qt::LeftButton);
+    EXPECT_EQ(w.Label13->text(), QStringLiteral("Real Time"));
+    EXPECT_TRUE(w.Realtime1->isChecked());
+}
+
+TEST_F(EntryWindowTest, TickFillsTheClockTextsOnlyInRealtime) {
+    TForm1& w = start();
+    w.DateTimePicker->setDate(QDate(2017, 9, 23));
+    EXPECT_EQ(w.DateEdit->text(), QStringLiteral("2017-09-23"));
+    w.TimeEdit->setText(QStringLiteral("1111"));
+
+    w.Timer1Timer();  // "Realtime" off: nothing changes
+    EXPECT_EQ(w.statusPanel(1)->text(), QString());
+    EXPECT_EQ(w.TimeEdit->text(), QStringLiteral("1111"));
+
+    w.Realtime1->trigger();
+    clockNow += std::chrono::hours{14};  // 21:02:05 UTC: a 24-hour clock whatever the locale
+    w.Timer1Timer();
+    EXPECT_EQ(w.statusPanel(1)->text(), QStringLiteral("21:02:05"));
+    EXPECT_EQ(w.statusPanel(2)->text(), QStringLiteral("2102"));
+    EXPECT_EQ(w.utcTimeText(), "2102");
+    EXPECT_EQ(w.TimeEdit->text(), QStringLiteral("2102"));
+    EXPECT_EQ(w.DateEdit->text(), QStringLiteral("2017-09-23"));  // from the picker, not the clock
+
+    w.Realtime1->trigger();
+    clockNow += std::chrono::minutes{5};
+    w.Timer1Timer();
+    EXPECT_EQ(w.statusPanel(1)->text(), QStringLiteral("21:02:05"));
+    EXPECT_EQ(w.utcTimeText(), "2102");
+
+    // The offset is local time minus UTC in days, as the system has it now.
+    const auto offset = kobalog::systemLocalOffset(clockNow);
+    EXPECT_DOUBLE_EQ(w.utcOffset(), kobalog::utcOffsetDays(offset));
+}
