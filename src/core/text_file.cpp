@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -194,7 +195,9 @@ std::vector<std::string> readTextFile(const std::string& path) {
         throw cannotOpen(path);
     }
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(status.st_size));
+    // The size is only a hint: the file may change while it is read.
+    constexpr off_t kLargestReservation = off_t{1} << 28;
+    bytes.reserve(static_cast<std::size_t>(std::min(status.st_size, kLargestReservation)));
     char buffer[65536];
     for (;;) {
         ssize_t count = ::read(fd, buffer, sizeof buffer);

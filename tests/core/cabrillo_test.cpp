@@ -270,6 +270,12 @@ TEST(CabrilloQsoFields, EveryWrittenRowReadsBackItsTrimmedCells) {
         EXPECT_EQ(fields->mode, c.context.mode);
         EXPECT_EQ(fields->date, c.context.date);
         EXPECT_EQ(fields->cells[kColNumber], "");
+
+        // An editor that strips the blanks at the end of lines changes nothing.
+        const std::string stripped = line.substr(0, line.find_last_not_of(' ') + 1);
+        const std::optional<QsoFields> strippedFields = readQsoFields(afterQsoTag(stripped));
+        ASSERT_TRUE(strippedFields.has_value());
+        EXPECT_EQ(rowOf(strippedFields->cells), trimmed(c.cells));
     }
 }
 

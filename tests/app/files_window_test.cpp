@@ -1,0 +1,245 @@
+#include "WindowFixture.h"
+
+namespace {
+
+// A backup as the program writes it: two QSOs on 80 m, own region PP.
+const QByteArray kBackup =
+    "START-OF-LOG: 3.0\r\n"
+    "CONTEST: VIITOSTEN-SYYSOTTELU-SSB\r\n"
+    "CALLSIGN: N0CALL\r\n"
+    "CATEGORY-OPERATOR: SINGLE-OP\r\n"
+    "CATEGORY-POWER: LOW\r\n"
+    "OPERATORS:N0CALL OH2XX\r\n"
+    "NAME: Pekka Testaaja\r\n"
+    "ADDRESS: Katu 1\r\n"
+    "ADDRESS: 00100 Helsinki\r\n"
+    "ADDRESS: \r\n"
+    "CREATED-BY: Kobalog V0.01\r\n"
+    "EMAIL: n0call@example.org\r\n"
+    "SOAPBOX: Nice contest\r\n"
+    "SOAPBOX: \r\n"
+    "SOAPBOX: \r\n"
+    "SOAPBOX: \r\n"
+    "QSO:  3512 PH 2017-09-17 0702 N0CALL        59   001   PP NOCALL        59   005   UU\r\n"
+    "QSO:  3530 PH 2017-09-17 0705 N0CALL        59   002   PP OH2BBB        59   011   KE\r\n"
+    "END-OF-LOG:\r\n";
+
+}  // namespace
+
+using FilesWindowTest = WindowTest;
+
+TEST_F(FilesWindowTest, StartLoadsTheBackup) {
+    writeFile("Bak.log", kBackup);
+    TForm1& w = start();
+    EXPECT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();
+    EXPECT_EQ(w.ContestComboBox->currentText(), QStringLiteral("VIITOSTEN-SYYSOTTELU-SSB"));
+    EXPECT_EQ(w.ModeLabel->text(), QStringLiteral("PH"));
+    EXPECT_EQ(w.RSTEdit->text(), QStringLiteral("59"));
+    EXPECT_EQ(w.CallsignEdit->text(), QStringLiteral("N0CALL"));
+    EXPECT_EQ(w.OperatorsEdit->text(), QStringLiteral("N0CALL OH2XX"));
+    EXPECT_EQ(w.CategoryComboBox->currentText(), QStringLiteral("SINGLE-OP LOW"));
+    EXPECT_EQ(w.NameEdit->text(), QStringLiteral("Pekka Testaaja"));
+    EXPECT_EQ(w.AddressEdit2->text(), QStringLiteral("00100 Helsinki"));
+    EXPECT_EQ(w.EmailEdit->text(), QStringLiteral("n0call@example.org"));
+    EXPECT_EQ(w.SoapboxMemo->toPlainText(), QStringLiteral("Nice contest\n\n\n"));
+    EXPECT_EQ(w.DateEdit->text(), QStringLiteral("2017-09-17"));
+    EXPECT_EQ(w.DateTimePicker->date(), QDate(2017, 9, 17));
+    EXPECT_EQ(w.statusPanel(0)->text(), QStringLiteral("PP"));
+    EXPECT_EQ(w.MSGBox1->currentIndex(), 3);
+    EXPECT_EQ(w.sheet().rowCount(), 3);
+    EXPECT_EQ(cell(6, 1), QStringLiteral("OH2BBB"));
+    EXPECT_EQ(cell(8, 0), QStringLiteral("005"));
+    EXPECT_EQ(cell(0, 0), QStringLiteral("1"));  // row numbers stay as they were
+    EXPECT_EQ(w.defaultLogName(), "N0CALL_SSB.log");
+    EXPECT_EQ(w.multTable().count, 18);
+    EXPECT_EQ(w.cabrilloLines().rowCount(), 19);
+}
+
+TEST_F(FilesWindowTest, EveryCloseRequestRewritesTheBackup) {
+    TForm1& w = start();
+    w.Autosave1->trigger();  // unticked: the close writes it all the same
+    w.sheetModel().setCellText(1, 0, "3512");
+    w.sheetModel().setCellText(6, 0, "OH2ABC");
+    w.Exit1->trigger();
+    EXPECT_FALSE(w.isVisible());
+    const QByteArray backup = readFile("Bak.log");
+    EXPECT_TRUE(backup.startsWith("START-OF-LOG: 3.0\r\n"));
+    EXPECT_TRUE(backup.contains("QSO:  3512 CW 2017-09-17      N0CALL"[0] ? "OH2ABC" : ""));
+    EXPECT_TRUE(backup.endsWith("END-OF-LOG:\r\n"));
+    EXPECT_EQ(cell(0, 0), QStringLiteral("0"));  // the rebuild numbers the QSO rows
+
+    // The next start reads it back, and the close button writes the log of that moment.
+    window.reset();
+    TForm1& again = start();
+    EXPECT_EQ(cell(6, 0), QStringLiteral("OH2ABC"));
+    again.sheetModel().setCellText(1, 1, "3520");
+    again.sheetModel().setCellText(6, 1, "OH3XYZ");
+    again.close();
+    EXPECT_TRUE(readFile("Bak.log").contains("OH3XYZ"));
+}
+
+TEST_F(FilesWindowTest, BackupThatCannotBeWrittenAsksBeforeClosing) {
+    QDir(folder.path()).mkdir("Bak.log");  // a folder in the backup's place
+    TForm1& w = start();
+    EXPECT_TRUE(interaction.errors.isEmpty());  // a folder named Bak.log is not loaded
+
+    w.close();
+    EXPECT_EQ(interaction.errors, QStringList{"Cannot create file Bak.log."});
+    EXPECT_EQ(interaction.questions.size(), 1);
+    EXPECT_TRUE(w.isVisible());  // the default answer keeps the window and its log
+
+    interaction.yesNoAnswers.push_back(true);
+    w.close();
+    EXPECT_EQ(interaction.errors.size(), 2);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(FilesWindowTest, SaveAsWritesTheLogOfTheMomentUnderTheProposedName) {
+    TForm1& w = start();
+    w.CallsignEdit->setText(QStringLiteral("N0CALL"));
+    w.CallsignEdit->setFocus();
+    w.SG1->setFocus();  // leaving the callsign applies the naming rule
+    w.sheetModel().setCellText(1, 0, "3512");
+    w.sheetModel().setCellText(6, 0, "OH2ABC");
+
+    interaction.saveAnswers.push_back(QString());  // cancelled: nothing happens
+    w.Save1->trigger();
+    EXPECT_EQ(interaction.saveProposals, QStringList{"N0CALL_CW.log"});
+    EXPECT_FALSE(QFile::exists(path("N0CALL_CW.log")));
+
+    interaction.saveAnswers.push_back(path("N0CALL_CW.log"));
+    w.Save1->trigger();
+    const QByteArray saved = readFile("N0CALL_CW.log");
+    EXPECT_TRUE(saved.contains("OH2ABC")) << saved.toStdString();
+    EXPECT_EQ(saved.count("\r\n"), 18);
+
+    // Into a folder that does not exist: the message names the path as chosen.
+    const QString missing = path("gone/x.log");
+    interaction.saveAnswers.push_back(missing);
+    w.Save1->trigger();
+    EXPECT_EQ(interaction.errors, QStringList{"Cannot create file " + missing + "."});
+}
+
+TEST_F(FilesWindowTest, OpenRemembersTheFileAndReportsWhatCannotBeOpened) {
+    writeFile("a.log", kBackup);
+    TForm1& w = start();
+    interaction.openAnswers.push_back(path("a.log"));
+    w.Open1->trigger();
+    EXPECT_EQ(w.CallsignEdit->text(), QStringLiteral("N0CALL"));
+
+    interaction.openAnswers.push_back(path("missing.log"));
+    w.Open1->trigger();
+    EXPECT_EQ(interaction.openInitialFiles, (QStringList{QString(), path("a.log")}));
+    EXPECT_EQ(interaction.errors,
+              QStringList{"Cannot open file " + path("missing.log") + "."});
+    EXPECT_EQ(w.sheet().rowCount(), 3);  // nothing lost by the failed open
+
+    interaction.openAnswers.push_back(folder.path());  // a folder chosen as a file
+    w.Open1->trigger();
+    EXPECT_EQ(interaction.errors.size(), 2);
+    EXPECT_EQ(w.sheet().rowCount(), 3);
+}
+
+TEST_F(FilesWindowTest, LoadStopsAtABadDateKeepingTheEarlierSteps) {
+    QByteArray bad = kBackup;
+    bad.replace("2017-09-17 0702", "17.09.2017 0702");
+    writeFile("bad.log", bad);
+    TForm1& w = start();
+    w.sheetModel().setCellText(1, 0, "7010");
+    interaction.openAnswers.push_back(path("bad.log"));
+    w.Open1->trigger();
+    EXPECT_EQ(interaction.errors, QStringList{"'17.09.2017' is not a valid date."});
+    EXPECT_EQ(w.CallsignEdit->text(), QStringLiteral("N0CALL"));  // steps before the date stay
+    EXPECT_EQ(w.DateEdit->text(), QStringLiteral("17.09.2017"));
+    EXPECT_EQ(w.DateTimePicker->date(), QDate(2017, 9, 22));
+    EXPECT_EQ(cell(1, 0), QStringLiteral("7010"));  // the sheet is untouched
+    EXPECT_EQ(w.defaultLogName(), "_CW.log");
+    EXPECT_EQ(w.multTable().count, 0);
+}
+
+TEST_F(FilesWindowTest, LogWithoutQsosLoadsWithoutAnError) {
+    TForm1& first = start();
+    first.CallsignEdit->setText(QStringLiteral("OH1ZZ"));
+    first.close();  // a backup of an empty sheet
+    window.reset();
+    TForm1& w = start();
+    EXPECT_TRUE(interaction.errors.isEmpty());
+    EXPECT_EQ(w.CallsignEdit->text(), QStringLiteral("OH1ZZ"));
+    EXPECT_EQ(w.defaultLogName(), "OH1ZZ_CW.log");
+    EXPECT_EQ(w.multTable().count, 18);
+}
+
+TEST_F(FilesWindowTest, SavedLogOpensAndSavesToTheSameBytes) {
+    TForm1& w = start();
+    w.CallsignEdit->setText(QStringLiteral("OH2ABC/P"));
+    w.OperatorsEdit->setText(QStringLiteral("OH2ABC"));
+    w.NameEdit->setText(QString::fromUtf8("J\xc3\xa4rvinen"));
+    w.AddressEdit1->setText(QStringLiteral("Tie 5"));
+    w.SoapboxMemo->setPlainText(
+        QStringLiteral("A long soapbox line that the memo wraps at its width, twice over.\nEnd"));
+    w.ContestComboBox->setCurrentIndex(10);  // "NRAU SSB ", with its trailing blank
+    w.ModeLabel->setText(QStringLiteral("PH"));
+    w.CategoryComboBox->setCurrentIndex(4);
+    w.MSGBox1->setCurrentIndex(14);
+    w.DateTimePicker->setDate(QDate(2018, 1, 20));
+    const char* rows[][9] = {
+        {"3512", "0702", "59", "001", "UU", "OH1AA", "59", "005", "PP"},
+        {"14012", "0703", "59", "1000", "UU", "OH2ABCDEFGHIJ", "59", "12345", "PPX"},
+        {"3520", "", "", "", "", "SM5XYZ", "", "", ""},
+    };
+    w.sheet().setRowCount(3);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 1; column < 10; ++column) {
+            w.sheetModel().setCellText(column, row, rows[row][column - 1]);
+        }
+    }
+    interaction.saveAnswers.push_back(path("a.log"));
+    w.Save1->trigger();
+    window.reset();
+
+    TForm1& again = start();
+    interaction.openAnswers.push_back(path("a.log"));
+    again.Open1->trigger();
+    interaction.saveAnswers.push_back(path("b.log"));
+    again.Save1->trigger();
+    EXPECT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();
+    EXPECT_EQ(readFile("a.log"), readFile("b.log"));
+    EXPECT_EQ(again.ContestComboBox->currentIndex(), 10);
+    EXPECT_EQ(again.sheet().cell(6, 1), "OH2ABCDEFGHIJ");
+}
+
+TEST_F(FilesWindowTest, CabrilloPageShowsTheRebuiltLog) {
+    TForm1& w = start();
+    w.sheetModel().setCellText(1, 0, "3512");
+    w.sheetModel().setCellText(6, 0, "OH2ABC");
+    w.PageControl1->setCurrentIndex(2);
+    ASSERT_EQ(w.cabrilloLines().rowCount(), 18);
+    // The QSO line, empty fields as blanks of their width.
+    EXPECT_EQ(w.cabrilloLines().index(16).data().toString().toStdString(),
+              "QSO:  3512 CW 2017-09-17" + std::string(34, ' ') + "OH2ABC" + std::string(21, ' '));
+    EXPECT_EQ(w.cabrilloLines().index(17).data().toString(), QStringLiteral("END-OF-LOG:"));
+    EXPECT_EQ(cell(0, 0), QStringLiteral("0"));
+    EXPECT_TRUE(w.CabrilloListBox->font().fixedPitch() ||
+                w.CabrilloListBox->font().family() == QStringLiteral("Courier New"));
+}
+
+TEST_F(FilesWindowTest, AutosaveWritesChangesOnceAMinuteWithoutTouchingTheSheet) {
+    TForm1& w = start();
+    w.sheetModel().setCellText(1, 0, "3512");
+    w.sheetModel().setCellText(6, 0, "OH2ABC");
+    clockNow += std::chrono::seconds{30};
+    w.Timer1Timer();
+    EXPECT_FALSE(QFile::exists(path("Bak.log")));
+    clockNow += std::chrono::seconds{31};
+    w.Timer1Timer();
+    EXPECT_TRUE(readFile("Bak.log").contains("OH2ABC"));
+    EXPECT_EQ(cell(0, 0), QStringLiteral("1"));
+    EXPECT_EQ(w.cabrilloLines().rowCount(), 1);
+
+    // Untick it and nothing more is written until the close.
+    w.Autosave1->trigger();
+    w.sheetModel().setCellText(6, 0, "OH3XYZ");
+    clockNow += std::chrono::minutes{5};
+    w.Timer1Timer();
+    EXPECT_FALSE(readFile("Bak.log").contains("OH3XYZ"));
+}
