@@ -69,7 +69,9 @@ bool isRepresentable(const QString& text) {
     return true;
 }
 
-QChar charOf(unsigned char code) { return tables().toUnicode[code]; }
+QChar charOf(unsigned char code) {
+    return tables().toUnicode[code];
+}
 
 }  // namespace cp1252
 

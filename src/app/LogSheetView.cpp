@@ -5,8 +5,8 @@
 #include <QLineEdit>
 
 #include "Cp1252.h"
-#include "log_sheet.h"
 #include "LogSheetModel.h"
+#include "log_sheet.h"
 
 LogSheetDelegate::LogSheetDelegate(LogSheetView* view) : QStyledItemDelegate(view), view_(view) {}
 
@@ -102,8 +102,8 @@ bool LogSheetView::handleKey(QKeyEvent* event, bool fromEditor) {
         }
         return true;
     }
-    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier |
-                                               Qt::MetaModifier));
+    const bool plain =
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && plain) {
         moveByTab(key == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier));
         return true;

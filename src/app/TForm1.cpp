@@ -27,7 +27,7 @@ namespace {
 const QString kBackupName = QStringLiteral("Bak.log");
 
 // Grid column widths, each with its one-pixel grid line.
-constexpr std::array<int, kobalog::kColumnCount> kColumnWidths = {26, 40, 40, 40, 40,
+constexpr std::array<int, kobalog::kColumnCount> kColumnWidths = {26, 40,  40, 40, 40,
                                                                   40, 100, 40, 40, 41};
 constexpr std::array<int, 4> kStatusPanelWidths = {50, 100, 50, 50};
 const std::array<const char*, 4> kStatusPanelNames = {"Exchange echo", "UTC time",
@@ -35,10 +35,16 @@ const std::array<const char*, 4> kStatusPanelNames = {"Exchange echo", "UTC time
 
 constexpr std::chrono::minutes kAutosaveInterval{1};
 
-std::string bytes(const QString& text) { return cp1252::fromQt(text); }
-QString qt(std::string_view text) { return cp1252::toQt(text); }
+std::string bytes(const QString& text) {
+    return cp1252::fromQt(text);
+}
+QString qt(std::string_view text) {
+    return cp1252::toQt(text);
+}
 
-std::string localPath(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
+std::string localPath(const QString& fileName) {
+    return QFile::encodeName(fileName).toStdString();
+}
 
 // The code page 1252 code of a typed character; control keys with Ctrl give their control code.
 int typedCode(const QKeyEvent* event) {
@@ -77,9 +83,8 @@ TForm1::~TForm1() {
 
 void TForm1::setupControls() {
     move(127, 79);
-    Application::setErrorSink([this](const QString& message) {
-        interaction_.showError(this, message);
-    });
+    Application::setErrorSink(
+        [this](const QString& message) { interaction_.showError(this, message); });
 
     for (const auto& contest : kobalog::kContests) {
         ContestComboBox->addItem(qt(contest.name));
@@ -101,8 +106,8 @@ void TForm1::setupControls() {
     for (QLineEdit* edit : {CallsignEdit, OperatorsEdit, CallEdit, MsgEdit}) {
         edit->setValidator(new Cp1252Validator(true, edit));
     }
-    for (QLineEdit* edit : {NameEdit, AddressEdit1, AddressEdit2, AddressEdit3, EmailEdit,
-                            RSTEdit, TimeEdit, YearEdit, MonthEdit, DayEdit}) {
+    for (QLineEdit* edit : {NameEdit, AddressEdit1, AddressEdit2, AddressEdit3, EmailEdit, RSTEdit,
+                            TimeEdit, YearEdit, MonthEdit, DayEdit}) {
         edit->setValidator(new Cp1252Validator(false, edit));
     }
 
@@ -147,9 +152,8 @@ void TForm1::setupControls() {
 }
 
 void TForm1::connectHandlers() {
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
-        guard([&] { PageControl1Change(index); });
-    });
+    connect(PageControl1, &QTabWidget::currentChanged, this,
+            [this](int index) { guard([&] { PageControl1Change(index); }); });
     connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
     connect(About1, &QAction::triggered, this, [this] { About1Click(); });
     connect(mnNew, &QAction::triggered, this, [this] { guard([&] { mnNewClick(); }); });
@@ -233,9 +237,9 @@ void TForm1::FormCloseQuery(bool& canClose) {
     });
     if (!saved) {
         // Without this question a folder we cannot write to would keep the program open forever.
-        canClose = interaction_.askYesNo(
-            this, QStringLiteral("The backup Bak.log could not be written. "
-                                 "Close Kobalog without a backup?"));
+        canClose =
+            interaction_.askYesNo(this, QStringLiteral("The backup Bak.log could not be written. "
+                                                       "Close Kobalog without a backup?"));
     }
 }
 
@@ -247,7 +251,9 @@ void TForm1::PageControl1Change(int index) {
     }
 }
 
-void TForm1::Exit1Click() { close(); }
+void TForm1::Exit1Click() {
+    close();
+}
 
 void TForm1::About1Click() {
     Form2->show();
@@ -280,14 +286,17 @@ void TForm1::ContestComboBoxChange(std::optional<int> position) {
     applyNamingRule();
 }
 
-void TForm1::CallsignEditExit() { applyNamingRule(); }
+void TForm1::CallsignEditExit() {
+    applyNamingRule();
+}
 
 kobalog::StationData TForm1::stationData() const {
     kobalog::StationData station;
     station.contest = bytes(ContestComboBox->currentText());
     station.callsign = bytes(CallsignEdit->text());
-    station.category = CategoryComboBox->currentIndex() < 0 ? std::string()
-                                                            : bytes(CategoryComboBox->currentText());
+    station.category = CategoryComboBox->currentIndex() < 0
+                           ? std::string()
+                           : bytes(CategoryComboBox->currentText());
     station.operators = bytes(OperatorsEdit->text());
     station.name = bytes(NameEdit->text());
     station.address = {bytes(AddressEdit1->text()), bytes(AddressEdit2->text()),
@@ -452,11 +461,14 @@ bool TForm1::DateEditsKeyPress(QObject* edit, QKeyEvent* event) {
 // ---------------------------------------------------------------------------------------------
 // Logging window
 
-void TForm1::CBLogonClick() { GroupBox1->setVisible(CBLogon->isChecked()); }
+void TForm1::CBLogonClick() {
+    GroupBox1->setVisible(CBLogon->isChecked());
+}
 
 bool TForm1::CallEditKeyPress(QKeyEvent* event) {
     const int code = typedCode(event);
-    if (code >= 0 && code < 256 && kobalog::callKeyMovesToExchange(static_cast<unsigned char>(code))) {
+    if (code >= 0 && code < 256 &&
+        kobalog::callKeyMovesToExchange(static_cast<unsigned char>(code))) {
         MsgEdit->setFocus();
     }
     return false;
@@ -469,8 +481,8 @@ bool TForm1::MsgEditKeyPress(QKeyEvent* event) {
     }
     const std::string exchange = bytes(MsgEdit->text());
     const std::string call = bytes(CallEdit->text());
-    const auto outcome = kobalog::exchangeKey(static_cast<unsigned char>(code > 255 ? 255 : code),
-                                              exchange, call);
+    const auto outcome =
+        kobalog::exchangeKey(static_cast<unsigned char>(code > 255 ? 255 : code), exchange, call);
     if (outcome.focusCallField) {
         CallEdit->setFocus();
     }
@@ -597,8 +609,7 @@ void TForm1::Open1Click() {
 }
 
 void TForm1::Save1Click() {
-    const QString fileName =
-        interaction_.chooseFileToSave(this, qt(DefaultLogName));
+    const QString fileName = interaction_.chooseFileToSave(this, qt(DefaultLogName));
     if (fileName.isEmpty()) {
         return;
     }
@@ -670,8 +681,8 @@ void TForm1::BuildMultTable() {
 }
 
 void TForm1::ComputeScore() {
-    const std::vector<std::string> report = kobalog::computeScore(
-        sheet_, bytes(MSGBox1->currentText()), MultTable, Worked40, Worked80);
+    const std::vector<std::string> report =
+        kobalog::computeScore(sheet_, bytes(MSGBox1->currentText()), MultTable, Worked40, Worked80);
     QStringList lines;
     for (const std::string& line : report) {
         lines << qt(line);

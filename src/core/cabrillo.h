@@ -83,19 +83,19 @@ std::optional<QsoFields> readQsoFields(std::string_view value);
 
 // A whole log file read into plain values, in the order the window applies them.
 struct ParsedLog {
-    std::string contest;                 // value of "CONTEST:"
-    std::optional<int> contestEntry;     // the contest list entry it names, if any
-    std::optional<std::string> mode;     // mode the load sets ("CW" or "PH"), if any
+    std::string contest;              // value of "CONTEST:"
+    std::optional<int> contestEntry;  // the contest list entry it names, if any
+    std::optional<std::string> mode;  // mode the load sets ("CW" or "PH"), if any
     std::string callsign;
     std::string operators;
-    std::optional<int> category;         // category list entry to select, if any
+    std::optional<int> category;  // category list entry to select, if any
     std::string name;
     std::array<std::string, 3> address;
     std::string email;
     std::array<std::string, 4> soapbox;
-    bool hasQso = false;                 // at least one QSO line with a value
-    std::string date;                    // date text of the first QSO line
-    std::string sentRegion;              // sent region code of the first QSO line
+    bool hasQso = false;     // at least one QSO line with a value
+    std::string date;        // date text of the first QSO line
+    std::string sentRegion;  // sent region code of the first QSO line
     std::vector<std::array<std::string, kColumnCount>> qsos;  // columns 1 to 9 of every QSO
 };
 

@@ -10,16 +10,16 @@ constexpr int kColumnCount = 10;
 
 // Columns of the log sheet.
 enum Column : int {
-    kColNumber = 0,    // "#": row number, written by the program only
-    kColFrequency,     // "F kHz"
-    kColTime,          // "Time", HHMM
-    kColSentReport,    // "RST"
-    kColSentSerial,    // "TNr"
-    kColSentRegion,    // "MSG"
-    kColWorkedCall,    // "Call Worked"
-    kColRcvdReport,    // "RST"
-    kColRcvdSerial,    // "RNr"
-    kColRcvdRegion,    // "RMSG"
+    kColNumber = 0,  // "#": row number, written by the program only
+    kColFrequency,   // "F kHz"
+    kColTime,        // "Time", HHMM
+    kColSentReport,  // "RST"
+    kColSentSerial,  // "TNr"
+    kColSentRegion,  // "MSG"
+    kColWorkedCall,  // "Call Worked"
+    kColRcvdReport,  // "RST"
+    kColRcvdSerial,  // "RNr"
+    kColRcvdRegion,  // "RMSG"
 };
 
 // The log: ten columns of text cells and a row count of at least 1. Cells are stored apart from

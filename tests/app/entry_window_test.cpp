@@ -39,8 +39,7 @@ TEST_F(EntryWindowTest, TypicalRowIsFilledByEnterAlongTheRow) {
     ASSERT_NE(w.SG1->openEditor(), nullptr);
 
     press(Qt::Key_Return);
-    EXPECT_EQ(rowTexts(w, 3).mid(1, 5),
-              (QStringList{"3550", "0702", "599", "003", "PP"}));
+    EXPECT_EQ(rowTexts(w, 3).mid(1, 5), (QStringList{"3550", "0702", "599", "003", "PP"}));
     EXPECT_EQ(w.currentCell(), (kobalog::Cursor{6, 3}));
     type(QStringLiteral("oh2abc"));
     press(Qt::Key_Return);
@@ -99,8 +98,8 @@ TEST_F(EntryWindowTest, FirstQsoOfAnEmptyLogThroughTheLoggingWindow) {
     EXPECT_EQ(w.statusPanel(0)->text(), QStringLiteral("15P"));
     press(Qt::Key_Return);
 
-    EXPECT_EQ(rowTexts(w, 0), (QStringList{"0", "3500", "1234", "599", "001", "PP", "OH2ABC",
-                                           "599", "15", "PP"}));
+    EXPECT_EQ(rowTexts(w, 0),
+              (QStringList{"0", "3500", "1234", "599", "001", "PP", "OH2ABC", "599", "15", "PP"}));
     EXPECT_EQ(w.sheet().rowCount(), 1);
     EXPECT_EQ(w.CallEdit->text(), QString());
     EXPECT_EQ(w.MsgEdit->text(), QString());

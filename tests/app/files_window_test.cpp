@@ -130,8 +130,7 @@ TEST_F(FilesWindowTest, OpenRemembersTheFileAndReportsWhatCannotBeOpened) {
     interaction.openAnswers.push_back(path("missing.log"));
     w.Open1->trigger();
     EXPECT_EQ(interaction.openInitialFiles, (QStringList{QString(), path("a.log")}));
-    EXPECT_EQ(interaction.errors,
-              QStringList{"Cannot open file " + path("missing.log") + "."});
+    EXPECT_EQ(interaction.errors, QStringList{"Cannot open file " + path("missing.log") + "."});
     EXPECT_EQ(w.sheet().rowCount(), 3);  // nothing lost by the failed open
 
     interaction.openAnswers.push_back(folder.path());  // a folder chosen as a file
@@ -242,4 +241,66 @@ TEST_F(FilesWindowTest, AutosaveWritesChangesOnceAMinuteWithoutTouchingTheSheet)
     clockNow += std::chrono::minutes{5};
     w.Timer1Timer();
     EXPECT_FALSE(readFile("Bak.log").contains("OH3XYZ"));
+}
+
+TEST_F(FilesWindowTest, LogsOfOtherProgramsOpenWithEveryQso) {
+    TForm1& w = start();
+    const QDir corpus(QStringLiteral(KOBALOG_TEST_DATA_DIR "/corpus"));
+    const QStringList logs = corpus.entryList({QStringLiteral("*.log")}, QDir::Files);
+    ASSERT_GE(logs.size(), 15);
+    for (const QString& log : logs) {
+        SCOPED_TRACE(log.toStdString());
+        interaction.errors.clear();
+        interaction.openAnswers.push_back(corpus.filePath(log));
+        w.Open1->trigger();
+        EXPECT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();
+        const int qsos = w.sheet().rowCount() - 1;
+        EXPECT_GT(qsos, 0);
+        for (int row = 0; row < qsos; ++row) {
+            EXPECT_FALSE(w.sheet().cell(1, row).empty());
+            EXPECT_FALSE(w.sheet().cell(6, row).empty());
+        }
+        // What was read comes back out as QSO lines of its own.
+        w.PageControl1->setCurrentIndex(2);
+        EXPECT_EQ(w.cabrilloLines().rowCount(), 16 + qsos + 1);
+        w.PageControl1->setCurrentIndex(1);
+    }
+}
+
+TEST_F(FilesWindowTest, DamagedFilesOpenWithoutHarm) {
+    QByteArray binary;
+    for (int i = 0; i < 4096; ++i) {
+        binary.append(static_cast<char>((i * 131 + 7) % 256));
+    }
+    QByteArray longLine = "QSO: " + QByteArray(1 << 20, '7') + "\r\n";
+    QByteArray cut = kBackup;
+    cut.insert(cut.indexOf("QSO:  3530"), '\0');
+    QByteArray crOnly = kBackup;
+    crOnly.replace("\r\n", "\r");
+    const QList<QPair<QString, QByteArray>> files = {
+        {"binary.log", binary},
+        {"long.log", longLine},
+        {"nul.log", cut},
+        {"cr.log", crOnly},
+        {"bom.log", "\xEF\xBB\xBF" + kBackup},
+        {"tabs.log", QByteArray(kBackup).replace("QSO:  3512 PH", "QSO:\t3512\tPH")},
+        {"noend.log", QByteArray(kBackup).replace("END-OF-LOG:\r\n", "")},
+    };
+    TForm1& w = start();
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name.toStdString());
+        writeFile(name, bytes);
+        interaction.errors.clear();
+        interaction.openAnswers.push_back(path(name));
+        w.Open1->trigger();
+        EXPECT_LE(interaction.errors.size(), 1);
+    }
+    // The last three are the backup with other line ends and marks: all of it reads.
+    EXPECT_EQ(w.CallsignEdit->text(), QStringLiteral("N0CALL"));
+    EXPECT_EQ(w.sheet().rowCount(), 3);
+    EXPECT_EQ(w.sheet().cell(6, 0), "NOCALL");
+
+    interaction.openAnswers.push_back(path("nul.log"));
+    w.Open1->trigger();
+    EXPECT_EQ(w.sheet().rowCount(), 2);  // nothing after the NUL byte is read
 }

@@ -1,3 +1,4 @@
+#include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QButtonGroup>
 #include <QHeaderView>
@@ -89,8 +90,7 @@ TEST_F(MainWindowTest, MenuBarHoldsTheCommandsInOrder) {
         titles << action->text().remove(QChar('&'));
     }
     EXPECT_EQ(titles, (QStringList{"File", "Setup", "Check ", "Help"}));
-    EXPECT_EQ(menuTexts(w.File1),
-              (QStringList{"New", "Open...", "-", "Save As...", "-", "Exit"}));
+    EXPECT_EQ(menuTexts(w.File1), (QStringList{"New", "Open...", "-", "Save As...", "-", "Exit"}));
     EXPECT_EQ(menuTexts(w.Setup1), (QStringList{"Realtime", "Autosave"}));
     EXPECT_EQ(menuTexts(w.Help1), (QStringList{"-", "About..."}));
     EXPECT_TRUE(w.Realtime1->isCheckable());
@@ -134,8 +134,8 @@ TEST_F(MainWindowTest, AboutShowsWithoutBlockingAndHidesOnClose) {
 
 TEST_F(MainWindowTest, LogSheetHasItsColumnsAndAFixedNumberColumn) {
     TForm1& w = start();
-    const QStringList headers = {"#", "F kHz", "Time", "RST", "TNr",
-                                 "MSG", "Call Worked", "RST", "RNr", "RMSG"};
+    const QStringList headers = {"#",   "F kHz",       "Time", "RST", "TNr",
+                                 "MSG", "Call Worked", "RST",  "RNr", "RMSG"};
     for (int column = 0; column < 10; ++column) {
         EXPECT_EQ(w.sheetModel().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
                   headers[column]);
@@ -162,7 +162,7 @@ TEST_F(MainWindowTest, TypingOpensTheCellInCapitalsAndRefusesWhatTheFileCannotHo
     TForm1& w = start();
     type(QStringLiteral("abc"));
     ASSERT_NE(w.SG1->openEditor(), nullptr);
-    EXPECT_EQ(cell(1, 0), QStringLiteral("ABC"));  // in the cell while still open
+    EXPECT_EQ(cell(1, 0), QStringLiteral("ABC"));                  // in the cell while still open
     type(QString::fromUtf8("\xc3\xa4{\xe2\x82\xac\xe4\xb8\xad"));  // ä { € and a CJK character
     EXPECT_EQ(cell(1, 0), QString::fromUtf8("ABC\xc3\x84{\xe2\x82\xac"));
     press(Qt::Key_Escape);  // closes the open cell, keeping its text
@@ -236,11 +236,11 @@ TEST_F(MainWindowTest, DefaultReportTakesThreeDigitsAndShowsEachKeyCode) {
         const char* text;
     };
     const Step steps[] = {
-        {Qt::Key_7, Qt::NoModifier, "55", "599"},           // a fourth digit is refused
+        {Qt::Key_7, Qt::NoModifier, "55", "599"},  // a fourth digit is refused
         {Qt::Key_Backspace, Qt::NoModifier, "8", "59"},
         {Qt::Key_7, Qt::NoModifier, "55", "597"},
         {Qt::Key_A, Qt::NoModifier, "97", "597"},
-        {Qt::Key_V, Qt::ControlModifier, "22", "597"},      // paste shortcut
+        {Qt::Key_V, Qt::ControlModifier, "22", "597"},  // paste shortcut
         {Qt::Key_Space, Qt::NoModifier, "32", "597"},
     };
     for (const Step& step : steps) {
@@ -319,10 +319,9 @@ TEST_F(MainWindowTest, StationFieldsFollowTheTabOrder) {
     TForm1& w = start();
     w.PageControl1->setCurrentIndex(0);
     w.CallsignEdit->setFocus();
-    const QList<QWidget*> order = {w.OperatorsEdit, w.NameEdit,         w.AddressEdit1,
-                                   w.AddressEdit2,  w.AddressEdit3,     w.EmailEdit,
-                                   w.SoapboxMemo,   w.ContestComboBox,  w.CategoryComboBox,
-                                   w.MSGBox1};
+    const QList<QWidget*> order = {
+        w.OperatorsEdit, w.NameEdit,    w.AddressEdit1,    w.AddressEdit2,     w.AddressEdit3,
+        w.EmailEdit,     w.SoapboxMemo, w.ContestComboBox, w.CategoryComboBox, w.MSGBox1};
     for (QWidget* expected : order) {
         press(Qt::Key_Tab);
         QWidget* focus = QApplication::focusWidget();
@@ -336,8 +335,8 @@ TEST_F(MainWindowTest, StationFieldsFollowTheTabOrder) {
 
 TEST_F(MainWindowTest, ErrorBoxAddsAFullStopOnlyAfterLettersDigitsAndColons) {
     TForm1& w = start();
-    const char* messages[] = {"Cannot create file Bak.log", "ends with a colon:", "done.",
-                              "'x' is not a valid integer value", "question?", "dash-"};
+    const char* messages[] = {"Cannot create file Bak.log",       "ends with a colon:", "done.",
+                              "'x' is not a valid integer value", "question?",          "dash-"};
     for (const char* message : messages) {
         w.guard([&] { throw kobalog::Error(message); });
     }
@@ -348,12 +347,11 @@ TEST_F(MainWindowTest, ErrorBoxAddsAFullStopOnlyAfterLettersDigitsAndColons) {
 
 TEST_F(MainWindowTest, EveryInputHasAnAccessibleName) {
     TForm1& w = start();
-    const QList<QWidget*> inputs = {w.CallsignEdit, w.OperatorsEdit, w.NameEdit,
-                                    w.AddressEdit1, w.EmailEdit,     w.SoapboxMemo,
-                                    w.ContestComboBox, w.CategoryComboBox, w.MSGBox1,
-                                    w.SG1,          w.RSTEdit,       w.CallEdit,
-                                    w.MsgEdit,      w.TimeEdit,      w.CabrilloListBox,
-                                    w.ResultMemo,   w.DateTimePicker};
+    const QList<QWidget*> inputs = {
+        w.CallsignEdit, w.OperatorsEdit,   w.NameEdit,         w.AddressEdit1, w.EmailEdit,
+        w.SoapboxMemo,  w.ContestComboBox, w.CategoryComboBox, w.MSGBox1,      w.SG1,
+        w.RSTEdit,      w.CallEdit,        w.MsgEdit,          w.TimeEdit,     w.CabrilloListBox,
+        w.ResultMemo,   w.DateTimePicker};
     for (QWidget* input : inputs) {
         EXPECT_FALSE(input->accessibleName().isEmpty()) << input->objectName().toStdString();
     }
@@ -368,4 +366,18 @@ TEST_F(MainWindowTest, ExitMakesTheSameCloseRequestAsTheCloseButton) {
     QApplication::processEvents();
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(QFile::exists(path("Bak.log")));
+}
+
+TEST_F(MainWindowTest, SheetModelKeepsQtsModelRulesThroughEditsAndLoads) {
+    TForm1& w = start();
+    QAbstractItemModelTester tester(&w.sheetModel(),
+                                    QAbstractItemModelTester::FailureReportingMode::Warning);
+    w.AUCB->setChecked(true);
+    w.setCurrentCell(9, 0);
+    press(Qt::Key_Return);  // grows the sheet by a row
+    w.sheetModel().setCellText(1, 1, "3510");
+    w.mnNew->trigger();
+    w.sheet().setRowCount(4);
+    w.sheetModel().refreshRows(0, 3);
+    EXPECT_EQ(w.sheetModel().rowCount(), 4);
 }

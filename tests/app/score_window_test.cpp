@@ -14,7 +14,8 @@ TEST_F(ScoreWindowTest, ScorePageShowsTheReportAndKeepsItOnABadFrequency) {
     }
     w.PageControl1->setCurrentIndex(3);
     const QString report = w.ResultMemo->toPlainText();
-    EXPECT_TRUE(report.startsWith(QStringLiteral("Band  QSO   Mults  Points\n"))) << report.toStdString();
+    EXPECT_TRUE(report.startsWith(QStringLiteral("Band  QSO   Mults  Points\n")))
+        << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("\n All     3      2      6\n")));
     EXPECT_TRUE(report.contains(QStringLiteral("Total: 12")));
 

@@ -1,0 +1,203 @@
+// Opens any bytes as a log file: the lines, the tag search, the whole parse, the QSOs placed on the
+// sheet, the score over them, and the log saved again and reopened.
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cabrillo.h"
+#include "contests.h"
+#include "error.h"
+#include "fuzz_support.h"
+#include "log_load.h"
+#include "log_sheet.h"
+#include "scoring.h"
+#include "text.h"
+#include "text_file.h"
+
+namespace {
+
+using kobalog::kColFrequency;
+using kobalog::kColNumber;
+using kobalog::kColumnCount;
+using kobalog::ParsedLog;
+using kobalog::trim;
+using Lines = std::vector<std::string>;
+using QsoCells = std::array<std::string, kColumnCount>;
+
+constexpr std::array<std::string_view, 8> kTags = {
+    "CONTEST:", "ADDRESS:", "SOAPBOX:", "QSO:", "X-QSO:", "END-OF-LOG:", "Q", "",
+};
+
+bool isTrimmed(const std::string& text) {
+    return trim(text) == text;
+}
+
+bool hasInnerBlank(std::string_view text) {
+    const std::string trimmed = trim(text);
+    return std::any_of(trimmed.begin(), trimmed.end(),
+                       [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
+// The search from any cursor, even one outside the lines, finds the first line from there on
+// that carries the tag, and leaves the cursor after it or at the end.
+void checkTagSearch(const Lines& lines) {
+    const int lineCount = static_cast<int>(lines.size());
+    const std::array<int, 7> starts = {INT_MIN, -1, 0, 1, lineCount / 2, lineCount, lineCount + 1};
+    for (std::string_view tag : kTags) {
+        for (int start : starts) {
+            int cursor = start;
+            const std::string value = kobalog::findNextTag(lines, tag, cursor);
+            FUZZ_CHECK(cursor >= 0 && cursor <= lineCount);
+            int firstCarrier = lineCount;
+            for (int index = std::max(start, 0); index < lineCount; ++index) {
+                if (kobalog::tagValue(lines[static_cast<std::size_t>(index)], tag)) {
+                    firstCarrier = index;
+                    break;
+                }
+            }
+            if (firstCarrier < lineCount) {
+                FUZZ_CHECK(cursor == firstCarrier + 1);
+                FUZZ_CHECK(kobalog::tagValue(lines[static_cast<std::size_t>(firstCarrier)], tag) ==
+                           value);
+            } else {
+                FUZZ_CHECK(cursor == lineCount);
+                FUZZ_CHECK(value.empty());
+            }
+        }
+        int fromStart = lineCount;
+        int fromZero = 0;
+        FUZZ_CHECK(kobalog::findTag(lines, tag, fromStart) ==
+                   kobalog::findNextTag(lines, tag, fromZero));
+        FUZZ_CHECK(fromStart == fromZero);
+    }
+}
+
+void checkParsedLog(const Lines& lines, const ParsedLog& log, int tagCursor) {
+    FUZZ_CHECK(tagCursor == static_cast<int>(lines.size()));
+    FUZZ_CHECK(log.hasQso == !log.qsos.empty());
+    FUZZ_CHECK(log.qsos.size() <= lines.size());
+    if (log.contestEntry) {
+        FUZZ_CHECK(*log.contestEntry >= 0 && *log.contestEntry < kobalog::kContestCount);
+        FUZZ_CHECK(trim(kobalog::kContests[static_cast<std::size_t>(*log.contestEntry)].name) ==
+                   log.contest);
+    }
+    if (log.mode) {
+        FUZZ_CHECK(*log.mode == kobalog::kModeCw || *log.mode == kobalog::kModePhone);
+    }
+    if (log.category) {
+        FUZZ_CHECK(*log.category >= 0 && *log.category < kobalog::kCategoryCount);
+    }
+    for (const std::string* value : {&log.contest, &log.callsign, &log.operators, &log.name,
+                                     &log.email, &log.date, &log.sentRegion}) {
+        FUZZ_CHECK(isTrimmed(*value));
+    }
+    for (const QsoCells& qso : log.qsos) {
+        FUZZ_CHECK(qso[kColNumber].empty());
+        for (const std::string& cell : qso) {
+            FUZZ_CHECK(isTrimmed(cell));
+        }
+    }
+}
+
+// The loaded QSOs replace what the sheet held, one row each, and a free row follows them.
+kobalog::LogSheet sheetOf(const ParsedLog& log) {
+    kobalog::LogSheet sheet;
+    kobalog::Cursor cursor{kobalog::kColRcvdRegion, 0};
+    kobalog::setRowCount(sheet, cursor, 3);
+    cursor.row = 2;
+    for (int column = 0; column < kColumnCount; ++column) {
+        sheet.setCell(column, 2, "held");
+    }
+    kobalog::replaceQsos(sheet, cursor, log.qsos);
+    const int qsoCount = static_cast<int>(log.qsos.size());
+    FUZZ_CHECK(sheet.rowCount() == qsoCount + 1);
+    FUZZ_CHECK(cursor.row < sheet.rowCount());
+    for (int row = 0; row < sheet.storedRowCount(); ++row) {
+        for (int column = kColFrequency; column < kColumnCount; ++column) {
+            const std::string& expected =
+                row < qsoCount
+                    ? log.qsos[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]
+                    : std::string();
+            FUZZ_CHECK(sheet.cell(column, row) == expected);
+        }
+    }
+    FUZZ_CHECK(sheet.cell(kColNumber, 2) == "held");
+    return sheet;
+}
+
+void checkScore(const ParsedLog& log, const kobalog::LogSheet& sheet) {
+    kobalog::MultTable table;
+    kobalog::buildMultTable(table, log.contest);
+    kobalog::WorkedMarks worked40;
+    kobalog::WorkedMarks worked80;
+    try {
+        const Lines report = kobalog::computeScore(sheet, log.sentRegion, table, worked40, worked80);
+        FUZZ_CHECK(report.size() == 15);
+    } catch (const kobalog::Error& error) {
+        FUZZ_CHECK(kobalog::fuzz::isIntegerError(error));
+    }
+}
+
+bool readsBackExactly(const QsoCells& cells) {
+    return std::none_of(cells.begin(), cells.end(),
+                        [](const std::string& cell) { return hasInnerBlank(cell); });
+}
+
+// Saved and opened again, the log keeps its station data and every QSO that makes a QSO line.
+void checkSavedLogReopens(const ParsedLog& log, const kobalog::LogSheet& sheet) {
+    kobalog::StationData station;
+    station.contest = log.contest;
+    station.callsign = log.callsign;
+    station.operators = log.operators;
+    station.name = log.name;
+    station.address = log.address;
+    station.email = log.email;
+    const kobalog::QsoLineContext context{log.mode.value_or(""), log.date, log.callsign};
+    const kobalog::BuiltLog built = kobalog::buildCabrilloLog(station, context, sheet);
+
+    int tagCursor = 0;
+    const Lines savedLines = kobalog::splitLines(kobalog::joinLines(built.lines));
+    FUZZ_CHECK(savedLines == built.lines);
+    const ParsedLog reopened = kobalog::parseCabrilloLog(savedLines, tagCursor);
+    FUZZ_CHECK(reopened.contest == log.contest);
+    FUZZ_CHECK(reopened.callsign == log.callsign);
+    FUZZ_CHECK(reopened.operators == log.operators);
+    FUZZ_CHECK(reopened.name == log.name);
+    FUZZ_CHECK(reopened.address == log.address);
+    FUZZ_CHECK(reopened.email == log.email);
+    FUZZ_CHECK(reopened.qsos.size() == built.qsoRows.size());
+
+    const bool contextReadsBack = !hasInnerBlank(context.mode) && !hasInnerBlank(context.date) &&
+                                  !hasInnerBlank(context.ownCall);
+    for (std::size_t i = 0; i < built.qsoRows.size(); ++i) {
+        const QsoCells& written = log.qsos[static_cast<std::size_t>(built.qsoRows[i])];
+        if (contextReadsBack && readsBackExactly(written)) {
+            FUZZ_CHECK(reopened.qsos[i] == written);
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const Lines lines = kobalog::splitLines(
+        std::string_view(reinterpret_cast<const char*>(data), size));
+    checkTagSearch(lines);
+
+    // The window's search cursor is wherever an earlier search left it.
+    int tagCursor = size > 0 ? static_cast<int>(data[0]) - 128 : 0;
+    const ParsedLog log = kobalog::parseCabrilloLog(lines, tagCursor);
+    checkParsedLog(lines, log, tagCursor);
+
+    const kobalog::LogSheet sheet = sheetOf(log);
+    checkScore(log, sheet);
+    checkSavedLogReopens(log, sheet);
+    return 0;
+}

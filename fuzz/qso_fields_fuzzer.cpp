@@ -1,0 +1,120 @@
+// Reads any text as the value of a QSO line, and writes random cells as a QSO line to read back.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cabrillo.h"
+#include "fuzz_support.h"
+#include "log_sheet.h"
+#include "text.h"
+
+namespace {
+
+using kobalog::isBlank;
+using kobalog::kColFrequency;
+using kobalog::kColNumber;
+using kobalog::kColumnCount;
+using kobalog::QsoFields;
+using kobalog::readQsoFields;
+using kobalog::trim;
+
+bool isTrimmed(const std::string& text) {
+    return trim(text) == text;
+}
+
+bool hasInnerBlank(std::string_view text) {
+    const std::string trimmed = trim(text);
+    return std::any_of(trimmed.begin(), trimmed.end(),
+                       [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
+void checkTrimmed(const QsoFields& fields) {
+    FUZZ_CHECK(fields.cells[kColNumber].empty());
+    for (const std::string& cell : fields.cells) {
+        FUZZ_CHECK(isTrimmed(cell));
+    }
+    FUZZ_CHECK(isTrimmed(fields.mode));
+    FUZZ_CHECK(isTrimmed(fields.date));
+}
+
+void checkReadsAnyValue(std::string_view value) {
+    const std::optional<QsoFields> fields = readQsoFields(value);
+    FUZZ_CHECK(fields.has_value() == !isBlank(value));
+    if (fields) {
+        checkTrimmed(*fields);
+    }
+}
+
+// The input, cut at line feeds, as the nine cells of a row and then mode, date and own callsign.
+struct WrittenRow {
+    std::array<std::string, kColumnCount> cells;
+    kobalog::QsoLineContext context;
+};
+
+WrittenRow rowOfParts(std::string_view input) {
+    std::array<std::string, kColumnCount + 2> parts;
+    for (std::string& part : parts) {
+        const std::size_t end = input.find('\n');
+        part = std::string(input.substr(0, end));
+        if (end == std::string_view::npos) {
+            break;
+        }
+        input.remove_prefix(end + 1);
+    }
+    WrittenRow row;
+    for (int column = kColFrequency; column < kColumnCount; ++column) {
+        row.cells[static_cast<std::size_t>(column)] = parts[static_cast<std::size_t>(column - 1)];
+    }
+    row.context = {parts[kColumnCount - 1], parts[kColumnCount], parts[kColumnCount + 1]};
+    return row;
+}
+
+void checkReadsBack(std::string_view line, const WrittenRow& row) {
+    const std::optional<QsoFields> fields = readQsoFields(line.substr(4));
+    FUZZ_CHECK(fields.has_value());
+    for (int column = kColFrequency; column < kColumnCount; ++column) {
+        const auto index = static_cast<std::size_t>(column);
+        FUZZ_CHECK(fields->cells[index] == trim(row.cells[index]));
+    }
+    FUZZ_CHECK(fields->mode == trim(row.context.mode));
+    FUZZ_CHECK(fields->date == trim(row.context.date));
+}
+
+// Every line the program writes reads back the cells it came from, trimmed, as long as no text
+// has a blank inside it (such a text cannot be told from two fields).
+void checkWrittenLineReadsBack(std::string_view input) {
+    const WrittenRow row = rowOfParts(input);
+    kobalog::LogSheet sheet;
+    for (int column = kColFrequency; column < kColumnCount; ++column) {
+        sheet.setCell(column, 0, row.cells[static_cast<std::size_t>(column)]);
+    }
+    const std::string line = kobalog::qsoLine(row.context, sheet, 0);
+    FUZZ_CHECK(line.starts_with("QSO: "));
+    checkReadsAnyValue(std::string_view(line).substr(4));
+
+    bool readsBack = !hasInnerBlank(row.context.mode) && !hasInnerBlank(row.context.date) &&
+                     !hasInnerBlank(row.context.ownCall);
+    for (const std::string& cell : row.cells) {
+        readsBack = readsBack && !hasInnerBlank(cell);
+    }
+    if (!readsBack || isBlank(std::string_view(line).substr(4))) {
+        return;
+    }
+    checkReadsBack(line, row);
+    // An editor that strips the blanks at the end of lines changes nothing.
+    checkReadsBack(std::string_view(line).substr(0, line.find_last_not_of(' ') + 1), row);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    checkReadsAnyValue(input);
+    checkWrittenLineReadsBack(input);
+    return 0;
+}
