@@ -35,3 +35,16 @@ format:
 
 tidy: build
 	clang-tidy -p $(BUILD) $$(git ls-files 'src/*.cpp')
+
+# Fuzzing: every libFuzzer target for FUZZ_SECONDS on a copy of its seeds in fuzz-out/.
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 60
+
+.PHONY: fuzz
+
+fuzz:
+	@scripts/setup.sh clang-14 libclang-rt-14-dev
+	@CC=clang-14 CXX=clang++-14 $(CONFIGURE) -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DKOBALOG_FUZZ=ON -DKOBALOG_APP=OFF -DKOBALOG_TESTS=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	fuzz/run.sh $(FUZZ_BUILD) fuzz-out -max_total_time=$(FUZZ_SECONDS)

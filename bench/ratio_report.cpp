@@ -57,7 +57,7 @@ int printRatios(const std::string& heading, const std::vector<Ratio>& ratios) {
         const double quotient = measured ? ratio.numerator / ratio.denominator : 0.0;
         const bool met = measured && quotient <= ratio.target;
         misses += met ? 0 : 1;
-        const double scale = ratio.unit == "ms" ? 1e3 : 1.0 / 1024.0;
+        const double scale = ratio.unit == "ms" ? 1e3 : ratio.unit == "us" ? 1e6 : 1.0 / 1024.0;
         if (measured) {
             std::printf("%-58s %9.3f %s %9.3f %s %7.2f %7.2f  %s\n", ratio.title.c_str(),
                         ratio.numerator * scale, ratio.unit.c_str(), ratio.denominator * scale,

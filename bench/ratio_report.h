@@ -29,7 +29,7 @@ struct Ratio {
     double numerator;
     double denominator;
     double target;
-    std::string unit;  // how the two values are shown: "ms" (from seconds) or "MiB" (from KiB)
+    std::string unit;  // how the two values are shown: "ms" or "us" (from seconds), "MiB" (from KiB)
 };
 
 // Prints the figures as a table and returns how many miss their target (or could not be

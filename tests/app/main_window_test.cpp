@@ -368,8 +368,22 @@ TEST_F(MainWindowTest, ExitMakesTheSameCloseRequestAsTheCloseButton) {
     EXPECT_TRUE(QFile::exists(path("Bak.log")));
 }
 
+namespace {
+
+QStringList modelTesterFailures;
+
+void collectModelTesterFailures(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (message.contains(QStringLiteral("FAIL"))) {
+        modelTesterFailures << message;
+    }
+}
+
+}  // namespace
+
 TEST_F(MainWindowTest, SheetModelKeepsQtsModelRulesThroughEditsAndLoads) {
     TForm1& w = start();
+    modelTesterFailures.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectModelTesterFailures);
     QAbstractItemModelTester tester(&w.sheetModel(),
                                     QAbstractItemModelTester::FailureReportingMode::Warning);
     w.AUCB->setChecked(true);
@@ -380,4 +394,6 @@ TEST_F(MainWindowTest, SheetModelKeepsQtsModelRulesThroughEditsAndLoads) {
     w.sheet().setRowCount(4);
     w.sheetModel().refreshRows(0, 3);
     EXPECT_EQ(w.sheetModel().rowCount(), 4);
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(modelTesterFailures.isEmpty()) << modelTesterFailures.join('\n').toStdString();
 }

@@ -1,0 +1,314 @@
+// Drives the log sheet as an operator does: a random sheet, then a random sequence of keys and
+// actions (Enter under random entry settings, moves, typing, Tab, QSOs from the logging window,
+// row count changes, "New"), checking after every step that the sheet and cursor stay sound.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cabrillo.h"
+#include "entry_rules.h"
+#include "error.h"
+#include "fuzz_support.h"
+#include "log_sheet.h"
+#include "scoring.h"
+#include "text.h"
+
+namespace {
+
+using kobalog::Cursor;
+using kobalog::EntrySettings;
+using kobalog::Error;
+using kobalog::kColumnCount;
+using kobalog::LogSheet;
+using kobalog::fuzz::FuzzInput;
+using kobalog::fuzz::isIntegerError;
+
+// Keeps a run fast: no step grows the sheet past this many rows.
+constexpr int kMaxRows = 64;
+constexpr std::size_t kMaxTextLength = 12;
+
+// Texts the rules treat specially, so that short inputs reach them.
+constexpr std::array<std::string_view, 20> kCellWords = {
+    "",     " ",    "3500", "3800",  "3801",       "6999",        "7000", "14000", "599", "59",
+    "001",  "999",  "-5",   " +12",  "2147483647", "-2147483648", "x",    "OH2BB", "PP", "0702",
+};
+
+std::string cellText(FuzzInput& input) {
+    const std::uint8_t choice = input.byte();
+    if (choice < kCellWords.size() * 8) {
+        return std::string(kCellWords[choice % kCellWords.size()]);
+    }
+    return input.text(kMaxTextLength);
+}
+
+EntrySettings randomSettings(FuzzInput& input) {
+    const std::uint8_t flags = input.byte();
+    EntrySettings settings;
+    settings.autoUpdate = (flags & 1) != 0;
+    settings.fastLogging = (flags & 2) != 0;
+    settings.band = (flags & 4) != 0 ? kobalog::Band::M40 : kobalog::Band::M80;
+    settings.realtime = (flags & 8) != 0;
+    settings.utcTimeText = (flags & 16) != 0 ? input.text(6) : "1234";
+    settings.defaultReport = (flags & 32) != 0 ? input.text(6) : "599";
+    settings.regionText = (flags & 64) != 0 ? input.text(6) : "PP Pohjois-Pohjanmaa";
+    return settings;
+}
+
+struct Operator {
+    LogSheet sheet;
+    Cursor cursor;
+    EntrySettings settings;
+};
+
+bool insideGrid(const LogSheet& sheet, const Cursor& cursor) {
+    return cursor.column >= 1 && cursor.column < kColumnCount && cursor.row >= 0 &&
+           cursor.row < sheet.rowCount();
+}
+
+using RowCells = std::array<std::string, kColumnCount>;
+
+RowCells rowCells(const LogSheet& sheet, int row) {
+    RowCells cells;
+    for (int column = 0; column < kColumnCount; ++column) {
+        cells[static_cast<std::size_t>(column)] = sheet.cell(column, row);
+    }
+    return cells;
+}
+
+void pressEnter(Operator& op) {
+    // Enter in column 9 of the last row adds a row.
+    if (op.sheet.rowCount() >= kMaxRows) {
+        return;
+    }
+    const Cursor before = op.cursor;
+    const int rowsBefore = op.sheet.rowCount();
+    const RowCells rowBefore = rowCells(op.sheet, before.row);
+    const RowCells nextRowBefore = rowCells(op.sheet, before.row + 1);
+    try {
+        kobalog::applyEnter(op.sheet, op.cursor, op.settings);
+    } catch (const Error& error) {
+        // Only a number that does not read may stop Enter.
+        FUZZ_CHECK(isIntegerError(error));
+        FUZZ_CHECK(op.settings.autoUpdate);
+    }
+    FUZZ_CHECK(insideGrid(op.sheet, op.cursor));
+    FUZZ_CHECK(op.sheet.rowCount() == rowsBefore || op.sheet.rowCount() == rowsBefore + 1);
+    // The cursor stays in its row or goes on to the next one.
+    FUZZ_CHECK(op.cursor.row == before.row || op.cursor.row == before.row + 1);
+    if (!op.settings.autoUpdate) {
+        // Without AutoUpdate, Enter only moves.
+        FUZZ_CHECK(rowCells(op.sheet, before.row) == rowBefore);
+        FUZZ_CHECK(rowCells(op.sheet, before.row + 1) == nextRowBefore);
+    }
+}
+
+void moveTo(Operator& op, FuzzInput& input) {
+    const int column = input.intInRange(-1, kColumnCount);
+    const int row = input.intInRange(-1, kMaxRows);
+    const Cursor before = op.cursor;
+    const bool inside = insideGrid(op.sheet, Cursor{column, row});
+    try {
+        kobalog::setCurrentCell(op.sheet, op.cursor, column, row);
+        FUZZ_CHECK(inside);
+        FUZZ_CHECK((op.cursor == Cursor{column, row}));
+    } catch (const Error& error) {
+        FUZZ_CHECK(!inside);
+        FUZZ_CHECK(std::string_view(error.what()) == "Grid index out of range");
+        FUZZ_CHECK(op.cursor == before);
+    }
+}
+
+void typeIntoCell(Operator& op, FuzzInput& input) {
+    op.sheet.setCell(op.cursor.column, op.cursor.row, cellText(input));
+}
+
+void writeAnyCell(Operator& op, FuzzInput& input) {
+    const int column = input.intInRange(0, kColumnCount - 1);
+    const int row = input.intInRange(0, kMaxRows - 1);
+    std::string text = cellText(input);
+    const std::string expected = text;
+    op.sheet.setCell(column, row, std::move(text));
+    FUZZ_CHECK(op.sheet.cell(column, row) == expected);
+}
+
+void pressTab(Operator& op, FuzzInput& input) {
+    const bool backward = input.flag();
+    const Cursor target = kobalog::tabTarget(op.sheet, op.cursor, backward);
+    FUZZ_CHECK(insideGrid(op.sheet, target));
+    FUZZ_CHECK(kobalog::tabTarget(op.sheet, target, !backward) == op.cursor);
+    op.cursor = target;
+}
+
+void logQso(Operator& op, const kobalog::LoggedQso& qso) {
+    const int row = kobalog::loggedQsoRow(op.sheet);
+    FUZZ_CHECK(row >= 0 && row <= op.sheet.rowCount());
+    if (row >= kMaxRows - 1) {
+        return;
+    }
+    const Cursor before = op.cursor;
+    const RowCells rowBefore = rowCells(op.sheet, row);
+    try {
+        kobalog::addLoggedQso(op.sheet, qso, op.settings);
+        FUZZ_CHECK(op.sheet.rowCount() > row);
+        FUZZ_CHECK(op.sheet.cell(kobalog::kColWorkedCall, row) == qso.call);
+        FUZZ_CHECK(op.sheet.cell(kobalog::kColRcvdSerial, row) == qso.number);
+        FUZZ_CHECK(op.sheet.cell(kobalog::kColRcvdRegion, row) == qso.region);
+        FUZZ_CHECK(!op.sheet.cell(kobalog::kColFrequency, row).empty());
+        FUZZ_CHECK(kobalog::loggedQsoRow(op.sheet) == row + 1);
+    } catch (const Error& error) {
+        FUZZ_CHECK(isIntegerError(error));
+        FUZZ_CHECK(rowCells(op.sheet, row) == rowBefore);
+    }
+    FUZZ_CHECK(op.cursor == before);
+}
+
+void checkSplitExchange(std::string_view text, const std::optional<kobalog::Exchange>& exchange) {
+    std::string digits;
+    std::string capitals;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            digits += c;
+        } else if (c >= 'A' && c <= 'Z') {
+            capitals += c;
+        }
+    }
+    FUZZ_CHECK(exchange.has_value() == (!digits.empty() && capitals.size() == 2));
+    if (exchange) {
+        FUZZ_CHECK(exchange->number == digits);
+        FUZZ_CHECK(exchange->region == capitals);
+    }
+}
+
+// A key in the logging window's exchange field; Enter on a valid exchange logs the QSO.
+void typeExchangeKey(Operator& op, FuzzInput& input) {
+    const auto character = static_cast<unsigned char>(input.flag() ? '\r' : input.byte());
+    const std::string exchangeText = input.text(kMaxTextLength);
+    const std::string callText = input.text(kMaxTextLength);
+    const kobalog::ExchangeKeyOutcome outcome =
+        kobalog::exchangeKey(character, exchangeText, callText);
+    FUZZ_CHECK(!outcome.submit || (character == '\r' && !outcome.focusCallField));
+    if (!outcome.submit) {
+        return;
+    }
+    const std::optional<kobalog::Exchange> exchange = kobalog::splitExchange(exchangeText);
+    checkSplitExchange(exchangeText, exchange);
+    if (exchange) {
+        logQso(op, {callText, exchange->number, exchange->region, op.settings.utcTimeText});
+    }
+}
+
+void logRandomQso(Operator& op, FuzzInput& input) {
+    kobalog::LoggedQso qso;
+    qso.call = input.text(kMaxTextLength);
+    qso.number = cellText(input);
+    qso.region = input.text(3);
+    qso.time = cellText(input);
+    logQso(op, qso);
+}
+
+void changeRowCount(Operator& op, FuzzInput& input) {
+    const int count = input.intInRange(-2, kMaxRows - 1);
+    const int column = op.cursor.column;
+    kobalog::setRowCount(op.sheet, op.cursor, count);
+    FUZZ_CHECK(op.sheet.rowCount() == std::max(count, 1));
+    FUZZ_CHECK(op.cursor.column == column);
+}
+
+void pressNew(Operator& op) {
+    const LogSheet before = op.sheet;
+    const int cursorColumn = op.cursor.column;
+    kobalog::clearLog(op.sheet, op.cursor);
+    FUZZ_CHECK(op.sheet.rowCount() == 1);
+    FUZZ_CHECK((op.cursor == Cursor{cursorColumn, 0}));
+    const int rows = std::max(before.storedRowCount(), op.sheet.storedRowCount());
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < kColumnCount; ++column) {
+            // Rows inside the old row count are emptied; cells stored beyond it are kept.
+            const std::string expected =
+                row < before.rowCount() ? std::string() : before.cell(column, row);
+            FUZZ_CHECK(op.sheet.cell(column, row) == expected);
+        }
+    }
+}
+
+// What the other pages make of the sheet the keys left: the saved log and the score.
+void checkLogAndScore(const Operator& op) {
+    const kobalog::BuiltLog log = kobalog::buildCabrilloLog(
+        kobalog::StationData{}, kobalog::QsoLineContext{"CW", "2018-01-14", "OH8XYZ"}, op.sheet);
+    FUZZ_CHECK(log.lines.size() == 16 + log.qsoRows.size() + 1);
+    for (int row : log.qsoRows) {
+        FUZZ_CHECK(row >= 0 && row < op.sheet.rowCount() && kobalog::isCompleteRow(op.sheet, row));
+    }
+    kobalog::MultTable table;
+    kobalog::buildMultTable(table, "NRAU");
+    kobalog::WorkedMarks worked40;
+    kobalog::WorkedMarks worked80;
+    try {
+        FUZZ_CHECK(kobalog::computeScore(op.sheet, op.settings.regionText, table, worked40,
+                                         worked80)
+                       .size() == 15);
+    } catch (const Error& error) {
+        FUZZ_CHECK(isIntegerError(error));
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzInput input(data, size);
+    Operator op;
+    kobalog::setRowCount(op.sheet, op.cursor, input.intInRange(1, kMaxRows / 2));
+    const int cellCount = input.intInRange(0, 40);
+    for (int i = 0; i < cellCount; ++i) {
+        writeAnyCell(op, input);
+    }
+    op.cursor = Cursor{input.intInRange(1, kColumnCount - 1),
+                       input.intInRange(0, op.sheet.rowCount() - 1)};
+    op.settings = randomSettings(input);
+
+    while (!input.empty()) {
+        switch (input.byte() % 12) {
+            case 0:
+            case 1:
+            case 2:
+                pressEnter(op);
+                break;
+            case 3:
+                moveTo(op, input);
+                break;
+            case 4:
+                typeIntoCell(op, input);
+                break;
+            case 5:
+                writeAnyCell(op, input);
+                break;
+            case 6:
+                pressTab(op, input);
+                break;
+            case 7:
+                typeExchangeKey(op, input);
+                break;
+            case 8:
+                logRandomQso(op, input);
+                break;
+            case 9:
+                changeRowCount(op, input);
+                break;
+            case 10:
+                pressNew(op);
+                break;
+            case 11:
+                op.settings = randomSettings(input);
+                break;
+        }
+        FUZZ_CHECK(op.sheet.rowCount() >= 1);
+        FUZZ_CHECK(insideGrid(op.sheet, op.cursor));
+    }
+    checkLogAndScore(op);
+    return 0;
+}
