@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 
 #include "text.h"
@@ -71,6 +72,30 @@ bool isRepresentable(const QString& text) {
 
 QChar charOf(unsigned char code) {
     return tables().toUnicode[code];
+}
+
+std::vector<std::string> fromUtf8IfUtf8(std::vector<std::string> lines) {
+    const auto isAscii = [](const std::string& line) {
+        return std::all_of(line.begin(), line.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    if (std::all_of(lines.begin(), lines.end(), isAscii)) {
+        return lines;
+    }
+    std::vector<QString> decoded;
+    decoded.reserve(lines.size());
+    for (const std::string& line : lines) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = utf8.decode(QByteArrayView(line.data(), qsizetype(line.size())));
+        if (utf8.hasError() || !isRepresentable(text)) {
+            return lines;  // code page 1252 bytes, as the program writes them
+        }
+        decoded.push_back(std::move(text));
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        lines[i] = fromQt(decoded[i]);
+    }
+    return lines;
 }
 
 }  // namespace cp1252

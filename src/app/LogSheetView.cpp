@@ -93,9 +93,8 @@ bool LogSheetView::handleKey(QKeyEvent* event, bool fromEditor) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         // Enter keeps its grid meaning after the handler: a move leaves the new cell open,
         // otherwise Enter opens a closed cell and closes an open one.
-        if (currentIndex() != before) {
-            openCurrentCell();
-        } else if (fromEditor && editor_) {
+        const bool moved = currentIndex() != before;
+        if (!moved && fromEditor && editor_) {
             closeOpenCell();
         } else {
             openCurrentCell();

@@ -619,7 +619,7 @@ void TForm1::Save1Click() {
 }
 
 void TForm1::LoadLog(const QString& fileName) {
-    cabrilloLines_->setLines(kobalog::readTextFile(localPath(fileName)));
+    cabrilloLines_->setLines(cp1252::fromUtf8IfUtf8(kobalog::readTextFile(localPath(fileName))));
     const kobalog::ParsedLog log = kobalog::parseCabrilloLog(cabrilloLines_->lines(), TagCursor);
 
     if (log.contestEntry) {

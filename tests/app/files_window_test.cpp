@@ -260,6 +260,9 @@ TEST_F(FilesWindowTest, LogsOfOtherProgramsOpenWithEveryQso) {
             EXPECT_FALSE(w.sheet().cell(1, row).empty());
             EXPECT_FALSE(w.sheet().cell(6, row).empty());
         }
+        if (log == QStringLiteral("thxo_iaru_xqso.log")) {
+            EXPECT_EQ(w.NameEdit->text(), QString::fromUtf8("Andreas Kr\xc3\xbcger"));
+        }
         // What was read comes back out as QSO lines of its own.
         w.PageControl1->setCurrentIndex(2);
         EXPECT_EQ(w.cabrilloLines().rowCount(), 16 + qsos + 1);
