@@ -126,6 +126,14 @@ void TForm1::setupControls() {
     SG1->verticalHeader()->setMinimumSectionSize(1);
     SG1->verticalHeader()->setDefaultSectionSize(20);
 
+    // Where the named fixed-pitch fonts are missing, another fixed-pitch font keeps the columns.
+    for (QWidget* fixedPitch : std::initializer_list<QWidget*>{CabrilloListBox, ResultMemo}) {
+        QFont font = fixedPitch->font();
+        font.setStyleHint(QFont::Monospace);
+        font.setFixedPitch(true);
+        fixedPitch->setFont(font);
+    }
+
     cabrilloLines_ = new LinesModel(this);
     cabrilloLines_->setLines({std::string()});
     CabrilloListBox->setModel(cabrilloLines_);

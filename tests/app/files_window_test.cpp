@@ -1,3 +1,5 @@
+#include <QFontInfo>
+
 #include "WindowFixture.h"
 
 namespace {
@@ -218,8 +220,8 @@ TEST_F(FilesWindowTest, CabrilloPageShowsTheRebuiltLog) {
               "QSO:  3512 CW 2017-09-17" + std::string(34, ' ') + "OH2ABC" + std::string(21, ' '));
     EXPECT_EQ(w.cabrilloLines().index(17).data().toString(), QStringLiteral("END-OF-LOG:"));
     EXPECT_EQ(cell(0, 0), QStringLiteral("0"));
-    EXPECT_TRUE(w.CabrilloListBox->font().fixedPitch() ||
-                w.CabrilloListBox->font().family() == QStringLiteral("Courier New"));
+    EXPECT_TRUE(QFontInfo(w.CabrilloListBox->font()).fixedPitch());
+    EXPECT_TRUE(QFontInfo(w.ResultMemo->font()).fixedPitch());
 }
 
 TEST_F(FilesWindowTest, AutosaveWritesChangesOnceAMinuteWithoutTouchingTheSheet) {
