@@ -7,7 +7,7 @@ CONFIGURE   = cmake -S . -G Ninja -Wno-dev
 .PHONY: setup build run test test-normal test-asan format tidy
 
 setup:
-	@scripts/setup.sh
+	@scripts/setup.sh xvfb libx11-dev
 
 build: setup
 	@$(CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -48,3 +48,23 @@ fuzz:
 	  -DKOBALOG_FUZZ=ON -DKOBALOG_APP=OFF -DKOBALOG_TESTS=OFF >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	fuzz/run.sh $(FUZZ_BUILD) fuzz-out -max_total_time=$(FUZZ_SECONDS)
+
+.PHONY: screenshots
+
+# Pictures of the four pages in docs/, taken from the real program on a virtual X server.
+screenshots: build
+	@cmake --build $(BUILD) --target kobalog_screenshots
+	./$(BUILD)/tests/display/kobalog_screenshots tests/display/sample.log docs
+
+# Benchmarks: the core's parse and the real window, each against its baseline, with the ratios.
+BENCH_BUILD ?= build-bench
+BENCH_ARGS  ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+.PHONY: bench
+
+bench:
+	@scripts/setup.sh libbenchmark-dev
+	@$(CONFIGURE) -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKOBALOG_BENCH=ON >/dev/null
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target core_bench window_bench
+	./$(BENCH_BUILD)/bench/core_bench $(BENCH_ARGS)
+	./$(BENCH_BUILD)/bench/window_bench $(BENCH_ARGS)

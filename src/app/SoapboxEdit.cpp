@@ -2,16 +2,33 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
 
 #include "Cp1252.h"
 #include "cabrillo.h"
 
 SoapboxEdit::SoapboxEdit(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);
+    setTabChangesFocus(true);
+    // A fixed-pitch font and a width that holds every column, so the memo breaks its lines
+    // exactly where the log's SOAPBOX lines break: at blanks, after the wrap column.
+    QFont fixedPitch(QStringLiteral("Courier New"), 8);
+    fixedPitch.setStyleHint(QFont::Monospace);
+    fixedPitch.setFixedPitch(true);
+    setFont(fixedPitch);
     setLineWrapMode(QTextEdit::FixedColumnWidth);
     setLineWrapColumnOrWidth(static_cast<int>(kobalog::kSoapboxWrapColumn));
-    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    setTabChangesFocus(true);
+    setWordWrapMode(QTextOption::WordWrap);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setMinimumWidth(minimumSizeHint().width());
+}
+
+QSize SoapboxEdit::minimumSizeHint() const {
+    const int columns = static_cast<int>(kobalog::kSoapboxWrapColumn) + 1;
+    const int textWidth = fontMetrics().horizontalAdvance(QString(columns, QChar('M')));
+    const int width = textWidth + 2 * static_cast<int>(document()->documentMargin()) +
+                      2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    return {width, QTextEdit::minimumSizeHint().height()};
 }
 
 void SoapboxEdit::keyPressEvent(QKeyEvent* event) {

@@ -9,6 +9,8 @@ class SoapboxEdit : public QTextEdit {
 public:
     explicit SoapboxEdit(QWidget* parent = nullptr);
 
+    QSize minimumSizeHint() const override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;

@@ -4,11 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 
 #include "Application.h"
@@ -118,6 +120,10 @@ void TForm1::setupControls() {
     header->setSectionsClickable(false);
     header->setSectionsMovable(false);
     header->setHighlightSections(false);
+    // Unhighlighted, the header shows no selection, yet on every paint Qt asks whether each column
+    // is wholly selected: for the "#" column, whose cells can't be selected, a walk over all rows.
+    // An empty selection model of its own keeps that walk off every key on a long log.
+    header->setSelectionModel(new QItemSelectionModel(sheetModel_, header));
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setMinimumSectionSize(1);
     for (int column = 0; column < kobalog::kColumnCount; ++column) {
@@ -181,8 +187,9 @@ void TForm1::connectHandlers() {
     SG1->keyDownHandler = [this](int& key) { SG1KeyDown(key); };
     SG1->keyPressHandler = [this](QChar& character) { SG1KeyPress(character); };
 
-    for (QObject* watched : std::initializer_list<QObject*>{
-             CallsignEdit, RSTEdit, CallEdit, MsgEdit, YearEdit, MonthEdit, DayEdit}) {
+    for (QObject* watched :
+         std::initializer_list<QObject*>{CallsignEdit, RSTEdit, CallEdit, MsgEdit, YearEdit,
+                                         MonthEdit, DayEdit, TabSheet2, TabSheet4}) {
         watched->installEventFilter(this);
     }
 
@@ -424,6 +431,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             reason != Qt::ActiveWindowFocusReason) {
             guard([&] { CallsignEditExit(); });
         }
+        return false;
+    }
+    if (event->type() == QEvent::Resize && (watched == TabSheet2 || watched == TabSheet4)) {
+        // The log sheet and the score report keep their distance to the bottom of the page.
+        QWidget* filling = watched == TabSheet2 ? static_cast<QWidget*>(SG1) : ResultMemo;
+        const int height = static_cast<QWidget*>(watched)->height() - filling->y();
+        filling->resize(filling->width(), std::max(height, 40));
         return false;
     }
     if (event->type() != QEvent::KeyPress) {

@@ -77,59 +77,94 @@ std::optional<std::string_view> textAfterTag(std::string_view line, std::string_
     return line.substr(tag.size());
 }
 
-void storeField(QsoFields& fields, const QsoField& field, std::string text) {
-    switch (field.source) {
-        case FieldSource::kColumn:
-            fields.cells[static_cast<std::size_t>(field.column)] = std::move(text);
+// Where the fields read from a QSO line go. A whole log is read straight into its QSO list, so
+// that a long log is not copied field by field on the way.
+struct QsoFieldTargets {
+    std::array<std::string, kColumnCount>& cells;
+    std::string* mode;  // null when the mode is not wanted
+    std::string* date;  // null when the date is not wanted
+};
+
+template <QsoField kField>
+void storeField(const QsoFieldTargets& targets, std::string_view text) {
+    switch (kField.source) {
+        case FieldSource::kColumn: {
+            // Cleared and appended: cheaper than assign() for the short texts of a QSO line.
+            std::string& cell = targets.cells[static_cast<std::size_t>(kField.column)];
+            cell.clear();
+            cell.append(text);
             break;
+        }
         case FieldSource::kMode:
-            fields.mode = std::move(text);
+            if (targets.mode) {
+                targets.mode->assign(text);
+            }
             break;
         case FieldSource::kDate:
-            fields.date = std::move(text);
+            if (targets.date) {
+                targets.date->assign(text);
+            }
             break;
         case FieldSource::kOwnCall:
             break;  // the station callsign comes from the station data, never from QSO lines
     }
 }
 
+// Reads one field of the program's own layout, which begins at `pos` with its blank, and moves
+// `pos` past it. Returns false when the field is not where and how the program writes it.
+// Made for each field apart, so that its width and alignment are constants.
+template <QsoField kField>
+bool readOwnField(std::string_view value, std::size_t& pos, const QsoFieldTargets& targets) {
+    const std::size_t size = value.size();
+    if (pos < size && !isBlankChar(value[pos])) {
+        return false;
+    }
+    const std::size_t start = std::min(pos + 1, size);
+    const std::size_t fieldEnd = pos + 1 + kField.width;
+    const bool fieldComplete = fieldEnd <= size;
+    std::size_t end = std::min(fieldEnd, size);
+    // The text without its blanks, found in one pass from each side.
+    std::size_t first = start;
+    while (first < end && isBlankChar(value[first])) {
+        ++first;
+    }
+    std::size_t last = end;
+    while (last > first && isBlankChar(value[last - 1])) {
+        --last;
+    }
+    // A text longer than its field fills it and runs on up to the next blank (a full field
+    // followed by a blank, the usual case, has nothing to run on into).
+    if (fieldComplete && first == start && last == end && end < size && !isBlankChar(value[end]) &&
+        std::none_of(value.begin() + static_cast<std::ptrdiff_t>(first),
+                     value.begin() + static_cast<std::ptrdiff_t>(last), isBlankChar)) {
+        while (end < size && !isBlankChar(value[end])) {
+            ++end;
+        }
+        last = end;
+    }
+    if (first < last) {
+        const bool aligned = kField.leftAligned ? first == start : fieldComplete && last == end;
+        if (!aligned) {
+            return false;
+        }
+    }
+    storeField<kField>(targets, std::string_view(value.data() + first, last - first));
+    pos = std::max(end, fieldEnd);
+    return true;
+}
+
 // Reads the value as the program writes it: each field at its place, moved right by whatever the
-// fields before it overflowed. Returns nothing when the value does not have that shape.
-std::optional<QsoFields> readOwnLayout(std::string_view value) {
+// fields before it overflowed. Returns false when the value does not have that shape; the targets
+// may then hold some fields already.
+bool readOwnLayout(std::string_view value, const QsoFieldTargets& targets) {
     // Blanks at the end of the line may have been stripped by an editor; missing places count as
     // blanks.
-    QsoFields fields;
     std::size_t pos = 0;
-    for (const QsoField& field : kQsoFields) {
-        if (pos < value.size() && !isBlankChar(value[pos])) {
-            return std::nullopt;
-        }
-        const std::size_t start = std::min(pos + 1, value.size());
-        std::size_t end = std::min(pos + 1 + field.width, value.size());
-        const bool fieldComplete = pos + 1 + field.width <= value.size();
-        // A text longer than its field fills it and runs on up to the next blank.
-        if (fieldComplete &&
-            !std::any_of(value.begin() + static_cast<std::ptrdiff_t>(start),
-                         value.begin() + static_cast<std::ptrdiff_t>(end), isBlankChar)) {
-            while (end < value.size() && !isBlankChar(value[end])) {
-                ++end;
-            }
-        }
-        const std::string_view text = value.substr(start, end - start);
-        if (!isBlank(text)) {
-            const bool aligned = field.leftAligned ? !isBlankChar(text.front())
-                                                   : fieldComplete && !isBlankChar(text.back());
-            if (!aligned) {
-                return std::nullopt;
-            }
-        }
-        storeField(fields, field, trim(text));
-        pos = std::max(end, pos + 1 + field.width);
-    }
-    if (pos < value.size() && !isBlank(value.substr(pos))) {
-        return std::nullopt;
-    }
-    return fields;
+    auto readFields = [&]<std::size_t... kIndex>(std::index_sequence<kIndex...>) {
+        return (readOwnField<kQsoFields[kIndex]>(value, pos, targets) && ...);
+    };
+    return readFields(std::make_index_sequence<kQsoFields.size()>{}) &&
+           (pos >= value.size() || isBlank(value.substr(pos)));
 }
 
 std::vector<std::string_view> splitTokens(std::string_view text) {
@@ -260,7 +295,8 @@ std::vector<std::string> soapboxLines(std::string_view memoText, std::size_t wra
         bool wrapped = false;
         while (rest.size() > width) {
             wrapped = true;
-            // Break at the last blank that leaves a word on the line, else inside the word.
+            // Break at the last blank that leaves a word on the line; a word longer than the
+            // line stays whole on a line of its own, as the memo shows it.
             std::size_t firstWord = 0;
             while (firstWord < rest.size() && isBlankChar(rest[firstWord])) {
                 ++firstWord;
@@ -269,11 +305,13 @@ std::vector<std::string> soapboxLines(std::string_view memoText, std::size_t wra
             while (lineEnd > firstWord && !isBlankChar(rest[lineEnd])) {
                 --lineEnd;
             }
-            std::size_t nextStart = lineEnd;
             if (lineEnd <= firstWord) {
-                lineEnd = width;
-                nextStart = width;
+                lineEnd = firstWord;
+                while (lineEnd < rest.size() && !isBlankChar(rest[lineEnd])) {
+                    ++lineEnd;
+                }
             }
+            std::size_t nextStart = lineEnd;
             // The blanks at a break vanish, as in a memo that wraps words.
             while (lineEnd > 0 && isBlankChar(rest[lineEnd - 1])) {
                 --lineEnd;
@@ -393,7 +431,8 @@ std::optional<QsoFields> readQsoFields(std::string_view value) {
     if (isBlank(value)) {
         return std::nullopt;
     }
-    if (std::optional<QsoFields> fields = readOwnLayout(value)) {
+    QsoFields fields;
+    if (readOwnLayout(value, {fields.cells, &fields.mode, &fields.date})) {
         return fields;
     }
     return readTokens(value);
@@ -418,26 +457,44 @@ ParsedLog parseCabrilloLog(const std::vector<std::string>& lines, int& tagCursor
         log.soapbox[i] = findNextTag(lines, "SOAPBOX:", tagCursor);
     }
 
-    std::optional<std::string> firstQsoMode;
-    for (const std::string& line : lines) {
+    // An empty QSO line holds no QSO; the lines after it still count.
+    auto qsoValue = [](const std::string& line) -> std::optional<std::string_view> {
         std::optional<std::string_view> value = textAfterTag(line, kQsoTag);
+        if (!value || isBlank(*value)) {
+            return std::nullopt;
+        }
+        return value;
+    };
+    // Counted first, so that the list is allocated once and its QSOs are never moved.
+    log.qsos.reserve(static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(),
+                      [&](const std::string& line) { return qsoValue(line).has_value(); })));
+    std::optional<std::string> firstQsoMode;
+    std::string mode;
+    std::string date;
+    for (const std::string& line : lines) {
+        const std::optional<std::string_view> value = qsoValue(line);
         if (!value) {
             continue;
         }
-        std::optional<QsoFields> fields = readQsoFields(*value);
-        if (!fields) {
-            continue;  // an empty QSO line holds no QSO; the lines after it still count
+        std::array<std::string, kColumnCount>& cells = log.qsos.emplace_back();
+        // Only the first QSO's mode and date count.
+        const bool firstQso = !log.hasQso;
+        if (!readOwnLayout(*value,
+                           {cells, firstQso ? &mode : nullptr, firstQso ? &date : nullptr})) {
+            QsoFields fields = readTokens(*value);
+            for (int column = kColFrequency; column < kColumnCount; ++column) {
+                const auto index = static_cast<std::size_t>(column);
+                cells[index] = std::move(fields.cells[index]);
+            }
+            mode = std::move(fields.mode);
+            date = std::move(fields.date);
         }
         if (!log.hasQso) {
             log.hasQso = true;
-            log.date = fields->date;
-            log.sentRegion = fields->cells[kColSentRegion];
-            firstQsoMode = fields->mode;
-        }
-        std::array<std::string, kColumnCount>& cells = log.qsos.emplace_back();
-        for (int column = kColFrequency; column < kColumnCount; ++column) {
-            const auto index = static_cast<std::size_t>(column);
-            cells[index] = std::move(fields->cells[index]);
+            log.date = date;
+            log.sentRegion = cells[kColSentRegion];
+            firstQsoMode = mode;
         }
     }
     // The search for the next QSO line ends past the last line.

@@ -23,10 +23,11 @@ struct StationData {
 };
 
 // Width, in characters, at which the soapbox memo wraps its lines.
-inline constexpr std::size_t kSoapboxWrapColumn = 40;
+inline constexpr std::size_t kSoapboxWrapColumn = 36;
 
 // Returns the lines of the soapbox memo as the memo shows them: each paragraph word-wrapped at
-// `wrapColumn` characters (a word longer than a line is broken). An empty text is one empty line.
+// `wrapColumn` characters; a word longer than a line stays whole on a line of its own. An empty
+// text is one empty line.
 std::vector<std::string> soapboxLines(std::string_view memoText,
                                       std::size_t wrapColumn = kSoapboxWrapColumn);
 

@@ -43,7 +43,8 @@ std::string charRange(std::string_view text, std::size_t first, std::size_t coun
 
 std::int32_t readInteger(std::string_view text) {
     auto fail = [&]() -> Error {
-        return Error("'" + std::string(text) + "' is not a valid integer value");
+        // Appended rather than added: GCC 12 at -O3 warns falsely about "'" + std::string.
+        return Error(std::string("'").append(text).append("' is not a valid integer value"));
     };
     std::size_t pos = 0;
     while (pos < text.size() && text[pos] == ' ') {

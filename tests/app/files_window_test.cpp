@@ -1,5 +1,8 @@
 #include <QFontInfo>
+#include <QTextBlock>
+#include <QTextLayout>
 
+#include "Cp1252.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -308,4 +311,33 @@ TEST_F(FilesWindowTest, DamagedFilesOpenWithoutHarm) {
     interaction.openAnswers.push_back(path("nul.log"));
     w.Open1->trigger();
     EXPECT_EQ(w.sheet().rowCount(), 2);  // nothing after the NUL byte is read
+}
+
+TEST_F(FilesWindowTest, SoapboxLinesAreTheLinesTheMemoShows) {
+    TForm1& w = start();
+    w.PageControl1->setCurrentIndex(0);
+    const QString text = QStringLiteral(
+        "Dipole at 12 m, 100 W. Good conditions on 80 m, 40 m was long and the band was full.\n"
+        "Averyveryveryveryveryveryveryveryverylongword and more\n\nThanks");
+    w.SoapboxMemo->setPlainText(text);
+    QApplication::processEvents();
+    QStringList shown;
+    for (QTextBlock block = w.SoapboxMemo->document()->begin(); block.isValid();
+         block = block.next()) {
+        QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            QString piece = block.text().mid(line.textStart(), line.textLength());
+            while (piece.endsWith(QChar(' '))) {
+                piece.chop(1);
+            }
+            shown << piece;
+        }
+    }
+    QStringList written;
+    for (const std::string& line : kobalog::soapboxLines(cp1252::fromQt(text))) {
+        written << cp1252::toQt(line);
+    }
+    EXPECT_EQ(shown, written);
+    EXPECT_GT(shown.size(), 5);
 }

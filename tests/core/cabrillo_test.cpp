@@ -83,7 +83,7 @@ TEST(CabrilloHeader, WritesTheStationDataAsTheControlsHoldIt) {
     station.address = {"Kotikatu 1", "90100 Oulu", "Finland"};
     station.email = "oh8xyz@example.org";
     station.soapbox =
-        "First line\nA long paragraph that the memo wraps at forty characters for sure\nthird\n"
+        "First line\nA long paragraph that the memo wraps at its width for sure\nthird\n"
         "fourth";
     EXPECT_EQ(cabrilloHeader(station),
               (Lines{"START-OF-LOG: 3.0", "CONTEST: NRAU SSB ", "CALLSIGN: OH8XYZ",
@@ -91,8 +91,8 @@ TEST(CabrilloHeader, WritesTheStationDataAsTheControlsHoldIt) {
                      "OPERATORS:OH8XYZ OH8ABC", "NAME: Matti Meik\xE4l\xE4inen",
                      "ADDRESS: Kotikatu 1", "ADDRESS: 90100 Oulu", "ADDRESS: Finland",
                      "CREATED-BY: Kobalog V0.01", "EMAIL: oh8xyz@example.org",
-                     "SOAPBOX: First line", "SOAPBOX: A long paragraph that the memo wraps at",
-                     "SOAPBOX: forty characters for sure", "SOAPBOX: third"}));
+                     "SOAPBOX: First line", "SOAPBOX: A long paragraph that the memo wraps",
+                     "SOAPBOX: at its width for sure", "SOAPBOX: third"}));
 }
 
 TEST(CabrilloSoapbox, WrapsParagraphsAtTheWidth) {
@@ -107,8 +107,9 @@ TEST(CabrilloSoapbox, WrapsParagraphsAtTheWidth) {
         {"one\n", 40, {"one", ""}},
         {"\n\n", 40, {"", "", ""}},
         {"aaa bbb ccc ddd", 10, {"aaa bbb", "ccc ddd"}},
-        {"abcdefghijkl", 5, {"abcde", "fghij", "kl"}},
-        {"ab abcdefgh", 5, {"ab", "abcde", "fgh"}},
+        {"abcdefghijkl", 5, {"abcdefghijkl"}},
+        {"ab abcdefgh", 5, {"ab", "abcdefgh"}},
+        {"abcdefghijkl mn", 5, {"abcdefghijkl", "mn"}},
         {"aaaaaaaaaa   bbb", 10, {"aaaaaaaaaa", "bbb"}},
         {"abc  ", 10, {"abc  "}},
         {"abc            ", 10, {"abc"}},

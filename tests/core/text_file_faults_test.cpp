@@ -1,0 +1,267 @@
+// Saving a log while things go wrong: the disk refuses bytes part way, or the process is killed
+// outright. Either way the file holds a whole log, the old one or the new one, never a mix.
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "error.h"
+#include "text_file.h"
+
+namespace kobalog {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+// A log of `count` QSO lines; `call` tells two logs apart in every line.
+Lines generatedLog(int count, const std::string& call) {
+    Lines lines = {"START-OF-LOG: 3.0", "CONTEST: KALAKUKKOKILPAILU CW", "CALLSIGN: OH7KBL"};
+    lines.reserve(static_cast<std::size_t>(count) + 4);
+    char line[128];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(
+            line, sizeof line,
+            "QSO:  %4d CW 2017-11-05 %02d%02d OH7KBL       599 %5d   PS %-12s 599 %5d   UU",
+            3500 + i % 60, i / 60 % 24, i % 60, i % 100000, call.c_str(), i % 1000);
+        lines.emplace_back(line);
+    }
+    lines.emplace_back("END-OF-LOG:");
+    return lines;
+}
+
+class TextFileFaults : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "kobalog-faults-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override {
+        setWriteFailureAfterBytes(std::nullopt);
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+
+    // Read in one go: the logs here are megabytes, and byte-wise reading is slow in a debug build.
+    static std::string contents(const std::string& file) {
+        std::ifstream in(file, std::ios::binary | std::ios::ate);
+        std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+        in.seekg(0);
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return bytes;
+    }
+
+    static void put(const std::string& file, const std::string& bytes) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+    Lines folderEntries() const {
+        Lines names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(TextFileFaults, WriteRefusedAtAnyByteLeavesTheTargetAsItWas) {
+    const Lines newLog = generatedLog(20000, "OH2NEW");
+    const std::string newBytes = joinLines(newLog);
+    const std::string oldBytes = joinLines(generatedLog(15000, "OH2OLD"));
+    const std::size_t size = newBytes.size();
+    // The first byte, a page boundary, the middle, between the CR and the LF of the last line
+    // end, and the very last byte.
+    const std::size_t cuts[] = {0, 1, 4095, 4096, size / 2, size - 1 - 1, size - 1};
+    for (bool targetExists : {true, false}) {
+        for (std::size_t cut : cuts) {
+            SCOPED_TRACE((targetExists ? "over an old log, cut after " : "new file, cut after ") +
+                         std::to_string(cut));
+            fs::remove(path("Bak.log"));
+            if (targetExists) {
+                put(path("Bak.log"), oldBytes);
+            }
+            const Lines entriesBefore = folderEntries();
+            setWriteFailureAfterBytes(cut);
+            try {
+                writeTextFile(path("Bak.log"), newLog);
+                ADD_FAILURE() << "the save succeeded";
+            } catch (const Error& error) {
+                EXPECT_STREQ(error.what(), "Stream write error");
+                EXPECT_EQ(error.encoding(), MessageEncoding::Cp1252);
+            }
+            EXPECT_EQ(folderEntries(), entriesBefore);
+            if (targetExists) {
+                EXPECT_TRUE(contents(path("Bak.log")) == oldBytes) << "the old log was changed";
+            }
+        }
+    }
+    // A disk that takes exactly the whole text is no failure.
+    setWriteFailureAfterBytes(size);
+    writeTextFile(path("Bak.log"), newLog);
+    EXPECT_TRUE(contents(path("Bak.log")) == newBytes);
+}
+
+// A child process that saves `lines` to `target`; the constructor returns once it has begun.
+class SavingChild {
+public:
+    SavingChild(const std::string& target, const Lines& lines) {
+        int pipeEnds[2];
+        if (::pipe(pipeEnds) != 0) {
+            throw std::runtime_error("pipe");
+        }
+        std::fflush(nullptr);
+        pid_ = ::fork();
+        if (pid_ < 0) {
+            throw std::runtime_error("fork");
+        }
+        if (pid_ == 0) {
+            ::close(pipeEnds[0]);
+            const char go = 'g';
+            if (::write(pipeEnds[1], &go, 1) != 1) {
+                ::_exit(2);
+            }
+            try {
+                writeTextFile(target, lines);
+            } catch (...) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        ::close(pipeEnds[1]);
+        char go = 0;
+        const bool started = ::read(pipeEnds[0], &go, 1) == 1;
+        ::close(pipeEnds[0]);
+        if (!started) {
+            throw std::runtime_error("the child did not start");
+        }
+        started_ = std::chrono::steady_clock::now();
+    }
+
+    pid_t pid() const { return pid_; }
+    std::chrono::steady_clock::time_point started() const { return started_; }
+
+    void kill() { ::kill(pid_, SIGKILL); }
+
+    // The wait status.
+    int wait() {
+        int status = 0;
+        while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+        }
+        return status;
+    }
+
+private:
+    pid_t pid_ = -1;
+    std::chrono::steady_clock::time_point started_;
+};
+
+TEST_F(TextFileFaults, SaveKilledAtAnyMomentLeavesTheWholeOldOrTheWholeNewLog) {
+    const Lines newLog = generatedLog(100000, "OH2NEW");
+    const std::string newBytes = joinLines(newLog);
+    const std::string oldBytes = joinLines(generatedLog(20000, "OH2OLD"));
+    const std::string target = path("Bak.log");
+
+    // How long one save takes here, so that the kills spread over it.
+    std::chrono::steady_clock::duration saveTime{};
+    for (int run = 0; run < 2; ++run) {
+        put(target, oldBytes);
+        SavingChild child(target, newLog);
+        const int status = child.wait();
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        saveTime = std::max(saveTime, std::chrono::steady_clock::now() - child.started());
+        ASSERT_TRUE(contents(target) == newBytes);
+    }
+
+    // Most kills land during the save, a few about when it ends or after. The save over an old log
+    // is the one that matters most; a save to a new file gets a few moments only.
+    int oldSeen = 0;
+    int newSeen = 0;
+    int leftoversSeen = 0;
+    for (bool targetExists : {true, false}) {
+        const int momentsWithin = targetExists ? 28 : 4;
+        const int momentsAfter = targetExists ? 4 : 1;
+        for (int moment = 0; moment < momentsWithin + momentsAfter; ++moment) {
+            const auto delay = saveTime * moment / momentsWithin;
+            SCOPED_TRACE(
+                (targetExists ? "over an old log" : "new file") + std::string(", kill after ") +
+                std::to_string(std::chrono::duration<double, std::milli>(delay).count()) + " ms");
+            fs::remove(target);
+            if (targetExists) {
+                put(target, oldBytes);
+            }
+            SavingChild child(target, newLog);
+            std::this_thread::sleep_until(child.started() + delay);
+            child.kill();
+            child.wait();
+
+            // The target is one whole log; anything else is a temporary file of the dead child.
+            const std::regex leftover("\\.kobalog-" + std::to_string(child.pid()) +
+                                      "-[0-9]+\\.tmp");
+            for (const std::string& name : folderEntries()) {
+                if (name == "Bak.log") {
+                    continue;
+                }
+                EXPECT_TRUE(std::regex_match(name, leftover)) << "unexpected file " << name;
+                ++leftoversSeen;
+                fs::remove(path(name));
+            }
+            if (!fs::exists(target)) {
+                EXPECT_FALSE(targetExists) << "the old log vanished";
+                ++oldSeen;
+                continue;
+            }
+            const std::string bytes = contents(target);
+            if (bytes == newBytes) {
+                ++newSeen;
+            } else if (targetExists && bytes == oldBytes) {
+                ++oldSeen;
+            } else {
+                ADD_FAILURE() << "the log is neither the whole old nor the whole new one ("
+                              << bytes.size() << " bytes)";
+            }
+        }
+    }
+    std::printf("save of %zu bytes: %.1f ms; after the kills %d old, %d new, %d temporary files\n",
+                newBytes.size(), std::chrono::duration<double, std::milli>(saveTime).count(),
+                oldSeen, newSeen, leftoversSeen);
+    EXPECT_GT(oldSeen, 0) << "no kill landed during a save";
+
+    // Temporary files left by a killed save stand in the way of no later save, even when they
+    // bear this process's number (a number the system gave to a process before a restart).
+    put(target, oldBytes);
+    Lines leftovers;
+    for (int n = 0; n < 50; ++n) {
+        leftovers.push_back(".kobalog-" + std::to_string(::getpid()) + "-" + std::to_string(n) +
+                            ".tmp");
+        put(path(leftovers.back()), "left by a killed save " + std::to_string(n));
+    }
+    writeTextFile(target, newLog);
+    EXPECT_TRUE(contents(target) == newBytes);
+    for (int n = 0; n < 50; ++n) {
+        EXPECT_EQ(contents(path(leftovers[static_cast<std::size_t>(n)])),
+                  "left by a killed save " + std::to_string(n));
+    }
+}
+
+}  // namespace
+}  // namespace kobalog
