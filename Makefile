@@ -58,7 +58,8 @@ screenshots: build
 
 # Benchmarks: the core's parse and the real window, each against its baseline, with the ratios.
 BENCH_BUILD ?= build-bench
-BENCH_ARGS  ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+BENCH_ARGS  ?= --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true \
+               --benchmark_report_aggregates_only=true
 
 .PHONY: bench
 

@@ -26,7 +26,21 @@ void readLines(benchmark::State& state, const std::string& path) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The whole load as the core does it: the same reading, then tags and QSO fields.
+// The core's parse of the same log, its bytes already read: split into lines, then tags and QSO
+// fields.
+void parseLog(benchmark::State& state, const std::string& path) {
+    const std::vector<std::string> fileLines = kobalog::readTextFile(path);
+    const std::string bytes = kobalog::joinLines(fileLines);
+    for (auto _ : state) {
+        std::vector<std::string> lines = kobalog::splitLines(bytes);
+        int tagCursor = 0;
+        kobalog::ParsedLog log = kobalog::parseCabrilloLog(lines, tagCursor);
+        benchmark::DoNotOptimize(log.qsos.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The core's whole load of the same log: the same reading, then its tags and QSO fields.
 void readAndParseLog(benchmark::State& state, const std::string& path) {
     for (auto _ : state) {
         std::vector<std::string> lines = kobalog::readTextFile(path);
@@ -44,12 +58,17 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
+    kobalog::bench::keepFreedMemory();
     kobalog::bench::ScratchFolder folder;
     for (int size : kLogSizes) {
         const std::string path = folder.file(logFileName(size));
         kobalog::bench::writeGeneratedLog(path, size);
-        // Side by side: each size's baseline runs right before the parse it is compared with.
+        // Side by side: each size's baseline runs right before the parses it is compared with.
         benchmark::RegisterBenchmark("read_lines", readLines, path)
+            ->Arg(size)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark("parse_log", parseLog, path)
             ->Arg(size)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
@@ -62,14 +81,19 @@ int main(int argc, char** argv) {
     kobalog::bench::TimeRecorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
 
-    std::vector<kobalog::bench::Ratio> ratios;
+    std::vector<kobalog::bench::TimeRatio> ratios;
     for (int size : kLogSizes) {
-        const std::string arg = "/" + std::to_string(size);
-        ratios.push_back({"core parse / read+split, " + std::to_string(size) + " QSOs",
-                          recorder.seconds("read_and_parse_log" + arg),
-                          recorder.seconds("read_lines" + arg), 3.0, "ms"});
+        const std::string count = std::to_string(size);
+        const std::string arg = std::string("/").append(count);
+        const std::string qsos = count + " QSOs";
+        ratios.push_back(
+            {"split+parse / read+split, " + qsos, "parse_log" + arg, "read_lines" + arg, 3.0});
+        ratios.push_back({"read+split+parse / read+split, " + qsos, "read_and_parse_log" + arg,
+                          "read_lines" + arg, 3.0});
     }
-    kobalog::bench::printRatios("Core parse of a whole log against reading it into lines", ratios);
+    const int misses = kobalog::bench::printTimeRatios(
+        "Core parse of a whole log against reading it into lines", recorder, ratios);
+    std::printf("%d figure(s) missed the target\n", misses);
     benchmark::Shutdown();
     return 0;
 }

@@ -38,6 +38,11 @@ private:
     std::string path_;
 };
 
+// Lets the allocator keep freed memory (blocks up to 32 MiB come from the heap and the heap is
+// never handed back), so that every iteration of a benchmark runs on memory the process already
+// touched. On a virtual machine a first touch of a page can cost more than the work measured.
+void keepFreedMemory();
+
 // The file name of the generated log of `qsoCount` QSOs inside a scratch folder.
 std::string logFileName(int qsoCount);
 

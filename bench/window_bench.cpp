@@ -9,17 +9,19 @@
 #include <QAbstractTableModel>
 #include <QDir>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTableView>
+#include <QtGlobal>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
-#include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -95,6 +97,14 @@ void pressKey(QWidget* widget, Qt::Key key, const QString& text) {
     QApplication::sendEvent(widget, &release);
 }
 
+// The measured part of a key: the key and what the event loop then has to do, painting included.
+// Kept out of line so that a profiler can be told to look at this alone
+// (valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*pressAndShow*').
+[[gnu::noinline]] void pressAndShow(QWidget* widget, Qt::Key key, const QString& text) {
+    pressKey(widget, key, text);
+    QApplication::processEvents();
+}
+
 // The least a table model needs: one Qt text per cell, made when the model is filled.
 class BareTableModel : public QAbstractTableModel {
 public:
@@ -165,10 +175,13 @@ void fillBareTableView(benchmark::State& state) {
         for (const SheetRow& row : texts) {
             model->appendRow(row);
         }
+        QItemSelectionModel* previousSelection = view->selectionModel();
         view->setModel(model.get());
         paintNow(*view);
         state.PauseTiming();
-        shownModel = std::move(model);  // the model shown before goes outside the measurement
+        // What was shown before goes outside the measurement.
+        delete previousSelection;
+        shownModel = std::move(model);
         state.ResumeTiming();
     }
 }
@@ -199,6 +212,26 @@ void computeScore(benchmark::State& state, const std::string& path) {
     timeOnLoadedWindow(state, path, [](TForm1& window) { window.ComputeScore(); });
 }
 
+// Opening the "Cabrillo log" page: the log is rendered and its list shown. The "Log input" page
+// comes back outside the measurement.
+void showCabrilloPage(benchmark::State& state, const std::string& path) {
+    ShownWindow shown;
+    TForm1& window = *shown.window;
+    if (!shown.load(path)) {
+        state.SkipWithError("the log did not load");
+        return;
+    }
+    paintNow(window);
+    for (auto _ : state) {
+        window.PageControl1->setCurrentIndex(2);
+        paintNow(window);
+        state.PauseTiming();
+        window.PageControl1->setCurrentIndex(1);
+        paintNow(window);
+        state.ResumeTiming();
+    }
+}
+
 // Enter in the last column of the last row of a filled sheet: a new row opens with the frequency
 // carried over. The sheet is put back after each Enter, outside the measurement.
 void enterOpensNewRow(benchmark::State& state, const std::string& path) {
@@ -221,8 +254,7 @@ void enterOpensNewRow(benchmark::State& state, const std::string& path) {
     };
     putBack();
     for (auto _ : state) {
-        pressKey(window.SG1, Qt::Key_Return, QStringLiteral("\r"));
-        QApplication::processEvents();
+        pressAndShow(window.SG1, Qt::Key_Return, QStringLiteral("\r"));
         state.PauseTiming();
         const bool opened = window.sheet().rowCount() == rows + 1 &&
                             window.currentCell() == kobalog::Cursor{1, rows} &&
@@ -263,8 +295,7 @@ void logQsoThroughLoggingWindow(benchmark::State& state, const std::string& path
     };
     putBack();
     for (auto _ : state) {
-        pressKey(window.MsgEdit, Qt::Key_Return, QStringLiteral("\r"));
-        QApplication::processEvents();
+        pressAndShow(window.MsgEdit, Qt::Key_Return, QStringLiteral("\r"));
         state.PauseTiming();
         const bool logged = window.sheet().rowCount() == rows + 1 &&
                             window.sheet().cell(kobalog::kColWorkedCall, rows) == "OH2ABC" &&
@@ -336,14 +367,30 @@ double measurePeakKiB(const QString& workingFolder, const QStringList& arguments
     return ok ? kib : -1;
 }
 
+QtMessageHandler defaultMessageHandler = nullptr;
+
+// The offscreen platform says for every new window that it passes no size hints on, which has
+// nothing to do with the figures; everything else goes out as usual.
+void dropSizeHintNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()")) {
+        return;
+    }
+    if (defaultMessageHandler) {
+        defaultMessageHandler(type, context, message);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+}
+
 void prepareEnvironment() {
+    defaultMessageHandler = qInstallMessageHandler(dropSizeHintNotes);
     // The figures are those of the offscreen platform, whatever display there is.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (!std::getenv("XDG_RUNTIME_DIR")) {
         const QString runtime = QDir::temp().filePath(QStringLiteral("kobalog-runtime"));
         QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                           QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         setenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit().constData(), 1);
     }
 }
@@ -363,6 +410,7 @@ int main(int argc, char** argv) {
     }
     Application app(argc, argv);
 
+    kobalog::bench::keepFreedMemory();
     kobalog::bench::ScratchFolder folder;
     auto logPath = [&](int qsos) { return folder.file(logFileName(qsos)); };
     for (int qsos : {kSmallSheet, kMediumLog, kLargeLog}) {
@@ -396,6 +444,12 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }
+    for (int qsos : {kMediumLog, kLargeLog}) {
+        RegisterBenchmark("show_cabrillo_page", showCabrilloPage, logPath(qsos))
+            ->Arg(qsos)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
     for (int rows : {kSmallSheet, kLargeLog}) {
         RegisterBenchmark("enter_new_row", enterOpensNewRow, logPath(rows))
             ->Arg(rows)
@@ -415,34 +469,43 @@ int main(int argc, char** argv) {
     const std::string large = "/" + std::to_string(kLargeLog);
     const std::string medium = "/" + std::to_string(kMediumLog);
     const std::string small = "/" + std::to_string(kSmallSheet);
-    const auto seconds = [&](const std::string& name) { return recorder.seconds(name); };
-    std::vector<kobalog::bench::Ratio> ratios = {
-        {"LoadLog into the window / bare QTableView, 100000 QSOs", seconds("load_log_window" + large),
-         seconds("bare_table_view" + large), 2.0, "ms"},
-        {"LoadLog 100000 / 10000 QSOs", seconds("load_log_window" + large),
-         seconds("load_log_window" + medium), 12.0, "ms"},
-        {"BuildCabrilloLog 100000 / 10000 QSOs", seconds("build_cabrillo_log" + large),
-         seconds("build_cabrillo_log" + medium), 12.0, "ms"},
-        {"ComputeScore 100000 / 10000 QSOs", seconds("compute_score" + large),
-         seconds("compute_score" + medium), 12.0, "ms"},
-        {"Enter in column 9, 100000 / 100 rows", seconds("enter_new_row" + large),
-         seconds("enter_new_row" + small), 1.5, "us"},
-        {"QSO from the logging window, 100000 / 100 rows", seconds("log_qso_window" + large),
-         seconds("log_qso_window" + small), 1.5, "us"},
-    };
-    int misses = kobalog::bench::printRatios("The window", ratios);
+    int misses = kobalog::bench::printTimeRatios(
+        "The window", recorder,
+        {
+            {"LoadLog into the window / bare QTableView, 100000", "load_log_window" + large,
+             "bare_table_view" + large, 2.0},
+            {"LoadLog 100000 / 10000 QSOs", "load_log_window" + large, "load_log_window" + medium,
+             12.0},
+            {"BuildCabrilloLog 100000 / 10000 QSOs", "build_cabrillo_log" + large,
+             "build_cabrillo_log" + medium, 12.0},
+            {"ComputeScore 100000 / 10000 QSOs", "compute_score" + large, "compute_score" + medium,
+             12.0},
+            {"\"Cabrillo log\" page opened, 100000 / 10000 QSOs", "show_cabrillo_page" + large,
+             "show_cabrillo_page" + medium, 12.0},
+            {"Enter in column 9, 100000 / 100 rows", "enter_new_row" + large,
+             "enter_new_row" + small, 1.5},
+            {"QSO from the logging window, 100000 / 100 rows", "log_qso_window" + large,
+             "log_qso_window" + small, 1.5},
+        });
 
+    // The peak memory figure takes two more processes; a filter that leaves it out skips them.
+    const std::string filter = benchmark::GetBenchmarkFilter();
+    if (!filter.empty() && filter != "all" &&
+        !std::regex_search("peak_memory", std::regex(filter))) {
+        benchmark::Shutdown();
+        return 0;
+    }
     const double windowPeak = measurePeakKiB(
-        windowFolder, {QStringLiteral("--memory=window"), QString::fromStdString(logPath(kLargeLog))});
-    const double barePeak = measurePeakKiB(
-        windowFolder, {QStringLiteral("--memory=bare"), QString::number(kLargeLog)});
-    const double emptyWindowPeak = measurePeakKiB(windowFolder, {QStringLiteral("--memory=window")});
+        windowFolder,
+        {QStringLiteral("--memory=window"), QString::fromStdString(logPath(kLargeLog))});
+    const double barePeak =
+        measurePeakKiB(windowFolder, {QStringLiteral("--memory=bare"), QString::number(kLargeLog)});
+    const double emptyWindowPeak =
+        measurePeakKiB(windowFolder, {QStringLiteral("--memory=window")});
     const double emptyViewPeak =
         measurePeakKiB(windowFolder, {QStringLiteral("--memory=bare"), QStringLiteral("0")});
-    misses += kobalog::bench::printRatios(
-        "Peak resident memory (VmHWM), each in its own process",
-        {{"window with 100000 QSOs / bare QTableView 100000 x 10", windowPeak, barePeak, 1.5,
-          "MiB"}});
+    misses += kobalog::bench::printMemoryRatio(
+        "window with 100000 QSOs / bare QTableView 100000 x 10", windowPeak, barePeak, 1.5);
     std::printf("(for scale: the empty window peaks at %.1f MiB, an empty bare view at %.1f MiB)\n",
                 emptyWindowPeak / 1024.0, emptyViewPeak / 1024.0);
 

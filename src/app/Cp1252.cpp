@@ -76,8 +76,12 @@ QChar charOf(unsigned char code) {
 
 std::vector<std::string> fromUtf8IfUtf8(std::vector<std::string> lines) {
     const auto isAscii = [](const std::string& line) {
-        return std::all_of(line.begin(), line.end(),
-                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        // All bytes OR-ed first, a loop the compiler runs many bytes at a time.
+        unsigned char bits = 0;
+        for (char c : line) {
+            bits |= static_cast<unsigned char>(c);
+        }
+        return bits < 0x80;
     };
     if (std::all_of(lines.begin(), lines.end(), isAscii)) {
         return lines;

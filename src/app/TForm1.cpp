@@ -642,7 +642,7 @@ void TForm1::Save1Click() {
 
 void TForm1::LoadLog(const QString& fileName) {
     cabrilloLines_->setLines(cp1252::fromUtf8IfUtf8(kobalog::readTextFile(localPath(fileName))));
-    const kobalog::ParsedLog log = kobalog::parseCabrilloLog(cabrilloLines_->lines(), TagCursor);
+    kobalog::ParsedLog log = kobalog::parseCabrilloLog(cabrilloLines_->lines(), TagCursor);
 
     if (log.contestEntry) {
         ContestComboBox->setCurrentIndex(*log.contestEntry);
@@ -690,7 +690,7 @@ void TForm1::LoadLog(const QString& fileName) {
 
     SG1->closeOpenCell();
     kobalog::Cursor cursor = currentCell();
-    kobalog::replaceQsos(sheet_, cursor, log.qsos);
+    kobalog::replaceQsos(sheet_, cursor, std::move(log.qsos));
     sheetModel_->refreshAll();
     SG1->setCurrentIndex(sheetModel_->index(cursor.row, cursor.column));
 

@@ -1,26 +1,26 @@
 #include "log_load.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace kobalog {
 
 void replaceQsos(LogSheet& sheet, Cursor& cursor,
                  const std::vector<std::array<std::string, kColumnCount>>& qsos) {
+    replaceQsos(sheet, cursor, std::vector<std::array<std::string, kColumnCount>>(qsos));
+}
+
+void replaceQsos(LogSheet& sheet, Cursor& cursor,
+                 std::vector<std::array<std::string, kColumnCount>>&& qsos) {
     const int count = static_cast<int>(qsos.size());
-    // Rows the QSOs fill are written whole below; only the rows past them are emptied here.
-    for (int row = count; row < sheet.storedRowCount(); ++row) {
-        for (int column = kColFrequency; column < kColumnCount; ++column) {
-            if (!sheet.cell(column, row).empty()) {
-                sheet.setCell(column, row, std::string());
-            }
-        }
+    // The QSO rows become the store; stored rows past them stay, emptied. Column 0 is the
+    // program's own, so every row keeps the text it had there.
+    std::vector<LogSheet::Row> rows = std::move(qsos);
+    rows.resize(static_cast<std::size_t>(std::max(count, sheet.storedRowCount())));
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        rows[row][kColNumber] = sheet.cell(kColNumber, static_cast<int>(row));
     }
-    // From the last row back, so that the store grows once to its new size instead of doubling
-    // its way there, with a copy of every row at each step.
-    for (int row = count - 1; row >= 0; --row) {
-        const auto& qso = qsos[static_cast<std::size_t>(row)];
-        for (int column = kColFrequency; column < kColumnCount; ++column) {
-            sheet.setCell(column, row, qso[static_cast<std::size_t>(column)]);
-        }
-    }
+    sheet.replaceStoredRows(std::move(rows));
     setRowCount(sheet, cursor, count + 1);
 }
 

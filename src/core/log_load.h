@@ -13,5 +13,9 @@ namespace kobalog {
 // Column 0 keeps its text. The cursor stays inside the new row count.
 void replaceQsos(LogSheet& sheet, Cursor& cursor,
                  const std::vector<std::array<std::string, kColumnCount>>& qsos);
+// As above, taking the QSOs' cells over instead of copying them, so that a long log is never held
+// twice.
+void replaceQsos(LogSheet& sheet, Cursor& cursor,
+                 std::vector<std::array<std::string, kColumnCount>>&& qsos);
 
 }  // namespace kobalog

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kobalog {
@@ -26,6 +27,8 @@ enum Column : int {
 // the row count, so cells at and beyond it are kept and show again when the row count grows.
 class LogSheet {
 public:
+    using Row = std::array<std::string, kColumnCount>;
+
     int rowCount() const { return rowCount_; }
     // Sets the row count; a value below 1 becomes 1. Stored cells are never discarded.
     void setRowCount(int count);
@@ -37,9 +40,11 @@ public:
 
     // Number of rows for which cells are stored (at least those ever written).
     int storedRowCount() const { return static_cast<int>(rows_.size()); }
+    // Puts `rows` in place of all stored cells, taking them over without a copy; the row count
+    // stays as it is.
+    void replaceStoredRows(std::vector<Row> rows) { rows_ = std::move(rows); }
 
 private:
-    using Row = std::array<std::string, kColumnCount>;
     std::vector<Row> rows_;
     int rowCount_ = 1;
 };

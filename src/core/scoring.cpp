@@ -50,6 +50,34 @@ std::string bandLine(const char* label, std::uint32_t qsos, std::uint32_t multip
     return buffer;
 }
 
+// The text without the characters of code 32 and below at both ends, as trim() gives it, but
+// without a copy.
+std::string_view trimmedView(std::string_view text) {
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && static_cast<unsigned char>(text[first]) <= ' ') {
+        ++first;
+    }
+    while (last > first && static_cast<unsigned char>(text[last - 1]) <= ' ') {
+        --last;
+    }
+    return text.substr(first, last - first);
+}
+
+// Equality of two short texts, compared here: a library call per table entry and QSO made the
+// score of a long log several times slower.
+bool sameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 int usedEntries(const MultTable& table) {
     return std::clamp<int>(table.count, 0, kMultCapacity);
 }
@@ -116,10 +144,13 @@ std::vector<std::string> computeScore(const LogSheet& sheet, std::string_view ow
         ++band.qsos;
         band.points += static_cast<std::uint32_t>(table.pointsPerQso);
 
-        const std::string received = trim(sheet.cell(kColRcvdRegion, row)).substr(0, 2);
+        const std::string_view received = trimmedView(sheet.cell(kColRcvdRegion, row)).substr(0, 2);
         for (int i = 0; i < entries; ++i) {
-            if (table.codes[static_cast<std::size_t>(i)] == received) {
-                (on40 ? worked40 : worked80)[static_cast<std::size_t>(i)] = received;
+            if (sameText(table.codes[static_cast<std::size_t>(i)], received)) {
+                std::string& mark = (on40 ? worked40 : worked80)[static_cast<std::size_t>(i)];
+                if (!sameText(mark, received)) {  // most QSOs repeat a mark already set
+                    mark.assign(received);
+                }
                 break;
             }
         }
