@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "core_test_support.h"
 #include "error.h"
 #include "text_file.h"
 
@@ -44,45 +45,7 @@ Lines generatedLog(int count, const std::string& call) {
     return lines;
 }
 
-class TextFileFaults : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "kobalog-faults-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override {
-        setWriteFailureAfterBytes(std::nullopt);
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-
-    std::string path(const std::string& name) const { return (folder_ / name).string(); }
-
-    // Read in one go: the logs here are megabytes, and byte-wise reading is slow in a debug build.
-    static std::string contents(const std::string& file) {
-        std::ifstream in(file, std::ios::binary | std::ios::ate);
-        std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
-        in.seekg(0);
-        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return bytes;
-    }
-
-    static void put(const std::string& file, const std::string& bytes) {
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-    }
-
-    Lines folderEntries() const {
-        Lines names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    fs::path folder_;
-};
+using TextFileFaults = TempFolderTest;
 
 TEST_F(TextFileFaults, WriteRefusedAtAnyByteLeavesTheTargetAsItWas) {
     const Lines newLog = generatedLog(20000, "OH2NEW");

@@ -1,5 +1,7 @@
 #include "text_file.h"
 
+#include "core_test_support.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,41 +67,8 @@ TEST(TextFileJoinLines, EndsEveryLineWithCrLf) {
     EXPECT_EQ(splitLines(joinLines(lines)), lines);
 }
 
-class TextFileOnDisk : public ::testing::Test {
+class TextFileOnDisk : public TempFolderTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "kobalog-text-file-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override {
-        setWriteFailureAfterBytes(std::nullopt);
-        std::error_code ignored;
-        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(folder_, ignored);
-    }
-
-    std::string path(const std::string& name) const { return (folder_ / name).string(); }
-
-    static std::string contents(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    static void put(const std::string& file, const std::string& bytes) {
-        std::ofstream(file, std::ios::binary) << bytes;
-    }
-
-    // Names in the folder, so that a leftover temporary file shows.
-    Lines folderEntries() const {
-        Lines names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
-            names.push_back(entry.path().filename().string());
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
     template <typename Action>
     static void expectError(Action action, const std::string& message, MessageEncoding encoding) {
         try {
@@ -110,8 +79,6 @@ protected:
             EXPECT_EQ(error.encoding(), encoding);
         }
     }
-
-    fs::path folder_;
 };
 
 TEST_F(TextFileOnDisk, ReadsTheLinesOfAFile) {
