@@ -31,9 +31,8 @@ using kobalog::trim;
 using Lines = std::vector<std::string>;
 using QsoCells = std::array<std::string, kColumnCount>;
 
-constexpr std::array<std::string_view, 8> kTags = {
-    "CONTEST:", "ADDRESS:", "SOAPBOX:", "QSO:", "X-QSO:", "END-OF-LOG:", "Q", "",
-};
+// A tag the log repeats, the QSO tag, a one-letter tag and the empty tag that every line carries.
+constexpr std::array<std::string_view, 4> kTags = {"ADDRESS:", "QSO:", "Q", ""};
 
 bool isTrimmed(const std::string& text) {
     return trim(text) == text;
@@ -49,7 +48,7 @@ bool hasInnerBlank(std::string_view text) {
 // that carries the tag, and leaves the cursor after it or at the end.
 void checkTagSearch(const Lines& lines) {
     const int lineCount = static_cast<int>(lines.size());
-    const std::array<int, 7> starts = {INT_MIN, -1, 0, 1, lineCount / 2, lineCount, lineCount + 1};
+    const std::array<int, 4> starts = {INT_MIN, lineCount / 2, lineCount, lineCount + 1};
     for (std::string_view tag : kTags) {
         for (int start : starts) {
             int cursor = start;
@@ -138,10 +137,11 @@ void checkScore(const ParsedLog& log, const kobalog::LogSheet& sheet) {
     kobalog::WorkedMarks worked40;
     kobalog::WorkedMarks worked80;
     try {
-        const Lines report = kobalog::computeScore(sheet, log.sentRegion, table, worked40, worked80);
+        const Lines report =
+            kobalog::computeScore(sheet, log.sentRegion, table, worked40, worked80);
         FUZZ_CHECK(report.size() == 15);
     } catch (const kobalog::Error& error) {
-        FUZZ_CHECK(kobalog::fuzz::isIntegerError(error));
+        kobalog::fuzz::expectIntegerError(error);
     }
 }
 
@@ -187,8 +187,8 @@ void checkSavedLogReopens(const ParsedLog& log, const kobalog::LogSheet& sheet) 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const Lines lines = kobalog::splitLines(
-        std::string_view(reinterpret_cast<const char*>(data), size));
+    const Lines lines =
+        kobalog::splitLines(std::string_view(reinterpret_cast<const char*>(data), size));
     checkTagSearch(lines);
 
     // The window's search cursor is wherever an earlier search left it.

@@ -25,8 +25,8 @@ using kobalog::EntrySettings;
 using kobalog::Error;
 using kobalog::kColumnCount;
 using kobalog::LogSheet;
+using kobalog::fuzz::expectIntegerError;
 using kobalog::fuzz::FuzzInput;
-using kobalog::fuzz::isIntegerError;
 
 // Keeps a run fast: no step grows the sheet past this many rows.
 constexpr int kMaxRows = 64;
@@ -34,8 +34,8 @@ constexpr std::size_t kMaxTextLength = 12;
 
 // Texts the rules treat specially, so that short inputs reach them.
 constexpr std::array<std::string_view, 20> kCellWords = {
-    "",     " ",    "3500", "3800",  "3801",       "6999",        "7000", "14000", "599", "59",
-    "001",  "999",  "-5",   " +12",  "2147483647", "-2147483648", "x",    "OH2BB", "PP", "0702",
+    "",    " ",   "3500", "3800", "3801",       "6999",        "7000", "14000", "599", "59",
+    "001", "999", "-5",   " +12", "2147483647", "-2147483648", "x",    "OH2BB", "PP",  "0702",
 };
 
 std::string cellText(FuzzInput& input) {
@@ -70,14 +70,24 @@ bool insideGrid(const LogSheet& sheet, const Cursor& cursor) {
            cursor.row < sheet.rowCount();
 }
 
-using RowCells = std::array<std::string, kColumnCount>;
-
-RowCells rowCells(const LogSheet& sheet, int row) {
-    RowCells cells;
-    for (int column = 0; column < kColumnCount; ++column) {
-        cells[static_cast<std::size_t>(column)] = sheet.cell(column, row);
+// A fingerprint of the cells of rows [firstRow, endRow), so that a step can be checked to leave
+// them alone without copying them.
+std::uint64_t cellsFingerprint(const LogSheet& sheet, int firstRow, int endRow) {
+    std::uint64_t hash = 14695981039346656037u;  // FNV-1a
+    auto add = [&hash](unsigned char byte) {
+        hash ^= byte;
+        hash *= 1099511628211u;
+    };
+    for (int row = firstRow; row < endRow; ++row) {
+        for (int column = 0; column < kColumnCount; ++column) {
+            for (char c : sheet.cell(column, row)) {
+                add(static_cast<unsigned char>(c));
+            }
+            add(0xFF);  // ends the cell, so that "ab","" and "a","b" differ
+            add(0x00);
+        }
     }
-    return cells;
+    return hash;
 }
 
 void pressEnter(Operator& op) {
@@ -87,13 +97,13 @@ void pressEnter(Operator& op) {
     }
     const Cursor before = op.cursor;
     const int rowsBefore = op.sheet.rowCount();
-    const RowCells rowBefore = rowCells(op.sheet, before.row);
-    const RowCells nextRowBefore = rowCells(op.sheet, before.row + 1);
+    const std::uint64_t cellsBefore =
+        op.settings.autoUpdate ? 0 : cellsFingerprint(op.sheet, before.row, before.row + 2);
     try {
         kobalog::applyEnter(op.sheet, op.cursor, op.settings);
     } catch (const Error& error) {
         // Only a number that does not read may stop Enter.
-        FUZZ_CHECK(isIntegerError(error));
+        expectIntegerError(error);
         FUZZ_CHECK(op.settings.autoUpdate);
     }
     FUZZ_CHECK(insideGrid(op.sheet, op.cursor));
@@ -102,8 +112,7 @@ void pressEnter(Operator& op) {
     FUZZ_CHECK(op.cursor.row == before.row || op.cursor.row == before.row + 1);
     if (!op.settings.autoUpdate) {
         // Without AutoUpdate, Enter only moves.
-        FUZZ_CHECK(rowCells(op.sheet, before.row) == rowBefore);
-        FUZZ_CHECK(rowCells(op.sheet, before.row + 1) == nextRowBefore);
+        FUZZ_CHECK(cellsFingerprint(op.sheet, before.row, before.row + 2) == cellsBefore);
     }
 }
 
@@ -151,7 +160,7 @@ void logQso(Operator& op, const kobalog::LoggedQso& qso) {
         return;
     }
     const Cursor before = op.cursor;
-    const RowCells rowBefore = rowCells(op.sheet, row);
+    const std::uint64_t rowBefore = cellsFingerprint(op.sheet, row, row + 1);
     try {
         kobalog::addLoggedQso(op.sheet, qso, op.settings);
         FUZZ_CHECK(op.sheet.rowCount() > row);
@@ -161,8 +170,8 @@ void logQso(Operator& op, const kobalog::LoggedQso& qso) {
         FUZZ_CHECK(!op.sheet.cell(kobalog::kColFrequency, row).empty());
         FUZZ_CHECK(kobalog::loggedQsoRow(op.sheet) == row + 1);
     } catch (const Error& error) {
-        FUZZ_CHECK(isIntegerError(error));
-        FUZZ_CHECK(rowCells(op.sheet, row) == rowBefore);
+        expectIntegerError(error);
+        FUZZ_CHECK(cellsFingerprint(op.sheet, row, row + 1) == rowBefore);
     }
     FUZZ_CHECK(op.cursor == before);
 }
@@ -220,20 +229,20 @@ void changeRowCount(Operator& op, FuzzInput& input) {
 }
 
 void pressNew(Operator& op) {
-    const LogSheet before = op.sheet;
+    const int rowsBefore = op.sheet.rowCount();
+    const int storedBefore = op.sheet.storedRowCount();
+    const std::uint64_t keptBefore = cellsFingerprint(op.sheet, rowsBefore, storedBefore);
     const int cursorColumn = op.cursor.column;
     kobalog::clearLog(op.sheet, op.cursor);
     FUZZ_CHECK(op.sheet.rowCount() == 1);
     FUZZ_CHECK((op.cursor == Cursor{cursorColumn, 0}));
-    const int rows = std::max(before.storedRowCount(), op.sheet.storedRowCount());
-    for (int row = 0; row < rows; ++row) {
+    // Rows inside the old row count are emptied; cells stored beyond it are kept.
+    for (int row = 0; row < rowsBefore; ++row) {
         for (int column = 0; column < kColumnCount; ++column) {
-            // Rows inside the old row count are emptied; cells stored beyond it are kept.
-            const std::string expected =
-                row < before.rowCount() ? std::string() : before.cell(column, row);
-            FUZZ_CHECK(op.sheet.cell(column, row) == expected);
+            FUZZ_CHECK(op.sheet.cell(column, row).empty());
         }
     }
+    FUZZ_CHECK(cellsFingerprint(op.sheet, rowsBefore, storedBefore) == keptBefore);
 }
 
 // What the other pages make of the sheet the keys left: the saved log and the score.
@@ -249,11 +258,11 @@ void checkLogAndScore(const Operator& op) {
     kobalog::WorkedMarks worked40;
     kobalog::WorkedMarks worked80;
     try {
-        FUZZ_CHECK(kobalog::computeScore(op.sheet, op.settings.regionText, table, worked40,
-                                         worked80)
-                       .size() == 15);
+        FUZZ_CHECK(
+            kobalog::computeScore(op.sheet, op.settings.regionText, table, worked40, worked80)
+                .size() == 15);
     } catch (const Error& error) {
-        FUZZ_CHECK(isIntegerError(error));
+        expectIntegerError(error);
     }
 }
 
@@ -267,8 +276,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < cellCount; ++i) {
         writeAnyCell(op, input);
     }
-    op.cursor = Cursor{input.intInRange(1, kColumnCount - 1),
-                       input.intInRange(0, op.sheet.rowCount() - 1)};
+    op.cursor =
+        Cursor{input.intInRange(1, kColumnCount - 1), input.intInRange(0, op.sheet.rowCount() - 1)};
     op.settings = randomSettings(input);
 
     while (!input.empty()) {

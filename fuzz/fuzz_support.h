@@ -12,12 +12,12 @@
 
 #include "error.h"
 
-#define FUZZ_CHECK(condition)                                                              \
-    do {                                                                                   \
-        if (!(condition)) {                                                                \
+#define FUZZ_CHECK(condition)                                                                  \
+    do {                                                                                       \
+        if (!(condition)) {                                                                    \
             std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
-            std::abort();                                                                  \
-        }                                                                                  \
+            std::abort();                                                                      \
+        }                                                                                      \
     } while (false)
 
 namespace kobalog::fuzz {
@@ -57,11 +57,22 @@ private:
     std::string_view bytes_;
 };
 
-// True when the text is the message readInteger throws for a text it cannot read.
-inline bool isIntegerError(const Error& error) {
+// Stops the run unless the error is the one readInteger throws for a text it cannot read:
+// "'<text>' is not a valid integer value". A NUL inside the text ends what() early, so then only
+// the opening quote can be seen.
+inline void expectIntegerError(const Error& error) {
     constexpr std::string_view kSuffix = "' is not a valid integer value";
     const std::string_view message = error.what();
-    return message.starts_with('\'') && message.ends_with(kSuffix);
+    const bool cutAtNul = message.find(kSuffix) == std::string_view::npos;
+    if (!message.starts_with('\'') || !(message.ends_with(kSuffix) || cutAtNul)) {
+        std::fprintf(stderr, "unexpected error: %s\n", error.what());
+        std::abort();
+    }
+}
+
+// The text a C string of the bytes shows: up to the first NUL.
+inline std::string_view upToNul(const std::string& text) {
+    return std::string_view(text.c_str());
 }
 
 }  // namespace kobalog::fuzz

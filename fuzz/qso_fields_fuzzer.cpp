@@ -27,9 +27,8 @@ bool isTrimmed(const std::string& text) {
     return trim(text) == text;
 }
 
-bool hasInnerBlank(std::string_view text) {
-    const std::string trimmed = trim(text);
-    return std::any_of(trimmed.begin(), trimmed.end(),
+bool hasBlank(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
                        [](char c) { return static_cast<unsigned char>(c) <= ' '; });
 }
 
@@ -79,14 +78,15 @@ void checkReadsBack(std::string_view line, const WrittenRow& row) {
     FUZZ_CHECK(fields.has_value());
     for (int column = kColFrequency; column < kColumnCount; ++column) {
         const auto index = static_cast<std::size_t>(column);
-        FUZZ_CHECK(fields->cells[index] == trim(row.cells[index]));
+        FUZZ_CHECK(fields->cells[index] == row.cells[index]);
     }
-    FUZZ_CHECK(fields->mode == trim(row.context.mode));
-    FUZZ_CHECK(fields->date == trim(row.context.date));
+    FUZZ_CHECK(fields->mode == row.context.mode);
+    FUZZ_CHECK(fields->date == row.context.date);
 }
 
-// Every line the program writes reads back the cells it came from, trimmed, as long as no text
-// has a blank inside it (such a text cannot be told from two fields).
+// Every line the program writes from cells without blanks reads back exactly those cells, empty
+// and overflowing ones included. (Blanks around a cell are written too and shift the fields after
+// it, so a cell like "0702 " is only read back where the field-by-field reading recovers it.)
 void checkWrittenLineReadsBack(std::string_view input) {
     const WrittenRow row = rowOfParts(input);
     kobalog::LogSheet sheet;
@@ -97,10 +97,10 @@ void checkWrittenLineReadsBack(std::string_view input) {
     FUZZ_CHECK(line.starts_with("QSO: "));
     checkReadsAnyValue(std::string_view(line).substr(4));
 
-    bool readsBack = !hasInnerBlank(row.context.mode) && !hasInnerBlank(row.context.date) &&
-                     !hasInnerBlank(row.context.ownCall);
+    bool readsBack = !hasBlank(row.context.mode) && !hasBlank(row.context.date) &&
+                     !hasBlank(row.context.ownCall);
     for (const std::string& cell : row.cells) {
-        readsBack = readsBack && !hasInnerBlank(cell);
+        readsBack = readsBack && !hasBlank(cell);
     }
     if (!readsBack || isBlank(std::string_view(line).substr(4))) {
         return;

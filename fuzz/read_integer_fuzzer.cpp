@@ -54,8 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         value = kobalog::readInteger(text);
     } catch (const kobalog::Error& error) {
-        FUZZ_CHECK(std::string_view(error.what()) ==
-                   "'" + std::string(text) + "' is not a valid integer value");
+        FUZZ_CHECK(
+            std::string_view(error.what()) ==
+            kobalog::fuzz::upToNul("'" + std::string(text) + "' is not a valid integer value"));
     }
     FUZZ_CHECK(value == expected);
     if (value) {

@@ -76,8 +76,8 @@ int main(int argc, char** argv) {
         }
         // Named before the run, so that a crash report shows which input caused it.
         std::fprintf(stderr, "replaying %s\n", input.c_str());
-        // A buffer of exactly the input's size, as libFuzzer passes it, so that ASan sees a read one
-        // byte past the end.
+        // A buffer of exactly the input's size, as libFuzzer passes it, so that ASan sees a read
+        // one byte past the end.
         const auto buffer = std::make_unique<std::uint8_t[]>(bytes.size());
         std::copy(bytes.begin(), bytes.end(), buffer.get());
         LLVMFuzzerTestOneInput(buffer.get(), bytes.size());
