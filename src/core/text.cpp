@@ -41,11 +41,7 @@ std::string charRange(std::string_view text, std::size_t first, std::size_t coun
     return std::string(text.substr(first - 1, count));
 }
 
-std::int32_t readInteger(std::string_view text) {
-    auto fail = [&]() -> Error {
-        // Appended rather than added: GCC 12 at -O3 warns falsely about "'" + std::string.
-        return Error(std::string("'").append(text).append("' is not a valid integer value"));
-    };
+std::optional<std::int32_t> parseInteger(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size() && text[pos] == ' ') {
         ++pos;
@@ -56,7 +52,7 @@ std::int32_t readInteger(std::string_view text) {
         ++pos;
     }
     if (pos == text.size()) {
-        throw fail();
+        return std::nullopt;
     }
     // Accumulate as a negative number so that the lowest 32-bit value is reachable.
     constexpr std::int64_t kLowest = std::numeric_limits<std::int32_t>::min();
@@ -64,20 +60,28 @@ std::int32_t readInteger(std::string_view text) {
     for (; pos < text.size(); ++pos) {
         char c = text[pos];
         if (c < '0' || c > '9') {
-            throw fail();
+            return std::nullopt;
         }
         value = value * 10 - (c - '0');
         if (value < kLowest) {
-            throw fail();
+            return std::nullopt;
         }
     }
     if (!negative) {
         value = -value;
         if (value > std::numeric_limits<std::int32_t>::max()) {
-            throw fail();
+            return std::nullopt;
         }
     }
     return static_cast<std::int32_t>(value);
+}
+
+std::int32_t readInteger(std::string_view text) {
+    if (const auto value = parseInteger(text)) {
+        return *value;
+    }
+    // Appended rather than added: GCC 12 at -O3 warns falsely about "'" + std::string.
+    throw Error(std::string("'").append(text).append("' is not a valid integer value"));
 }
 
 std::string serialText(std::int64_t number) {

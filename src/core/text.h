@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ std::string trim(std::string_view text);
 // Returns `count` characters from the 1-based position `first`: empty when it starts past the
 // end, what there is when it runs past the end.
 std::string charRange(std::string_view text, std::size_t first, std::size_t count);
+
+// Reads a cell as a 32-bit integer by the rule of readInteger; nothing where that would throw.
+std::optional<std::int32_t> parseInteger(std::string_view text);
 
 // Reads a cell as a 32-bit integer: leading blanks and a sign, then decimal digits to the end.
 // Throws Error("'<text>' is not a valid integer value") for anything else or a value out of range.

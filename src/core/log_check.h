@@ -1,0 +1,126 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "log_sheet.h"
+
+// A check of the log sheet as a contest robot would read the log: it only reads the sheet and
+// never changes a cell, the file or the score. A change re-checks only the rows it can affect.
+namespace kobalog {
+
+enum class Severity : std::uint8_t {
+    Warning,  // probably a typo
+    Error,    // the organiser will reject or zero this QSO
+};
+
+// What a finding is about; each kind belongs to one column and has one severity.
+enum class Problem : std::uint8_t {
+    Dupe,                      // same call on the same band as an earlier QSO
+    FrequencyWithoutCall,      // counts in the score but is not written to the log file
+    CallWithoutFrequency,      // not written to the log file
+    DataWithoutQso,            // neither frequency nor callsign, yet other cells hold text
+    FrequencyNotNumber,        // the score cannot read it
+    FrequencyOutsideBands,     // outside 80 m and 40 m
+    FrequencyOutsideSegments,  // outside the contest's published segments
+    TimeNotHhmm,
+    TimeBeforePrevious,
+    CallShape,
+    SentReportNotOfMode,
+    RcvdReportNotOfMode,
+    SentSerialMissing,
+    SentSerialNotNumber,
+    SentSerialOutOfSequence,
+    SentRegionMissing,
+    SentRegionNotOwn,
+    RcvdSerialMissing,
+    RcvdSerialNotNumber,
+    RcvdRegionMissing,
+    RcvdRegionNotInList,
+};
+
+Severity severityOf(Problem problem);
+// Returns the log sheet column a problem is shown in.
+int columnOf(Problem problem);
+
+// One problem of one row. `relatedRow` is the earlier row a dupe, time or serial finding
+// refers to, or -1.
+struct Finding {
+    int row = 0;
+    Problem problem = Problem::Dupe;
+    int relatedRow = -1;
+
+    int column() const { return columnOf(problem); }
+    Severity severity() const { return severityOf(problem); }
+    friend bool operator==(const Finding&, const Finding&) = default;
+};
+
+// What the check reads besides the sheet.
+struct CheckContext {
+    std::string mode;       // the log's mode, "CW" or "PH"
+    std::string contest;    // the contest text: picks the multiplier list and the segments
+    std::string ownRegion;  // the own region code
+    friend bool operator==(const CheckContext&, const CheckContext&) = default;
+};
+
+// Returns true when the text has the shape of an amateur callsign: a prefix with a digit, a
+// suffix of letters, and optional portable parts such as "/P", "/QRP" or "OH0/" before it.
+bool looksLikeCallsign(std::string_view call);
+
+// The findings of a whole log sheet, kept up to date row by row.
+class LogCheck {
+public:
+    LogCheck();
+    ~LogCheck();
+    LogCheck(const LogCheck&) = delete;
+    LogCheck& operator=(const LogCheck&) = delete;
+    LogCheck(LogCheck&&) noexcept;
+    LogCheck& operator=(LogCheck&&) noexcept;
+
+    const CheckContext& context() const { return context_; }
+
+    // Checks every row of the sheet anew with the given context.
+    void checkAll(const LogSheet& sheet, CheckContext context);
+
+    // Re-checks after the cells of rows first..last (or the row count) changed. Touches only
+    // those rows, the next QSO after each and the rows of the same call on the same band.
+    // Returns the rows whose findings changed, in ascending order.
+    std::vector<int> rowsChanged(const LogSheet& sheet, int first, int last);
+
+    // The findings of a row, in column order; empty for a clean row.
+    const std::vector<Finding>& findingsOf(int row) const;
+    // The findings of one cell.
+    std::vector<Finding> findingsAt(int row, int column) const;
+    // The worst severity of a cell's findings, or nothing for a clean cell.
+    std::optional<Severity> severityAt(int row, int column) const;
+
+    int errorCount() const { return errors_; }
+    int warningCount() const { return warnings_; }
+
+    // The first finding after (row, column) in reading order, wrapping around the end; with
+    // `backward`, the last one before it. Nothing when the sheet is clean.
+    std::optional<Finding> nextFinding(int row, int column, bool backward) const;
+
+    // Every finding in reading order.
+    std::vector<Finding> allFindings() const;
+
+    // Returns the finding's text in plain words (code page 1252), such as
+    // "Dupe: OH1AA already worked on 80 m (row 12)".
+    std::string describe(const Finding& finding, const LogSheet& sheet) const;
+
+private:
+    struct Index;
+    void storeFindings(int row, std::vector<Finding>& scratch);
+
+    CheckContext context_;
+    std::vector<std::vector<Finding>> findings_;  // per row
+    int errors_ = 0;
+    int warnings_ = 0;
+    std::unique_ptr<Index> index_;  // QSO rows, dupe groups and rows with findings
+};
+
+}  // namespace kobalog
