@@ -12,6 +12,22 @@ namespace {
 const std::array<const char*, kobalog::kColumnCount> kHeaderTexts = {
     "#", "F kHz", "Time", "RST", "TNr", "MSG", "Call Worked", "RST", "RNr", "RMSG"};
 
+// A tint of the palette's base colour, so that the cell text stays readable in light and dark
+// palettes; the delegate adds a frame, so colour is never the only sign.
+QColor findingTint(kobalog::Severity severity) {
+    const QColor base = QApplication::palette().color(QPalette::Base);
+    const QColor hue =
+        severity == kobalog::Severity::Error ? QColor(220, 40, 40) : QColor(230, 170, 0);
+    constexpr double kShare = 0.35;
+    return QColor::fromRgbF(
+        static_cast<float>(base.redF() * (1 - kShare) + hue.redF() * kShare),
+        static_cast<float>(base.greenF() * (1 - kShare) + hue.greenF() * kShare),
+        static_cast<float>(base.blueF() * (1 - kShare) + hue.blueF() * kShare));
+}
+
+const QList<int> kFindingRoles = {Qt::ToolTipRole, Qt::AccessibleDescriptionRole,
+                                  Qt::BackgroundRole, LogSheetModel::kFindingSeverityRole};
+
 }  // namespace
 
 LogSheetModel::LogSheetModel(kobalog::LogSheet& sheet, QObject* parent)
@@ -24,6 +40,15 @@ void LogSheetModel::setCellText(int column, int row, std::string text) {
         emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
     }
     emit logChanged();
+}
+
+void LogSheetModel::refreshFindings(int first, int last) {
+    first = std::max(first, 0);
+    last = std::min(last, shownRows_ - 1);
+    if (first <= last) {
+        emit dataChanged(index(first, kobalog::kColFrequency),
+                         index(last, kobalog::kColumnCount - 1), kFindingRoles);
+    }
 }
 
 void LogSheetModel::syncRowCount() {
@@ -77,7 +102,11 @@ QVariant LogSheetModel::data(const QModelIndex& index, int role) const {
             if (index.column() == kobalog::kColNumber) {
                 return QApplication::palette().brush(QPalette::Button);
             }
-            return {};
+            return findingData(index, role);
+        case Qt::ToolTipRole:
+        case Qt::AccessibleDescriptionRole:
+        case kFindingSeverityRole:
+            return findingData(index, role);
         case Qt::ForegroundRole:
             // The fixed column is disabled for the operator but drawn in the normal text colour.
             if (index.column() == kobalog::kColNumber) {
@@ -87,6 +116,31 @@ QVariant LogSheetModel::data(const QModelIndex& index, int role) const {
         default:
             return {};
     }
+}
+
+QVariant LogSheetModel::findingData(const QModelIndex& index, int role) const {
+    if (check_ == nullptr) {
+        return {};
+    }
+    const auto severity = check_->severityAt(index.row(), index.column());
+    if (!severity) {
+        return {};
+    }
+    switch (role) {
+        case Qt::BackgroundRole:
+            return findingTint(*severity);
+        case kFindingSeverityRole:
+            return *severity == kobalog::Severity::Error ? 2 : 1;
+        default:
+            break;
+    }
+    QStringList texts;
+    for (const kobalog::Finding& finding : check_->findingsAt(index.row(), index.column())) {
+        texts << (finding.severity() == kobalog::Severity::Error ? QStringLiteral("Error: ")
+                                                                 : QStringLiteral("Warning: ")) +
+                     cp1252::toQt(check_->describe(finding, sheet_));
+    }
+    return texts.join(QChar('\n'));
 }
 
 bool LogSheetModel::setData(const QModelIndex& index, const QVariant& value, int role) {

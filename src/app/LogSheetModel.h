@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <string>
 
+#include "log_check.h"
 #include "log_sheet.h"
 
 // The log sheet as a Qt table model over the core's cell store. The core rules change the sheet
@@ -10,7 +11,15 @@
 class LogSheetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // The worst finding of a cell: 0 none, 1 a warning, 2 an error (for the cell's frame).
+    static constexpr int kFindingSeverityRole = Qt::UserRole + 1;
+
     explicit LogSheetModel(kobalog::LogSheet& sheet, QObject* parent = nullptr);
+
+    // Shows the findings of `check` on the cells: tint, tooltip and accessible description.
+    void setCheck(const kobalog::LogCheck* check) { check_ = check; }
+    // Tells the views that the findings of rows first..last changed.
+    void refreshFindings(int first, int last);
 
     kobalog::LogSheet& sheet() { return sheet_; }
 
@@ -37,6 +46,9 @@ signals:
 private:
     void syncRowCount();
 
+    QVariant findingData(const QModelIndex& index, int role) const;
+
     kobalog::LogSheet& sheet_;
+    const kobalog::LogCheck* check_ = nullptr;
     int shownRows_;
 };

@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
 
 #include "Cp1252.h"
 #include "LogSheetModel.h"
@@ -39,6 +41,33 @@ void LogSheetDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
 void LogSheetDelegate::setModelData(QWidget* /*editor*/, QAbstractItemModel* /*model*/,
                                     const QModelIndex& /*index*/) const {
     // Nothing to commit: the editor has written every change already.
+}
+
+void LogSheetDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+    QStyledItemDelegate::paint(painter, option, index);
+    const int severity = index.data(LogSheetModel::kFindingSeverityRole).toInt();
+    if (severity == 0) {
+        return;
+    }
+    const bool error = severity == 2;
+    const QColor ink = option.palette.color(QPalette::Text);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(ink, error ? 2 : 1, error ? Qt::SolidLine : Qt::DotLine);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option.rect.adjusted(1, 1, error ? -1 : -2, error ? -1 : -2));
+    if (error) {
+        const QRect r = option.rect;
+        QPainterPath corner;
+        corner.moveTo(r.topRight() + QPoint(-6, 0));
+        corner.lineTo(r.topRight());
+        corner.lineTo(r.topRight() + QPoint(0, 6));
+        corner.closeSubpath();
+        painter->fillPath(corner, ink);
+    }
+    painter->restore();
 }
 
 bool LogSheetDelegate::eventFilter(QObject* object, QEvent* event) {

@@ -17,6 +17,8 @@
 #include "Cp1252.h"
 #include "Interaction.h"
 #include "LinesModel.h"
+#include "LogCheckPanel.h"
+#include "LogChecker.h"
 #include "LogSheetModel.h"
 #include "TForm2.h"
 #include "contests.h"
@@ -74,6 +76,7 @@ TForm1::TForm1(Interaction& interaction, kobalog::TimeSource timeSource, QWidget
     : QMainWindow(parent), interaction_(interaction), timeSource_(std::move(timeSource)) {
     setupUi(this);
     setupControls();
+    wireLogCheck();
     Form2 = new TForm2(this);
     FormCreate();
     connectHandlers();
@@ -163,6 +166,32 @@ void TForm1::setupControls() {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
+}
+
+void TForm1::wireLogCheck() {
+    logChecker_ = new LogChecker(
+        *sheetModel_,
+        [this] {
+            return kobalog::CheckContext{bytes(ModeLabel->text()),
+                                         bytes(ContestComboBox->currentText()),
+                                         kobalog::regionCode(bytes(MSGBox1->currentText()))};
+        },
+        this);
+    for (QComboBox* combo : {ContestComboBox, MSGBox1}) {
+        connect(combo, &QComboBox::editTextChanged, logChecker_,
+                &LogChecker::contextMayHaveChanged);
+    }
+    logCheckPanel_ = new LogCheckPanel(*logChecker_, SG1, this);
+    addDockWidget(Qt::BottomDockWidgetArea, logCheckPanel_);
+    logCheckPanel_->hide();
+    StatusBar1->addWidget(logCheckPanel_->statusPanel());
+    connect(logCheckPanel_, &LogCheckPanel::findingChosen, this, [this](int row, int column) {
+        guard([&] {
+            PageControl1->setCurrentWidget(TabSheet2);
+            setCurrentCell(column, row);
+            SG1->setFocus();
+        });
+    });
 }
 
 void TForm1::connectHandlers() {

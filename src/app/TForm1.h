@@ -19,6 +19,8 @@
 
 class Interaction;
 class LinesModel;
+class LogCheckPanel;
+class LogChecker;
 class LogSheetModel;
 class QLabel;
 class TForm2;
@@ -47,6 +49,8 @@ public:
     LogSheetModel& sheetModel() { return *sheetModel_; }
     LinesModel& cabrilloLines() { return *cabrilloLines_; }
     TForm2& aboutWindow() { return *Form2; }
+    LogChecker& logChecker() { return *logChecker_; }
+    LogCheckPanel& logCheckPanel() { return *logCheckPanel_; }
     QLabel* statusPanel(int index) const;
 
     // The current cell of the log sheet.
@@ -98,6 +102,7 @@ private:
     void applyNamingRule();
     void setupControls();
     void connectHandlers();
+    void wireLogCheck();
     kobalog::EntrySettings entrySettings() const;
     kobalog::StationData stationData() const;
     kobalog::QsoLineContext qsoLineContext() const;
@@ -112,6 +117,8 @@ private:
     kobalog::LogSheet sheet_;
     LogSheetModel* sheetModel_ = nullptr;
     LinesModel* cabrilloLines_ = nullptr;
+    LogChecker* logChecker_ = nullptr;
+    LogCheckPanel* logCheckPanel_ = nullptr;
     std::array<QLabel*, 4> statusPanels_{};
     QTimer* Timer1 = nullptr;
     TForm2* Form2 = nullptr;

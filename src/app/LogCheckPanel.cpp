@@ -1,0 +1,223 @@
+#include "LogCheckPanel.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QShortcut>
+#include <QTableView>
+#include <array>
+
+#include "ClickableLabel.h"
+#include "LogChecker.h"
+
+namespace {
+
+const std::array<const char*, kobalog::kColumnCount> kSheetColumnNames = {
+    "#", "F kHz", "Time", "RST", "TNr", "MSG", "Call Worked", "RST", "RNr", "RMSG"};
+
+// The list follows the log once typing pauses, so a key in the log sheet never waits for it.
+constexpr int kListPauseMs = 250;
+
+QString countsText(int errors, int warnings) {
+    if (errors == 0 && warnings == 0) {
+        return QStringLiteral("Log clean");
+    }
+    return QStringLiteral("%1 %2, %3 %4")
+        .arg(errors)
+        .arg(errors == 1 ? QStringLiteral("error") : QStringLiteral("errors"))
+        .arg(warnings)
+        .arg(warnings == 1 ? QStringLiteral("warning") : QStringLiteral("warnings"));
+}
+
+}  // namespace
+
+FindingListModel::FindingListModel(const LogChecker& checker, QObject* parent)
+    : QAbstractTableModel(parent), checker_(checker) {}
+
+void FindingListModel::reload() {
+    beginResetModel();
+    findings_ = checker_.check().allFindings();
+    endResetModel();
+}
+
+int FindingListModel::listRowOf(const kobalog::Finding& finding) const {
+    const auto it = std::lower_bound(
+        findings_.begin(), findings_.end(), finding, [](const auto& a, const auto& b) {
+            return std::pair{a.row, a.column()} < std::pair{b.row, b.column()};
+        });
+    for (auto match = it; match != findings_.end() && match->row == finding.row; ++match) {
+        if (match->problem == finding.problem) {
+            return static_cast<int>(match - findings_.begin());
+        }
+    }
+    return -1;
+}
+
+int FindingListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(findings_.size());
+}
+
+int FindingListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kListColumnCount;
+}
+
+QVariant FindingListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) {
+        return {};
+    }
+    const kobalog::Finding& found = finding(index.row());
+    switch (index.column()) {
+        case kRowColumn:
+            return found.row;
+        case kCellColumn:
+            return QString::fromLatin1(kSheetColumnNames[static_cast<std::size_t>(found.column())]);
+        case kSeverityColumn:
+            return found.severity() == kobalog::Severity::Error ? QStringLiteral("Error")
+                                                                : QStringLiteral("Warning");
+        default:
+            return checker_.describe(found);
+    }
+}
+
+QVariant FindingListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        return {};
+    }
+    switch (section) {
+        case kRowColumn:
+            return QStringLiteral("Row");
+        case kCellColumn:
+            return QStringLiteral("Column");
+        case kSeverityColumn:
+            return QStringLiteral("Severity");
+        default:
+            return QStringLiteral("Finding");
+    }
+}
+
+LogCheckPanel::LogCheckPanel(LogChecker& checker, QTableView* sheetView, QWidget* parent)
+    : QDockWidget(QStringLiteral("Log check"), parent), checker_(checker), sheetView_(sheetView) {
+    setObjectName(QStringLiteral("LogCheckPanel"));
+    setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                QDockWidget::DockWidgetFloatable);
+
+    listModel_ = new FindingListModel(checker_, this);
+    list_ = new QTableView(this);
+    list_->setObjectName(QStringLiteral("LogCheckList"));
+    list_->setAccessibleName(QStringLiteral("Log check findings"));
+    list_->setModel(listModel_);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setTabKeyNavigation(false);
+    list_->verticalHeader()->hide();
+    list_->verticalHeader()->setDefaultSectionSize(20);
+    list_->horizontalHeader()->setStretchLastSection(true);
+    list_->setColumnWidth(FindingListModel::kRowColumn, 50);
+    list_->setColumnWidth(FindingListModel::kCellColumn, 80);
+    list_->setColumnWidth(FindingListModel::kSeverityColumn, 70);
+    list_->installEventFilter(this);
+    setWidget(list_);
+    connect(list_, &QAbstractItemView::activated, this, &LogCheckPanel::chooseListRow);
+    connect(list_, &QAbstractItemView::clicked, this, &LogCheckPanel::chooseListRow);
+
+    statusPanel_ = new ClickableLabel(parent);
+    statusPanel_->setObjectName(QStringLiteral("LogCheckStatus"));
+    statusPanel_->setAccessibleName(QStringLiteral("Log check"));
+    statusPanel_->setToolTip(
+        QStringLiteral("F7 lists the findings; F8 and Shift+F8 in the log sheet go to them"));
+    statusPanel_->setFrameShape(QFrame::Panel);
+    statusPanel_->setFrameShadow(QFrame::Sunken);
+    statusPanel_->setMinimumWidth(130);
+    connect(statusPanel_, &ClickableLabel::clicked, this, [this] {
+        show();
+        list_->setFocus();
+    });
+
+    auto* toggle = new QShortcut(QKeySequence(Qt::Key_F7), parent);
+    toggle->setContext(Qt::WindowShortcut);
+    connect(toggle, &QShortcut::activated, this, &LogCheckPanel::toggleFocus);
+    for (const bool backward : {false, true}) {
+        auto* next =
+            new QShortcut(QKeySequence(backward ? Qt::SHIFT | Qt::Key_F8 : Qt::Key_F8), sheetView_);
+        next->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(next, &QShortcut::activated, this, [this, backward] { goToNextFinding(backward); });
+    }
+
+    reloadTimer_.setSingleShot(true);
+    reloadTimer_.setInterval(kListPauseMs);
+    connect(&reloadTimer_, &QTimer::timeout, this, &LogCheckPanel::reloadList);
+    connect(&checker_, &LogChecker::findingsChanged, this, [this] {
+        updateCounts();
+        if (isVisible()) {
+            reloadTimer_.start();
+        }
+    });
+    updateCounts();
+}
+
+void LogCheckPanel::toggleFocus() {
+    if (isVisible() && list_->hasFocus()) {
+        sheetView_->setFocus();
+        return;
+    }
+    show();
+    raise();
+    list_->setFocus();
+}
+
+void LogCheckPanel::goToNextFinding(bool backward) {
+    const QModelIndex current = sheetView_->currentIndex();
+    const auto next = checker_.check().nextFinding(
+        current.isValid() ? current.row() : 0, current.isValid() ? current.column() : 0, backward);
+    if (next) {
+        emit findingChosen(next->row, next->column());
+    }
+}
+
+bool LogCheckPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        sheetView_->setFocus();
+        return true;
+    }
+    return QDockWidget::eventFilter(watched, event);
+}
+
+void LogCheckPanel::showEvent(QShowEvent* event) {
+    QDockWidget::showEvent(event);
+    reloadList();  // the list is not kept up to date while hidden
+}
+
+void LogCheckPanel::updateCounts() {
+    const QString text = countsText(checker_.check().errorCount(), checker_.check().warningCount());
+    if (statusPanel_->text() != text) {
+        statusPanel_->setText(text);
+        statusPanel_->setAccessibleDescription(text);
+    }
+}
+
+void LogCheckPanel::reloadList() {
+    reloadTimer_.stop();
+    const QModelIndex current = list_->currentIndex();
+    std::optional<kobalog::Finding> kept;
+    if (current.isValid()) {
+        kept = listModel_->finding(current.row());
+    }
+    listModel_->reload();
+    if (kept) {
+        const int row = listModel_->listRowOf(*kept);
+        if (row >= 0) {
+            list_->setCurrentIndex(listModel_->index(row, FindingListModel::kTextColumn));
+        }
+    }
+}
+
+void LogCheckPanel::chooseListRow(const QModelIndex& index) {
+    if (!index.isValid()) {
+        return;
+    }
+    const kobalog::Finding& chosen = listModel_->finding(index.row());
+    if (chosen.row < sheetView_->model()->rowCount()) {  // the list may be a moment behind
+        emit findingChosen(chosen.row, chosen.column());
+    }
+}

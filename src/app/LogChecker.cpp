@@ -1,0 +1,74 @@
+#include "LogChecker.h"
+
+#include "Cp1252.h"
+#include "LogSheetModel.h"
+
+namespace {
+
+// Long enough to let a word be typed into the contest or region box before the whole log is
+// checked again.
+constexpr int kContextPauseMs = 300;
+
+}  // namespace
+
+LogChecker::LogChecker(LogSheetModel& model, ContextSource context, QObject* parent)
+    : QObject(parent), model_(model), context_(std::move(context)) {
+    contextTimer_.setSingleShot(true);
+    contextTimer_.setInterval(kContextPauseMs);
+    connect(&contextTimer_, &QTimer::timeout, this, [this] {
+        if (context_() != check_.context()) {
+            checkAll();
+        }
+    });
+
+    connect(&model_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                   const QList<int>& roles) {
+                // Changes of the findings' own roles come from here; only text changes count.
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole)) {
+                    checkRows(topLeft.row(), bottomRight.row());
+                }
+            });
+    connect(&model_, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { checkRows(first, last); });
+    connect(&model_, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex&, int first, int) { checkRows(first, first - 1); });
+    connect(&model_, &QAbstractItemModel::modelReset, this, &LogChecker::checkAll);
+    model_.setCheck(&check_);
+    checkAll();
+}
+
+QString LogChecker::describe(const kobalog::Finding& finding) const {
+    return cp1252::toQt(check_.describe(finding, model_.sheet()));
+}
+
+void LogChecker::contextMayHaveChanged() {
+    contextTimer_.start();
+}
+
+void LogChecker::flush() {
+    if (contextTimer_.isActive()) {
+        contextTimer_.stop();
+        if (context_() != check_.context()) {
+            checkAll();
+        }
+    }
+}
+
+void LogChecker::checkAll() {
+    contextTimer_.stop();
+    check_.checkAll(model_.sheet(), context_());
+    // After a change of context no reset repaints the cells.
+    model_.refreshFindings(0, model_.rowCount() - 1);
+    emit findingsChanged();
+}
+
+void LogChecker::checkRows(int first, int last) {
+    const std::vector<int> changed = check_.rowsChanged(model_.sheet(), first, last);
+    for (int row : changed) {
+        model_.refreshFindings(row, row);
+    }
+    if (!changed.empty()) {
+        emit findingsChanged();
+    }
+}

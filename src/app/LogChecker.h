@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+
+#include "log_check.h"
+
+class LogSheetModel;
+
+// Keeps the log check up to date with the log sheet: every change of the sheet model re-checks
+// the rows it touched, a load or "New" the whole sheet, and the cells show the findings.
+class LogChecker : public QObject {
+    Q_OBJECT
+public:
+    using ContextSource = std::function<kobalog::CheckContext()>;
+
+    // `context` reads the station data the check needs (mode, contest, own region).
+    LogChecker(LogSheetModel& model, ContextSource context, QObject* parent = nullptr);
+
+    const kobalog::LogCheck& check() const { return check_; }
+    // Returns the text of a finding as the operator reads it.
+    QString describe(const kobalog::Finding& finding) const;
+
+    // The station data the check reads may have changed: re-checks the whole sheet once typing
+    // pauses, and only when the data really changed.
+    void contextMayHaveChanged();
+    // Runs a pending re-check at once.
+    void flush();
+
+signals:
+    // The findings changed (their number, their rows or their texts).
+    void findingsChanged();
+
+private:
+    void checkAll();
+    void checkRows(int first, int last);
+
+    LogSheetModel& model_;
+    ContextSource context_;
+    kobalog::LogCheck check_;
+    QTimer contextTimer_;
+};

@@ -1,0 +1,135 @@
+#include <QAccessible>
+#include <QTableView>
+
+#include "ClickableLabel.h"
+#include "LogCheckPanel.h"
+#include "LogChecker.h"
+#include "WindowFixture.h"
+
+namespace {
+
+class LogCheckWindowTest : public WindowTest {
+protected:
+    // What a screen reader hears for a cell of the log sheet.
+    QString spokenDescription(int column, int row) const {
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window->SG1);
+        QAccessibleInterface* cellInterface = table->tableInterface()->cellAt(row, column);
+        return cellInterface ? cellInterface->text(QAccessible::Description) : QString();
+    }
+    QString tooltip(int column, int row) const {
+        return window->sheetModel().index(row, column).data(Qt::ToolTipRole).toString();
+    }
+    int severity(int column, int row) const {
+        return window->sheetModel()
+            .index(row, column)
+            .data(LogSheetModel::kFindingSeverityRole)
+            .toInt();
+    }
+    QString counts() const { return window->logCheckPanel().statusPanel()->text(); }
+};
+
+TEST_F(LogCheckWindowTest, TypedRowIsMarkedWhereItsProblemsAreAndTheMarksGoWithThem) {
+    TForm1& form = start();
+    EXPECT_EQ(counts(), "Log clean");
+    type("3525");  // the frequency of row 0, no callsign yet
+    EXPECT_EQ(severity(kobalog::kColWorkedCall, 0), 2);
+    const QString expected =
+        "Error: No callsign: this row counts in the score but is not "
+        "written to the log file";
+    EXPECT_EQ(tooltip(kobalog::kColWorkedCall, 0), expected);
+    EXPECT_EQ(spokenDescription(kobalog::kColWorkedCall, 0), expected);
+    EXPECT_EQ(counts(), "1 error, 0 warnings");
+    EXPECT_EQ(form.logCheckPanel().statusPanel()->accessibleDescription(), counts());
+    EXPECT_EQ(severity(kobalog::kColFrequency, 0), 0);
+    EXPECT_TRUE(spokenDescription(kobalog::kColFrequency, 0).isEmpty());
+
+    form.setCurrentCell(kobalog::kColWorkedCall, 0);
+    type("oh1aa");
+    EXPECT_EQ(cell(kobalog::kColWorkedCall, 0), "OH1AA");
+    EXPECT_EQ(severity(kobalog::kColWorkedCall, 0), 0);  // a callsign of the right shape
+    EXPECT_TRUE(tooltip(kobalog::kColWorkedCall, 0).isEmpty());
+    // Now a QSO line: its empty time, reports and exchange are the findings.
+    EXPECT_EQ(severity(kobalog::kColTime, 0), 2);
+    EXPECT_EQ(severity(kobalog::kColRcvdReport, 0), 1);
+    EXPECT_EQ(spokenDescription(kobalog::kColRcvdRegion, 0), "Error: No received region code");
+}
+
+TEST_F(LogCheckWindowTest, FindingListTakesTheCursorToTheCellAndF8GoesToTheNext) {
+    writeFile("Bak.log", QByteArray("START-OF-LOG: 3.0\r\nCONTEST: NRAU CW\r\nCALLSIGN: OH6XX\r\n"
+                                    "QSO:  3525 CW 2017-11-05 0630 OH6XX        599   001   PP "
+                                    "OH1AA        599   005   UU\r\n"
+                                    "QSO:  3580 CW 2017-11-05 0632 OH6XX        599   002   PP "
+                                    "SM5ABC       599   012   XY\r\n"
+                                    "QSO:  3530 CW 2017-11-05 0640 OH6XX        599   003   PP "
+                                    "OH1AA        599   009   UU\r\nEND-OF-LOG:\r\n"));
+    TForm1& form = start();
+    EXPECT_EQ(counts(), "2 errors, 1 warning");
+
+    press(Qt::Key_F7);
+    LogCheckPanel& panel = form.logCheckPanel();
+    ASSERT_TRUE(panel.isVisible());
+    EXPECT_TRUE(panel.list()->hasFocus());
+    QStringList listed;
+    for (int row = 0; row < panel.listModel().rowCount(); ++row) {
+        listed << panel.listModel().index(row, FindingListModel::kTextColumn).data().toString();
+    }
+    EXPECT_EQ(listed,
+              QStringList({"Frequency 3580 kHz is outside the contest's CW segments "
+                           "3510-3560 and 7010-7040 kHz: the QSO scores no points",
+                           "Region 'XY' is not in this contest's multiplier list: it scores no "
+                           "multiplier",
+                           "Dupe: OH1AA already worked on 80 m (row 0)"}));
+
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_EQ(form.currentCell(), (kobalog::Cursor{kobalog::kColRcvdRegion, 1}));
+    EXPECT_TRUE(form.SG1->hasFocus());
+
+    press(Qt::Key_F8);
+    EXPECT_EQ(form.currentCell(), (kobalog::Cursor{kobalog::kColWorkedCall, 2}));
+    press(Qt::Key_F8, Qt::ShiftModifier);
+    EXPECT_EQ(form.currentCell(), (kobalog::Cursor{kobalog::kColRcvdRegion, 1}));
+
+    // One click on a finding of the list goes there too, from any page.
+    form.PageControl1->setCurrentIndex(0);
+    const QModelIndex first = panel.listModel().index(0, FindingListModel::kTextColumn);
+    QTest::mouseClick(panel.list()->viewport(), Qt::LeftButton, {},
+                      panel.list()->visualRect(first).center());
+    EXPECT_EQ(form.PageControl1->currentIndex(), 1);
+    EXPECT_EQ(form.currentCell(), (kobalog::Cursor{kobalog::kColFrequency, 1}));
+
+    // Mending the region removes its mark and, once typing pauses, its line in the list.
+    form.setCurrentCell(kobalog::kColRcvdRegion, 1);
+    type("VA");
+    EXPECT_EQ(severity(kobalog::kColRcvdRegion, 1), 0);
+    EXPECT_EQ(counts(), "1 error, 1 warning");
+    QTRY_COMPARE(panel.listModel().rowCount(), 2);
+}
+
+TEST_F(LogCheckWindowTest, ContestAndOwnRegionChangesCheckTheWholeLogAgain) {
+    TForm1& form = start();
+    auto& sheet = form.sheet();
+    const char* qso[] = {"", "3580", "0630", "599", "001", "PP", "OH1AA", "599", "005", "UU"};
+    for (int column = 1; column < kobalog::kColumnCount; ++column) {
+        sheet.setCell(column, 0, qso[column]);
+    }
+    form.sheetModel().refreshRows(0, 0);
+    EXPECT_EQ(counts(), "Log clean");  // a Finnish contest has no segments, no own region yet
+
+    form.PageControl1->setCurrentIndex(0);
+    form.MSGBox1->setFocus();
+    type("KE");
+    form.logChecker().flush();
+    EXPECT_EQ(severity(kobalog::kColSentRegion, 0), 1);
+
+    form.ContestComboBox->setCurrentIndex(9);  // "NRAU CW"
+    form.logChecker().flush();
+    EXPECT_EQ(severity(kobalog::kColFrequency, 0), 1);
+    EXPECT_EQ(counts(), "0 errors, 2 warnings");
+
+    // "New" empties the log and its findings.
+    form.mnNew->trigger();
+    EXPECT_EQ(counts(), "Log clean");
+}
+
+}  // namespace
