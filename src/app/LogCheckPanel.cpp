@@ -4,15 +4,12 @@
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QTableView>
-#include <array>
 
 #include "ClickableLabel.h"
 #include "LogChecker.h"
+#include "LogSheetModel.h"
 
 namespace {
-
-const std::array<const char*, kobalog::kColumnCount> kSheetColumnNames = {
-    "#", "F kHz", "Time", "RST", "TNr", "MSG", "Call Worked", "RST", "RNr", "RMSG"};
 
 // The list follows the log once typing pauses, so a key in the log sheet never waits for it.
 constexpr int kListPauseMs = 250;
@@ -69,7 +66,7 @@ QVariant FindingListModel::data(const QModelIndex& index, int role) const {
         case kRowColumn:
             return found.row;
         case kCellColumn:
-            return QString::fromLatin1(kSheetColumnNames[static_cast<std::size_t>(found.column())]);
+            return LogSheetModel::columnTitle(found.column());
         case kSeverityColumn:
             return found.severity() == kobalog::Severity::Error ? QStringLiteral("Error")
                                                                 : QStringLiteral("Warning");

@@ -30,6 +30,10 @@ const QList<int> kFindingRoles = {Qt::ToolTipRole, Qt::AccessibleDescriptionRole
 
 }  // namespace
 
+QString LogSheetModel::columnTitle(int column) {
+    return QString::fromLatin1(kHeaderTexts[static_cast<std::size_t>(column)]);
+}
+
 LogSheetModel::LogSheetModel(kobalog::LogSheet& sheet, QObject* parent)
     : QAbstractTableModel(parent), sheet_(sheet), shownRows_(sheet.rowCount()) {}
 
@@ -169,7 +173,7 @@ Qt::ItemFlags LogSheetModel::flags(const QModelIndex& index) const {
 QVariant LogSheetModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
         section < kobalog::kColumnCount) {
-        return QString::fromLatin1(kHeaderTexts[static_cast<std::size_t>(section)]);
+        return columnTitle(section);
     }
     return {};
 }

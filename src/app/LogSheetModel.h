@@ -16,6 +16,9 @@ public:
 
     explicit LogSheetModel(kobalog::LogSheet& sheet, QObject* parent = nullptr);
 
+    // The header text of a column: "#", "F kHz", "Time", ...
+    static QString columnTitle(int column);
+
     // Shows the findings of `check` on the cells: tint, tooltip and accessible description.
     void setCheck(const kobalog::LogCheck* check) { check_ = check; }
     // Tells the views that the findings of rows first..last changed.
