@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <unordered_map>
 
 #include "contests.h"
 #include "scoring.h"
@@ -254,7 +253,13 @@ const std::vector<Finding> kNoFindings;
 }  // namespace
 
 bool looksLikeCallsign(std::string_view call) {
-    const std::string capitals = toCapitals(trimmed(call));
+    call = trimmed(call);
+    std::array<char, 24> buffer{};  // longer texts are no callsigns
+    if (call.size() > buffer.size()) {
+        return false;
+    }
+    std::transform(call.begin(), call.end(), buffer.begin(), toCapital);
+    const std::string_view capitals(buffer.data(), call.size());
     std::array<std::string_view, 3> parts{};
     std::size_t count = 0;
     std::string_view rest = capitals;
@@ -345,26 +350,50 @@ struct LogCheck::Index {
         int first = -1;
         int last = -1;
     };
+    // A row's place in its dupe group, and the values its neighbours compare with, read once.
     struct RowLinks {
         int group = -1;
         int previousSame = -1;
         int nextSame = -1;
+        int minutes = -1;                 // the time as minutes of the day; -1 when it is no HHMM
+        int serial = -1;                  // the sent serial; -1 when it is no number
+        std::optional<std::int32_t> kHz;  // the frequency as the score reads it
+    };
+
+    struct GroupKey {
+        std::string text;
+        std::size_t hash;
     };
 
     RowBits qsoRows;
     RowBits findingRows;
     std::vector<RowLinks> links;
     std::vector<Group> groups;
-    std::unordered_map<std::string, int> groupOfKey;
+    std::vector<GroupKey> groupKeys;
+    // Group numbers by key hash; the slot keeps part of the hash so that most probes never read
+    // a key. Its size is a power of two, at most half full.
+    struct Slot {
+        std::uint32_t tag = 0;
+        int group = -1;
+    };
+    std::vector<Slot> slots{std::vector<Slot>(64)};
+    std::string keyBuffer;
+    std::size_t keyHash = 0;
     std::array<bool, 26 * 26> multiplierCodes{};
+    bool nrauSegments = false;
 
     void reset(int rows, const CheckContext& context) {
         qsoRows.reset(rows);
         findingRows.reset(rows);
         links.assign(static_cast<std::size_t>(rows), {});
         groups.clear();
-        groupOfKey.clear();
-        groupOfKey.reserve(static_cast<std::size_t>(rows));
+        groupKeys.clear();
+        // Room for a group per row, so that checking a whole log never grows the table.
+        groups.reserve(static_cast<std::size_t>(rows));
+        groupKeys.reserve(static_cast<std::size_t>(rows));
+        slots.assign(std::bit_ceil(std::max<std::size_t>(64, static_cast<std::size_t>(rows) * 2)),
+                     {});
+        nrauSegments = isNrau(context.contest);
         MultTable table;
         buildMultTable(table, context.contest);
         multiplierCodes.fill(false);
@@ -390,26 +419,64 @@ struct LogCheck::Index {
         return group < 0 ? -1 : groups[static_cast<std::size_t>(group)].first;
     }
 
-    // The dupe group a row belongs in: its band and its call in capitals; -1 for no group.
-    int groupFor(const LogSheet& sheet, int row) {
-        const std::string_view call = trimmed(sheet.cell(kColWorkedCall, row));
-        const std::string& frequency = sheet.cell(kColFrequency, row);
-        if (call.empty() || isBlank(frequency)) {
-            return -1;
+    // Puts a QSO's dupe key, its band and its call in capitals, and the key's hash (FNV-1a) into
+    // keyBuffer and keyHash; false for a row without a callsign or a readable frequency.
+    bool makeKey(const LogSheet::Row& cells, std::optional<std::int32_t> kHz) {
+        const std::string_view call = trimmed(cells[kColWorkedCall]);
+        if (call.empty() || !kHz) {
+            return false;
         }
-        const auto kHz = parseInteger(frequency);
-        if (!kHz) {
-            return -1;
+        keyBuffer.assign(1, bandOf(*kHz));
+        keyBuffer.append(call);
+        std::uint64_t hash = 14695981039346656037ULL;
+        for (char& c : keyBuffer) {
+            c = toCapital(c);
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
         }
-        std::string key(1, bandOf(*kHz));
-        key += call;
-        std::transform(key.begin() + 1, key.end(), key.begin() + 1, toCapital);
-        const auto [it, added] = groupOfKey.try_emplace(std::move(key), 0);
-        if (added) {
-            it->second = static_cast<int>(groups.size());
-            groups.push_back({});
+        keyHash = static_cast<std::size_t>(hash);
+        return true;
+    }
+
+    // Asks the processor for the table slot a later row will look at, so that checking a whole
+    // log does not wait on memory row after row.
+    void prefetchGroupSlot(const LogSheet::Row& cells) {
+        if (makeKey(cells, parseInteger(cells[kColFrequency]))) {
+            __builtin_prefetch(&slots[keyHash & (slots.size() - 1)]);
         }
-        return it->second;
+    }
+
+    int findOrAddGroup(const std::string& key, std::size_t hash) {
+        const auto tag = static_cast<std::uint32_t>(hash >> 32);
+        std::size_t mask = slots.size() - 1;
+        for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            const Slot& entry = slots[slot];
+            if (entry.group < 0) {
+                break;
+            }
+            if (entry.tag == tag && groupKeys[static_cast<std::size_t>(entry.group)].text == key) {
+                return entry.group;
+            }
+        }
+        const int added = static_cast<int>(groups.size());
+        groups.push_back({});
+        groupKeys.push_back({key, hash});
+        if (groupKeys.size() * 2 > slots.size()) {
+            slots.assign(slots.size() * 2, {});
+            mask = slots.size() - 1;
+            for (std::size_t group = 0; group < groupKeys.size(); ++group) {
+                placeInSlot(groupKeys[group].hash, static_cast<int>(group), mask);
+            }
+        } else {
+            placeInSlot(hash, added, mask);
+        }
+        return added;
+    }
+    void placeInSlot(std::size_t hash, int group, std::size_t mask) {
+        std::size_t slot = hash & mask;
+        while (slots[slot].group >= 0) {
+            slot = (slot + 1) & mask;
+        }
+        slots[slot] = {static_cast<std::uint32_t>(hash >> 32), group};
     }
 
     // Calls `touch` for every row of a group.
@@ -427,7 +494,7 @@ struct LogCheck::Index {
         (self.previousSame >= 0 ? linksOf(self.previousSame).nextSame : group.first) =
             self.nextSame;
         (self.nextSame >= 0 ? linksOf(self.nextSame).previousSame : group.last) = self.previousSame;
-        self = {};
+        self.group = self.previousSame = self.nextSame = -1;
     }
 
     // Puts a row into a group in row order; rows come in ascending order while a whole log is
@@ -449,10 +516,15 @@ struct LogCheck::Index {
     // Brings a row's QSO mark and dupe group up to date with its cells; `touched` gains every
     // row whose findings may change with it.
     void update(const LogSheet& sheet, int row, std::vector<int>& touched) {
-        const bool isQso =
-            !isBlank(sheet.cell(kColFrequency, row)) && !isBlank(sheet.cell(kColWorkedCall, row));
+        const LogSheet::Row& cells = sheet.rowCells(row);
+        const bool isQso = !isBlank(cells[kColFrequency]) && !isBlank(cells[kColWorkedCall]);
         qsoRows.set(row, isQso);
-        const int newGroup = groupFor(sheet, row);
+        RowLinks& facts = linksOf(row);
+        facts.minutes = minutesOfDay(cells[kColTime]).value_or(-1);
+        facts.serial = serialNumber(cells[kColSentSerial]).value_or(-1);
+        facts.kHz = parseInteger(cells[kColFrequency]);
+        const int newGroup =
+            isQso && makeKey(cells, facts.kHz) ? findOrAddGroup(keyBuffer, keyHash) : -1;
         const int oldGroup = linksOf(row).group;
         touched.push_back(row);
         if (newGroup == oldGroup) {
@@ -520,13 +592,16 @@ void LogCheck::checkAll(const LogSheet& sheet, CheckContext context) {
     findings_.resize(static_cast<std::size_t>(rows));
     errors_ = 0;
     warnings_ = 0;
+    // One pass: a row's findings depend only on the rows before it and itself.
     std::vector<int> ignored;
+    std::vector<Finding> scratch;
+    constexpr int kPrefetchDistance = 8;
     for (int row = 0; row < rows; ++row) {
+        if (row + kPrefetchDistance < rows) {
+            index_->prefetchGroupSlot(sheet.rowCells(row + kPrefetchDistance));
+        }
         ignored.clear();
         index_->update(sheet, row, ignored);
-    }
-    std::vector<Finding> scratch;
-    for (int row = 0; row < rows; ++row) {
         scratch.clear();
         index_->collect(sheet, row, context_, scratch);
         if (!scratch.empty()) {
@@ -663,7 +738,10 @@ void LogCheck::Index::collect(const LogSheet& sheet, int row, const CheckContext
     auto add = [&](Problem problem, int relatedRow = -1) {
         out.push_back({row, problem, relatedRow});
     };
-    auto cell = [&](int column) -> const std::string& { return sheet.cell(column, row); };
+    const LogSheet::Row& cells = sheet.rowCells(row);
+    auto cell = [&](int column) -> const std::string& {
+        return cells[static_cast<std::size_t>(column)];
+    };
 
     const bool noFrequency = isBlank(cell(kColFrequency));
     const bool noCall = isBlank(cell(kColWorkedCall));
@@ -680,11 +758,12 @@ void LogCheck::Index::collect(const LogSheet& sheet, int row, const CheckContext
         add(Problem::CallWithoutFrequency);
         return;
     }
-    if (const auto kHz = parseInteger(cell(kColFrequency)); !kHz) {
+    const RowLinks& own = links[static_cast<std::size_t>(row)];
+    if (const auto kHz = own.kHz; !kHz) {
         add(Problem::FrequencyNotNumber);
     } else if (!within(kBands, *kHz)) {
         add(Problem::FrequencyOutsideBands);
-    } else if (isNrau(context.contest) && !withinSegments(context, *kHz)) {
+    } else if (nrauSegments && !withinSegments(context, *kHz)) {
         add(Problem::FrequencyOutsideSegments);
     }
     if (noCall) {
@@ -693,13 +772,11 @@ void LogCheck::Index::collect(const LogSheet& sheet, int row, const CheckContext
     }
 
     const int previous = index.qsoRows.previous(row);
-    if (const auto minutes = minutesOfDay(cell(kColTime)); !minutes) {
+    const RowLinks* before = previous >= 0 ? &links[static_cast<std::size_t>(previous)] : nullptr;
+    if (own.minutes < 0) {
         add(Problem::TimeNotHhmm);
-    } else if (previous >= 0) {
-        const auto before = minutesOfDay(sheet.cell(kColTime, previous));
-        if (before && *minutes < *before) {
-            add(Problem::TimeBeforePrevious, previous);
-        }
+    } else if (before != nullptr && before->minutes >= 0 && own.minutes < before->minutes) {
+        add(Problem::TimeBeforePrevious, previous);
     }
 
     const bool phone = isPhone(context);
@@ -712,15 +789,13 @@ void LogCheck::Index::collect(const LogSheet& sheet, int row, const CheckContext
         add(Problem::SentSerialMissing);
     } else if (!isDigits(sentSerial)) {
         add(Problem::SentSerialNotNumber);
-    } else if (const auto serial = serialNumber(sentSerial)) {
-        if (previous < 0) {
-            if (*serial != 1) {
+    } else if (own.serial >= 0) {
+        if (before == nullptr) {
+            if (own.serial != 1) {
                 add(Problem::SentSerialOutOfSequence);
             }
-        } else if (const auto before = serialNumber(sheet.cell(kColSentSerial, previous))) {
-            if (*serial != *before + 1) {
-                add(Problem::SentSerialOutOfSequence, previous);
-            }
+        } else if (before->serial >= 0 && own.serial != before->serial + 1) {
+            add(Problem::SentSerialOutOfSequence, previous);
         }
     }
 

@@ -25,6 +25,14 @@ const std::string& LogSheet::cell(int column, int row) const {
     return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
 
+const LogSheet::Row& LogSheet::rowCells(int row) const {
+    static const Row kNeverWritten;
+    if (row < 0 || row >= storedRowCount()) {
+        return kNeverWritten;
+    }
+    return rows_[static_cast<std::size_t>(row)];
+}
+
 void LogSheet::setCell(int column, int row, std::string text) {
     if (column < 0 || column >= kColumnCount || row < 0) {
         throw Error(kGridIndexError);

@@ -35,6 +35,8 @@ public:
 
     // Returns the text of a cell; a cell never written reads as the empty text.
     const std::string& cell(int column, int row) const;
+    // Returns the cells of a row; a row never written reads as empty cells.
+    const Row& rowCells(int row) const;
     // Writes a cell of any row from 0 up, also at or beyond the row count.
     void setCell(int column, int row, std::string text);
 

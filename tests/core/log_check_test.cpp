@@ -19,6 +19,15 @@ namespace {
 
 using Row = std::array<const char*, kColumnCount>;
 
+}  // namespace
+
+void PrintTo(const Finding& finding, std::ostream* out) {
+    *out << "{row " << finding.row << ", problem " << static_cast<int>(finding.problem)
+         << ", related " << finding.relatedRow << "}";
+}
+
+namespace {
+
 // Three QSOs of a clean NRAU CW log from PP: right bands and segments, serials 001 to 003.
 const std::vector<Row> kCleanLog = {
     Row{"", "3525", "0630", "599", "001", "PP", "OH1AA", "599", "005", "UU"},

@@ -1,0 +1,89 @@
+// The log check on generated logs: a whole check against its size, and one cell's re-check on a
+// short and a long sheet.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "contests.h"
+#include "generated_logs.h"
+#include "log_check.h"
+#include "ratio_report.h"
+
+namespace {
+
+constexpr int kSizes[] = {100, 10000, 100000};
+
+const kobalog::CheckContext kContext{"CW", kobalog::kContests[0].name, "PP"};
+
+kobalog::LogSheet generatedSheet(int qsos) {
+    kobalog::LogSheet sheet;
+    sheet.setRowCount(qsos + 1);
+    for (int row = 0; row < qsos; ++row) {
+        kobalog::bench::SheetRow cells = kobalog::bench::generatedQso(row);
+        for (int column = kobalog::kColFrequency; column < kobalog::kColumnCount; ++column) {
+            sheet.setCell(column, row, std::move(cells[static_cast<std::size_t>(column)]));
+        }
+    }
+    return sheet;
+}
+
+void checkWholeLog(benchmark::State& state) {
+    const kobalog::LogSheet sheet = generatedSheet(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        kobalog::LogCheck check;
+        check.checkAll(sheet, kContext);
+        benchmark::DoNotOptimize(check.errorCount());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// A callsign typed into the row in the middle of the log, key by key, and taken back.
+void recheckTypedCell(benchmark::State& state) {
+    kobalog::LogSheet sheet = generatedSheet(static_cast<int>(state.range(0)));
+    kobalog::LogCheck check;
+    check.checkAll(sheet, kContext);
+    const int row = sheet.rowCount() / 2;
+    const std::string call = sheet.cell(kobalog::kColWorkedCall, row);
+    for (auto _ : state) {
+        for (std::size_t length = 0; length <= call.size(); ++length) {
+            sheet.setCell(kobalog::kColWorkedCall, row, call.substr(0, length));
+            benchmark::DoNotOptimize(check.rowsChanged(sheet, row, row));
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    kobalog::bench::keepFreedMemory();
+    for (int size : kSizes) {
+        benchmark::RegisterBenchmark("check_whole_log", checkWholeLog)
+            ->Arg(size)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark("recheck_typed_cell", recheckTypedCell)
+            ->Arg(size)
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime();
+    }
+    kobalog::bench::TimeRecorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+    const int misses = kobalog::bench::printTimeRatios(
+        "The log check", recorder,
+        {
+            {"Whole check, 100000 / 10000 QSOs", "check_whole_log/100000", "check_whole_log/10000",
+             12.0},
+            {"Callsign typed into a cell, 100000 / 100 rows", "recheck_typed_cell/100000",
+             "recheck_typed_cell/100", 1.5},
+        });
+    std::printf("%d figure(s) missed the target\n", misses);
+    benchmark::Shutdown();
+    return 0;
+}
