@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "contests.h"
+#include "error.h"
 #include "text.h"
 #include "text_file.h"
 
@@ -123,9 +124,17 @@ std::string keepInHistory(const std::string& folder, std::chrono::system_clock::
     const std::string name = historyEntryName(instant, number, callsign);
     const std::string path = (fs::path(folder) / name).string();
 
-    std::error_code ignored;  // a folder that cannot be made fails the write with its message
-    fs::create_directories(folder, ignored);
-    writeTextFile(path, lines);
+    // A folder that cannot be made fails the write with the writer's message.
+    std::error_code ignored;
+    const bool folderMade = fs::create_directories(folder, ignored);
+    try {
+        writeTextFile(path, lines);
+    } catch (const Error&) {
+        if (folderMade) {
+            fs::remove(folder, ignored);  // leaves no empty folder behind a failed first entry
+        }
+        throw;
+    }
 
     // The new entry itself always stays, even when a clock set back makes it sort first.
     for (const std::string& old : entriesBeyondLimit(entries, kHistoryLimit - 1)) {

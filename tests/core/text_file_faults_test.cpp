@@ -90,6 +90,12 @@ TEST_F(TextFileFaults, WriteRefusedAtAnyByteLeavesTheTargetAsItWas) {
 TEST_F(TextFileFaults, HistoryWriteRefusedKeepsEveryEntry) {
     const std::string history = path("Kobalog history");
     const auto start = std::chrono::sys_days{std::chrono::year{2017} / 9 / 17};
+    setWriteFailureAfterBytes(0);
+    EXPECT_EQ(errorMessageOf([&] { keepInHistory(history, start, "OH7KBL", {"QSO"}); }),
+              "Stream write error");
+    EXPECT_FALSE(fs::exists(history)) << "the failed first entry left an empty folder";
+    setWriteFailureAfterBytes(std::nullopt);
+
     for (int i = 0; i < kHistoryLimit; ++i) {
         keepInHistory(history, start + std::chrono::minutes(i), "OH7KBL", generatedLog(3, "OLD"));
     }
