@@ -122,7 +122,7 @@ std::string keepInHistory(const std::string& folder, std::chrono::system_clock::
         }
     }
     const std::string name = historyEntryName(instant, number, callsign);
-    const std::string path = (fs::path(folder) / name).string();
+    std::string path = (fs::path(folder) / name).string();
 
     // A folder that cannot be made fails the write with the writer's message.
     std::error_code ignored;
