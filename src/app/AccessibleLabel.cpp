@@ -2,6 +2,9 @@
 
 void AccessibleLabel::setText(const QString& text) {
     QLabel::setText(text);
-    // Announces the change (a DescriptionChanged event) only when the text differs.
-    setAccessibleDescription(text);
+    // Qt tells a screen reader of every description it is given, changed or not; the clock panels
+    // are given theirs every second.
+    if (accessibleDescription() != text) {
+        setAccessibleDescription(text);
+    }
 }
