@@ -3,12 +3,15 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "Cp1252.h"
+#include "error.h"
+
 namespace {
 
 // Both dialogs list only "*.log" files and give a name typed without extension ".log".
 QString runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title,
-                      const QString& fileName) {
-    QFileDialog dialog(parent, title);
+                      const QString& fileName, const QString& folder = {}) {
+    QFileDialog dialog(parent, title, folder);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QStringLiteral("*.log"));
@@ -40,7 +43,18 @@ QString DialogInteraction::chooseFileToOpen(QWidget* parent, const QString& init
     return runFileDialog(parent, QFileDialog::AcceptOpen, QString(), initialFile);
 }
 
+QString DialogInteraction::chooseFileToOpenIn(QWidget* parent, const QString& folder) {
+    return runFileDialog(parent, QFileDialog::AcceptOpen, QString(), QString(), folder);
+}
+
 QString DialogInteraction::chooseFileToSave(QWidget* parent, const QString& proposedName) {
     return runFileDialog(parent, QFileDialog::AcceptSave, QStringLiteral("Save Cabrillo Log"),
                          proposedName);
+}
+
+QString errorMessage(const kobalog::Error& error) {
+    const std::string message = kobalog::withFullStop(error.what());
+    return error.encoding() == kobalog::MessageEncoding::Utf8
+               ? QString::fromUtf8(message.data(), qsizetype(message.size()))
+               : cp1252::toQt(message);
 }

@@ -4,6 +4,10 @@
 
 class QWidget;
 
+namespace kobalog {
+class Error;
+}
+
 // Every modal exchange with the operator goes through here, so tests can answer it.
 class Interaction {
 public:
@@ -18,6 +22,9 @@ public:
     // Shows the open dialog; returns the chosen file or an empty text when cancelled.
     virtual QString chooseFileToOpen(QWidget* parent, const QString& initialFile) = 0;
 
+    // Shows the open dialog in the given folder; returns the chosen file or an empty text.
+    virtual QString chooseFileToOpenIn(QWidget* parent, const QString& folder) = 0;
+
     // Shows the save dialog with its proposed name; returns the chosen file or an empty text.
     virtual QString chooseFileToSave(QWidget* parent, const QString& proposedName) = 0;
 };
@@ -28,8 +35,12 @@ public:
     void showError(QWidget* parent, const QString& message) override;
     bool askYesNo(QWidget* parent, const QString& question) override;
     QString chooseFileToOpen(QWidget* parent, const QString& initialFile) override;
+    QString chooseFileToOpenIn(QWidget* parent, const QString& folder) override;
     QString chooseFileToSave(QWidget* parent, const QString& proposedName) override;
 };
 
 // The title of every message box.
 inline const QString kProgramTitle = QStringLiteral("Kobalog");
+
+// Returns an error's message as the error box shows it, with its full stop.
+QString errorMessage(const kobalog::Error& error);

@@ -13,8 +13,11 @@
 #include <algorithm>
 #include <array>
 
+#include "AccessibleLabel.h"
 #include "Application.h"
+#include "BackupNotice.h"
 #include "Cp1252.h"
+#include "HistoryKeeper.h"
 #include "Interaction.h"
 #include "LinesModel.h"
 #include "LogCheckPanel.h"
@@ -150,7 +153,7 @@ void TForm1::setupControls() {
     ResultMemo->setPlainText(QString());
 
     for (std::size_t i = 0; i < statusPanels_.size(); ++i) {
-        auto* panel = new QLabel(StatusBar1);
+        auto* panel = new AccessibleLabel(StatusBar1);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         panel->setFixedWidth(kStatusPanelWidths[i]);
         panel->setAccessibleName(QString::fromLatin1(kStatusPanelNames[i]));
@@ -159,7 +162,10 @@ void TForm1::setupControls() {
         StatusBar1->addWidget(panel);
         statusPanels_[i] = panel;
     }
+    backupNotice_ = new BackupNotice(StatusBar1);
+    StatusBar1->addPermanentWidget(backupNotice_, 1);
     StatusBar1->setFixedHeight(19);
+    history_ = std::make_unique<HistoryKeeper>(interaction_, this);
 
     Check1->menuAction()->setEnabled(false);
 
@@ -201,6 +207,8 @@ void TForm1::connectHandlers() {
     connect(About1, &QAction::triggered, this, [this] { About1Click(); });
     connect(mnNew, &QAction::triggered, this, [this] { guard([&] { mnNewClick(); }); });
     connect(Open1, &QAction::triggered, this, [this] { guard([&] { Open1Click(); }); });
+    connect(OpenPrevious1, &QAction::triggered, this,
+            [this] { guard([&] { OpenPrevious1Click(); }); });
     connect(Save1, &QAction::triggered, this, [this] { guard([&] { Save1Click(); }); });
     // Only the operator's changes run the contest handler: picking an entry or editing the text.
     connect(ContestComboBox, &QComboBox::activated, this,
@@ -308,11 +316,7 @@ void TForm1::About1Click() {
 // Errors
 
 void TForm1::showError(const kobalog::Error& error) {
-    const std::string message = kobalog::withFullStop(error.what());
-    const QString text = error.encoding() == kobalog::MessageEncoding::Utf8
-                             ? QString::fromUtf8(message.data(), qsizetype(message.size()))
-                             : qt(message);
-    interaction_.showError(this, text);
+    interaction_.showError(this, errorMessage(error));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -357,7 +361,7 @@ kobalog::QsoLineContext TForm1::qsoLineContext() const {
 // ---------------------------------------------------------------------------------------------
 // Log sheet
 
-QLabel* TForm1::statusPanel(int index) const {
+AccessibleLabel* TForm1::statusPanel(int index) const {
     return statusPanels_[static_cast<std::size_t>(index)];
 }
 
@@ -427,6 +431,9 @@ void TForm1::SG1KeyPress(QChar& character) {
 }
 
 void TForm1::mnNewClick() {
+    if (!keepSheetInHistory()) {
+        return;
+    }
     kobalog::Cursor cursor = currentCell();
     SG1->closeOpenCell();
     kobalog::clearLog(sheet_, cursor);
@@ -626,10 +633,20 @@ void TForm1::SaveCabrilloFile(const QString& fileName) {
     kobalog::writeTextFile(localPath(fileName), cabrilloLines_->lines());
 }
 
+// Rendered apart from the "Cabrillo log" page and the row numbers, which stay as they are.
+std::vector<std::string> TForm1::renderedLog() const {
+    return kobalog::buildCabrilloLog(stationData(), qsoLineContext(), sheet_).lines;
+}
+
+bool TForm1::keepSheetInHistory() {
+    return history_->keepBeforeReplacing(sheet_, CallsignEdit->text(), now(),
+                                         [this] { return renderedLog(); });
+}
+
 void TForm1::writeBackup(const std::vector<std::string>& lines) {
     kobalog::writeTextFile(localPath(kBackupName), lines);
     logChangedSinceBackup_ = false;
-    autosaveErrorShown_ = false;
+    backupNotice_->clear();
     lastBackup_ = now();
 }
 
@@ -638,25 +655,36 @@ void TForm1::autosaveIfDue(std::chrono::system_clock::time_point instant) {
         instant - lastBackup_ < kAutosaveInterval) {
         return;
     }
-    // Rendered apart from the "Cabrillo log" page and the row numbers, which stay as they are.
     try {
-        writeBackup(kobalog::buildCabrilloLog(stationData(), qsoLineContext(), sheet_).lines);
+        writeBackup(renderedLog());
     } catch (const kobalog::Error& error) {
         lastBackup_ = instant;
-        if (!autosaveErrorShown_) {
-            autosaveErrorShown_ = true;  // one box per failing stretch, not one a minute
-            showError(error);
-        }
+        // A box would take the Enter meant for the log sheet at a moment the operator did not
+        // choose; the notice takes no key.
+        backupNotice_->showFailure(errorMessage(error));
     }
 }
 
 void TForm1::Open1Click() {
     const QString fileName = interaction_.chooseFileToOpen(this, lastOpenedFile_);
-    if (fileName.isEmpty()) {
+    if (fileName.isEmpty() || !keepSheetInHistoryBeforeLoading(fileName)) {
         return;
     }
     lastOpenedFile_ = fileName;
     LoadLog(fileName);
+}
+
+void TForm1::OpenPrevious1Click() {
+    const QString fileName = history_->choosePreviousLog();
+    if (fileName.isEmpty() || !keepSheetInHistoryBeforeLoading(fileName)) {
+        return;
+    }
+    LoadLog(fileName);
+}
+
+bool TForm1::keepSheetInHistoryBeforeLoading(const QString& fileName) {
+    // A file that is not there replaces nothing: its load only reports that it cannot be opened.
+    return !QFileInfo(fileName).isFile() || keepSheetInHistory();
 }
 
 void TForm1::Save1Click() {

@@ -17,12 +17,14 @@
 #include "scoring.h"
 #include "ui_TForm1.h"
 
+class AccessibleLabel;
+class BackupNotice;
+class HistoryKeeper;
 class Interaction;
 class LinesModel;
 class LogCheckPanel;
 class LogChecker;
 class LogSheetModel;
-class QLabel;
 class TForm2;
 
 // The main window. Its controls hold the program's data; each handler reads the controls, calls
@@ -51,7 +53,8 @@ public:
     TForm2& aboutWindow() { return *Form2; }
     LogChecker& logChecker() { return *logChecker_; }
     LogCheckPanel& logCheckPanel() { return *logCheckPanel_; }
-    QLabel* statusPanel(int index) const;
+    AccessibleLabel* statusPanel(int index) const;
+    BackupNotice& backupNotice() { return *backupNotice_; }
 
     // The current cell of the log sheet.
     kobalog::Cursor currentCell() const;
@@ -87,6 +90,7 @@ private:
     void CallsignEditExit();
     void mnNewClick();
     void Open1Click();
+    void OpenPrevious1Click();
     void Save1Click();
     void Label13Click();
     void DateTimePickerChange();
@@ -108,6 +112,9 @@ private:
     kobalog::QsoLineContext qsoLineContext() const;
     void showCursor(const kobalog::Cursor& cursor);
     void setContestDateText(const QString& text);
+    std::vector<std::string> renderedLog() const;
+    bool keepSheetInHistory();
+    bool keepSheetInHistoryBeforeLoading(const QString& fileName);
     void writeBackup(const std::vector<std::string>& lines);
     void autosaveIfDue(std::chrono::system_clock::time_point now);
     std::chrono::system_clock::time_point now() const;
@@ -119,7 +126,9 @@ private:
     LinesModel* cabrilloLines_ = nullptr;
     LogChecker* logChecker_ = nullptr;
     LogCheckPanel* logCheckPanel_ = nullptr;
-    std::array<QLabel*, 4> statusPanels_{};
+    std::array<AccessibleLabel*, 4> statusPanels_{};
+    BackupNotice* backupNotice_ = nullptr;
+    std::unique_ptr<HistoryKeeper> history_;
     QTimer* Timer1 = nullptr;
     TForm2* Form2 = nullptr;
     QString lastOpenedFile_;
@@ -135,7 +144,6 @@ private:
 
     // Autosave: a change since the last backup, and when the last one was written.
     bool logChangedSinceBackup_ = false;
-    bool autosaveErrorShown_ = false;
     std::chrono::system_clock::time_point lastBackup_;
 };
 

@@ -48,8 +48,20 @@ std::string defaultReportForMode(std::string_view mode) {
     return mode == kModePhone ? "59" : "599";
 }
 
+std::string portableFileName(std::string_view text) {
+    constexpr std::string_view kUnfitForFileNames = "/\\:*?\"<>|";
+    std::string name(text);
+    for (char& c : name) {
+        if (static_cast<unsigned char>(c) < 32 ||
+            kUnfitForFileNames.find(c) != std::string_view::npos) {
+            c = '-';
+        }
+    }
+    return name;
+}
+
 std::string defaultLogName(std::string_view callsign, std::string_view mode) {
-    return std::string(callsign) + (mode == kModeCw ? "_CW.log" : "_SSB.log");
+    return portableFileName(callsign) + (mode == kModeCw ? "_CW.log" : "_SSB.log");
 }
 
 std::string regionCode(std::string_view regionText) {

@@ -30,8 +30,13 @@ inline constexpr std::string_view kModePhone = "PH";
 // Returns the default report of a mode: "59" for "PH", "599" for anything else.
 std::string defaultReportForMode(std::string_view mode);
 
-// Returns the file name "Save As..." proposes: the callsign as it stands, then "_CW.log" when the
-// mode is exactly "CW", else "_SSB.log".
+// Returns the text with every character a file name on Linux or Windows cannot hold (the control
+// characters below code 32 and / \ : * ? " < > |) replaced by "-". Only ASCII characters change,
+// so the text may be code page 1252 or UTF-8.
+std::string portableFileName(std::string_view text);
+
+// Returns the file name "Save As..." proposes: the callsign as it stands, made portable, then
+// "_CW.log" when the mode is exactly "CW", else "_SSB.log".
 std::string defaultLogName(std::string_view callsign, std::string_view mode);
 
 // Returns the own region code: the first two characters of the region text (fewer when shorter).

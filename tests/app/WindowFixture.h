@@ -11,6 +11,8 @@
 #include <deque>
 #include <memory>
 
+#include "AccessibleLabel.h"
+#include "BackupNotice.h"
 #include "Interaction.h"
 #include "LinesModel.h"
 #include "LogSheetModel.h"
@@ -26,6 +28,7 @@ public:
     std::deque<QString> openAnswers;
     std::deque<QString> saveAnswers;
     QStringList openInitialFiles;
+    QStringList openFolders;
     QStringList saveProposals;
 
     void showError(QWidget*, const QString& message) override { errors << message; }
@@ -40,6 +43,10 @@ public:
     }
     QString chooseFileToOpen(QWidget*, const QString& initialFile) override {
         openInitialFiles << initialFile;
+        return pop(openAnswers);
+    }
+    QString chooseFileToOpenIn(QWidget*, const QString& folder) override {
+        openFolders << folder;
         return pop(openAnswers);
     }
     QString chooseFileToSave(QWidget*, const QString& proposedName) override {

@@ -211,8 +211,8 @@ protected:
     int caseCount = 0;
 };
 
-// The three ways the window writes a file.
-enum class Route { kSaveAs, kCloseBackup, kAutosave };
+// The four ways the window writes a file.
+enum class Route { kSaveAs, kCloseBackup, kAutosave, kHistory };
 
 TEST_F(FaultsWindowTest, StreamWriteErrorKeepsTheOldFileAndTheWindow) {
     // The length of the text every save below writes, to cut it at its start, middle and end.
@@ -220,12 +220,14 @@ TEST_F(FaultsWindowTest, StreamWriteErrorKeepsTheOldFileAndTheWindow) {
     startAndLogASecondQso();
     dialogs.saveAnswers.push_back(at("probe.log"));
     window->Save1->trigger();
-    const auto fullSize = static_cast<std::size_t>(bytesOf("probe.log").size());
+    const QByteArray probe = bytesOf("probe.log");
+    const auto fullSize = static_cast<std::size_t>(probe.size());
     ASSERT_GT(fullSize, 400u);
 
     const std::pair<Route, const char*> routes[] = {{Route::kSaveAs, "Save As"},
                                                     {Route::kCloseBackup, "backup at the close"},
-                                                    {Route::kAutosave, "autosave"}};
+                                                    {Route::kAutosave, "autosave"},
+                                                    {Route::kHistory, "history before New"}};
     for (const auto& [route, routeName] : routes) {
         for (std::size_t cut : {std::size_t{0}, fullSize / 2, fullSize - 1}) {
             SCOPED_TRACE(std::string(routeName) + ", cut after " + std::to_string(cut) + " bytes");
@@ -234,7 +236,8 @@ TEST_F(FaultsWindowTest, StreamWriteErrorKeepsTheOldFileAndTheWindow) {
             TForm1& w = startAndLogASecondQso();
             const WindowContent typed = content();
             const auto before = disk(work);
-            // Runs the route; the close is answered "No" (keep the window) unless it succeeds.
+            // Runs the route; the close and New are answered "No" (keep the window and the sheet)
+            // unless the write succeeds.
             auto write = [&] {
                 switch (route) {
                     case Route::kSaveAs:
@@ -248,22 +251,41 @@ TEST_F(FaultsWindowTest, StreamWriteErrorKeepsTheOldFileAndTheWindow) {
                         passAMinute();
                         w.Timer1Timer();
                         break;
+                    case Route::kHistory:
+                        w.mnNew->trigger();
+                        break;
                 }
             };
+            // Autosave and the history say it their own way, without an error box.
+            const bool shownInErrorBox = route == Route::kSaveAs || route == Route::kCloseBackup;
 
             kobalog::setWriteFailureAfterBytes(cut);
             write();
-            EXPECT_EQ(dialogs.errors, QStringList{"Stream write error."});
+            EXPECT_EQ(dialogs.errors,
+                      shownInErrorBox ? QStringList{"Stream write error."} : QStringList());
             EXPECT_EQ(disk(work), before);
             EXPECT_EQ(content(), typed);
             EXPECT_TRUE(w.isVisible());
-            EXPECT_EQ(dialogs.questions.size(), route == Route::kCloseBackup ? 1 : 0);
+            EXPECT_EQ(dialogs.questions.size(),
+                      route == Route::kCloseBackup || route == Route::kHistory ? 1 : 0);
+            if (route == Route::kHistory) {
+                EXPECT_TRUE(dialogs.questions.value(0).contains("Stream write error."));
+            }
+            EXPECT_EQ(w.backupNotice().isVisible(), route == Route::kAutosave);
 
             // Once the disk takes bytes again, the same route writes the whole log.
             kobalog::setWriteFailureAfterBytes(std::nullopt);
             dialogs.errors.clear();
             write();
             EXPECT_TRUE(dialogs.errors.isEmpty()) << joined(dialogs.errors);
+            EXPECT_FALSE(w.backupNotice().isVisible());
+            if (route == Route::kHistory) {
+                const QStringList kept = QDir(at("Kobalog history")).entryList(QDir::Files);
+                ASSERT_EQ(kept.size(), 1);
+                EXPECT_EQ(bytesOf("Kobalog history/" + kept.front()), probe);
+                EXPECT_EQ(w.sheet().cell(kobalog::kColWorkedCall, 1), "");  // New went on
+                continue;
+            }
             const QString target = route == Route::kSaveAs ? "saved.log" : "Bak.log";
             EXPECT_EQ(static_cast<std::size_t>(bytesOf(target).size()), fullSize);
             expectHoldsTheWindowsLog(at(target));
@@ -279,7 +301,8 @@ TEST_F(FaultsWindowTest, VanishedOrBlockedPlacesGiveTheProgramsMessageAndLoseNot
         std::function<void()> change;
         // Changes it while the file dialog of the action is open (may be empty).
         std::function<void()> changeWhileDialogOpen;
-        // What the operator then does; returns the message the program must show.
+        // What the operator then does; returns the message the program must show in its error box
+        // or its backup notice, or nothing when it asks instead.
         std::function<QString()> act;
     };
     auto replaceByFolder = [this](const QString& name) {
@@ -306,6 +329,17 @@ TEST_F(FaultsWindowTest, VanishedOrBlockedPlacesGiveTheProgramsMessageAndLoseNot
         return "Cannot create file " + at(name) + ".";
     };
     auto cannotOpen = [this](const QString& name) { return "Cannot open file " + at(name) + "."; };
+    // The operator is asked whether to go on without the history, and answers no.
+    auto historyRefused = [this] {
+        ASSERT_EQ(dialogs.questions.size(), 1);
+        const QString question = dialogs.questions.front();
+        EXPECT_TRUE(
+            question.startsWith("The log on the sheet could not be kept in the history: "
+                                "Cannot create file Kobalog history/"))
+            << question.toStdString();
+        EXPECT_TRUE(question.endsWith("_OH7KBL.log. Go on without keeping it?"))
+            << question.toStdString();
+    };
 
     const Hazard hazards[] = {
         {"Bak.log replaced by a folder, then the close",
@@ -321,7 +355,8 @@ TEST_F(FaultsWindowTest, VanishedOrBlockedPlacesGiveTheProgramsMessageAndLoseNot
          [&] {
              passAMinute();
              window->Timer1Timer();
-             return QStringLiteral("Cannot create file Bak.log.");
+             return QStringLiteral(
+                 "Autosave failed: Cannot create file Bak.log. Retrying every minute.");
          }},
         {"the working folder deleted, then the close",
          [&] { ASSERT_TRUE(QDir(work).removeRecursively()); },
@@ -362,6 +397,25 @@ TEST_F(FaultsWindowTest, VanishedOrBlockedPlacesGiveTheProgramsMessageAndLoseNot
              open(at("other.log"));
              return cannotOpen("other.log");
          }},
+        {"the history folder's place taken by a file, then New",
+         [&] { put("Kobalog history", "a file in the history folder's place"); },
+         {},
+         [&] {
+             window->mnNew->trigger();
+             historyRefused();
+             return QString();
+         }},
+        {"the history folder's place taken by a file, then Open",
+         [&] {
+             put("Kobalog history", "a file in the history folder's place");
+             put("other.log", kOldSavedLog);
+         },
+         {},
+         [&] {
+             open(at("other.log"));
+             historyRefused();
+             return QString();
+         }},
     };
     for (const Hazard& hazard : hazards) {
         SCOPED_TRACE(hazard.name);
@@ -379,7 +433,11 @@ TEST_F(FaultsWindowTest, VanishedOrBlockedPlacesGiveTheProgramsMessageAndLoseNot
         }
 
         const QString message = hazard.act();
-        EXPECT_EQ(dialogs.errors, QStringList{message});
+        QStringList shown = dialogs.errors;
+        if (window->backupNotice().isVisible()) {
+            shown << window->backupNotice().text();
+        }
+        EXPECT_EQ(shown, message.isEmpty() ? QStringList() : QStringList{message});
         EXPECT_EQ(content(), typed);
         EXPECT_EQ(disk(folder.path()), before);
         expectTheLogCanStillBeSaved();
@@ -482,10 +540,16 @@ TEST_F(FaultsWindowTest, WriteProtectedFolderKeepsEverything) {
     const bool ran = runWithoutRootRights({folder.path(), elsewhere.path()}, [this] {
         enterNewWorkFolder();
         put("saved.log", kOldSavedLog);
+        put("other.log", kOldBackup);
+        ASSERT_TRUE(QDir(work).mkdir("Kobalog history"));
+        put("Kobalog history/2017-09-16_120000_01_OH7KBL.log", kOldSavedLog);
         TForm1& w = startAndLogASecondQso();
+        const QByteArray history = at("Kobalog history").toLocal8Bit();
+        ASSERT_EQ(::chmod(history.constData(), 0555), 0);
         ASSERT_EQ(::chmod(work.toLocal8Bit().constData(), 0555), 0);
         if (::access(work.toLocal8Bit().constData(), W_OK) == 0) {
             ::chmod(work.toLocal8Bit().constData(), 0755);
+            ::chmod(history.constData(), 0755);
             GTEST_SKIP() << "this user writes into write-protected folders";
         }
         const WindowContent typed = content();
@@ -497,16 +561,29 @@ TEST_F(FaultsWindowTest, WriteProtectedFolderKeepsEverything) {
         w.Save1->trigger();
         passAMinute();
         w.Timer1Timer();
+        EXPECT_TRUE(w.backupNotice().isVisible());
+        // The read-only history cannot keep the log: New and Open ask, and "No" keeps the sheet.
+        w.mnNew->trigger();
+        dialogs.openAnswers.push_back(at("other.log"));
+        w.Open1->trigger();
+        EXPECT_EQ(dialogs.questions.size(), 2);
+        for (const QString& question : dialogs.questions) {
+            EXPECT_TRUE(
+                question.startsWith("The log on the sheet could not be kept in the "
+                                    "history: Cannot create file Kobalog history/"))
+                << question.toStdString();
+        }
+        EXPECT_EQ(content(), typed);
         w.close();
         EXPECT_TRUE(w.isVisible());
-        EXPECT_EQ(dialogs.errors,
-                  (QStringList{"Cannot create file " + at("saved.log") + ".",
-                               "Cannot create file " + at("new.log") + ".",
-                               "Cannot create file Bak.log.", "Cannot create file Bak.log."}));
+        EXPECT_EQ(dialogs.errors, (QStringList{"Cannot create file " + at("saved.log") + ".",
+                                               "Cannot create file " + at("new.log") + ".",
+                                               "Cannot create file Bak.log."}));
         EXPECT_EQ(disk(work), before);
         EXPECT_EQ(content(), typed);
         expectTheLogCanStillBeSaved();
         ::chmod(work.toLocal8Bit().constData(), 0755);
+        ::chmod(history.constData(), 0755);
     });
     if (!ran) {
         GTEST_SKIP() << "no unprivileged user to run as";

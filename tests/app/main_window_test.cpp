@@ -90,7 +90,8 @@ TEST_F(MainWindowTest, MenuBarHoldsTheCommandsInOrder) {
         titles << action->text().remove(QChar('&'));
     }
     EXPECT_EQ(titles, (QStringList{"File", "Setup", "Check ", "Help"}));
-    EXPECT_EQ(menuTexts(w.File1), (QStringList{"New", "Open...", "-", "Save As...", "-", "Exit"}));
+    EXPECT_EQ(menuTexts(w.File1), (QStringList{"New", "Open...", "Open Previous Log...", "-",
+                                               "Save As...", "-", "Exit"}));
     EXPECT_EQ(menuTexts(w.Setup1), (QStringList{"Realtime", "Autosave"}));
     EXPECT_EQ(menuTexts(w.Help1), (QStringList{"-", "About..."}));
     EXPECT_TRUE(w.Realtime1->isCheckable());
@@ -304,11 +305,12 @@ TEST_F(MainWindowTest, ContestChoiceSetsModeReportAndLogName) {
     EXPECT_EQ(w.RSTEdit->text(), QStringLiteral("59"));
     EXPECT_EQ(w.defaultLogName(), "N0CALL_SSB.log");
 
-    // A slash stays in the name; an empty callsign gives the bare suffix.
+    // A portable callsign gives a name a file can have; an empty one gives the bare suffix.
     w.CallsignEdit->setFocus();
     w.CallsignEdit->setText(QStringLiteral("N0CALL/P"));
     press(Qt::Key_Tab);
-    EXPECT_EQ(w.defaultLogName(), "N0CALL/P_SSB.log");
+    EXPECT_EQ(w.defaultLogName(), "N0CALL-P_SSB.log");
+    EXPECT_EQ(w.CallsignEdit->text(), QStringLiteral("N0CALL/P"));
     w.CallsignEdit->setFocus();
     w.CallsignEdit->clear();
     press(Qt::Key_Tab);

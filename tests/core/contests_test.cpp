@@ -78,7 +78,7 @@ TEST(ContestSetup, DefaultReportFollowsTheMode) {
     EXPECT_EQ(defaultReportForMode(""), "599");
 }
 
-TEST(ContestSetup, DefaultLogNameIsTheCallsignAsItStandsAndTheMode) {
+TEST(ContestSetup, DefaultLogNameIsThePortableCallsignAndTheMode) {
     struct Case {
         std::string callsign;
         std::string mode;
@@ -87,7 +87,17 @@ TEST(ContestSetup, DefaultLogNameIsTheCallsignAsItStandsAndTheMode) {
     const Case cases[] = {
         {"N0CALL", "CW", "N0CALL_CW.log"},
         {"N0CALL", "PH", "N0CALL_SSB.log"},
-        {"N0CALL/P", "CW", "N0CALL/P_CW.log"},
+        {"OH2XYZ/P", "CW", "OH2XYZ-P_CW.log"},
+        {"OH2XYZ/P", "PH", "OH2XYZ-P_SSB.log"},
+        {"SM/OH2XYZ/M", "CW", "SM-OH2XYZ-M_CW.log"},
+        // Nothing a file name on Linux or Windows cannot hold, control characters included.
+        {"A\\B:C*D?E\"F<G>H|I", "CW", "A-B-C-D-E-F-G-H-I_CW.log"},
+        {"OH\x01\t\x1F"
+         "2",
+         "CW", "OH---2_CW.log"},
+        // Every other character stays: blanks, dots, dashes, code page 1252 letters, DEL.
+        {"..", "CW", ".._CW.log"},
+        {"OH-2.X Y\xC4\x7F", "CW", "OH-2.X Y\xC4\x7F_CW.log"},
         {"", "CW", "_CW.log"},
         {"", "PH", "_SSB.log"},
         {" n0call ", "cw", " n0call _SSB.log"},

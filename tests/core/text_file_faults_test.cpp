@@ -21,6 +21,7 @@
 
 #include "core_test_support.h"
 #include "error.h"
+#include "log_history.h"
 #include "text_file.h"
 
 namespace kobalog {
@@ -82,6 +83,43 @@ TEST_F(TextFileFaults, WriteRefusedAtAnyByteLeavesTheTargetAsItWas) {
     setWriteFailureAfterBytes(size);
     writeTextFile(path("Bak.log"), newLog);
     EXPECT_TRUE(contents(path("Bak.log")) == newBytes);
+}
+
+// The history writes through the same writer, and removes old entries only once the new one is
+// safely in place: a full history that cannot take a new log keeps every log it had.
+TEST_F(TextFileFaults, HistoryWriteRefusedKeepsEveryEntry) {
+    const std::string history = path("Kobalog history");
+    const auto start = std::chrono::sys_days{std::chrono::year{2017} / 9 / 17};
+    setWriteFailureAfterBytes(0);
+    EXPECT_EQ(errorMessageOf([&] { keepInHistory(history, start, "OH7KBL", {"QSO"}); }),
+              "Stream write error");
+    EXPECT_FALSE(fs::exists(history)) << "the failed first entry left an empty folder";
+    setWriteFailureAfterBytes(std::nullopt);
+
+    for (int i = 0; i < kHistoryLimit; ++i) {
+        keepInHistory(history, start + std::chrono::minutes(i), "OH7KBL", generatedLog(3, "OLD"));
+    }
+    const Lines newLog = generatedLog(2000, "OH2NEW");
+    const std::size_t size = joinLines(newLog).size();
+    const auto entriesBefore = listHistory(history);
+    ASSERT_EQ(entriesBefore.size(), std::size_t{kHistoryLimit});
+    for (std::size_t cut : {std::size_t{0}, size / 2, size - 1}) {
+        SCOPED_TRACE("cut after " + std::to_string(cut));
+        setWriteFailureAfterBytes(cut);
+        EXPECT_EQ(errorMessageOf([&] {
+                      keepInHistory(history, start + std::chrono::hours{1}, "OH7KBL", newLog);
+                  }),
+                  "Stream write error");
+        EXPECT_EQ(std::distance(fs::directory_iterator(history), fs::directory_iterator()),
+                  kHistoryLimit)
+            << "a temporary file was left or an entry removed";
+        EXPECT_EQ(listHistory(history), entriesBefore);
+    }
+    setWriteFailureAfterBytes(std::nullopt);
+    const std::string kept =
+        keepInHistory(history, start + std::chrono::hours{1}, "OH7KBL", newLog);
+    EXPECT_TRUE(contents(kept) == joinLines(newLog));
+    EXPECT_EQ(listHistory(history).front(), entriesBefore[1]);
 }
 
 // A child process that saves `lines` to `target`; the constructor returns once it has begun.

@@ -1,0 +1,43 @@
+#include "HistoryKeeper.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "Interaction.h"
+#include "error.h"
+#include "log_history.h"
+
+HistoryKeeper::HistoryKeeper(Interaction& interaction, QWidget* window)
+    : interaction_(interaction), window_(window) {}
+
+QString HistoryKeeper::folder() {
+    return QDir::current().absoluteFilePath(QString::fromLatin1(
+        kobalog::kHistoryFolder.data(), qsizetype(kobalog::kHistoryFolder.size())));
+}
+
+bool HistoryKeeper::keepBeforeReplacing(
+    const kobalog::LogSheet& sheet, const QString& callsign,
+    std::chrono::system_clock::time_point now,
+    const std::function<std::vector<std::string>()>& cabrilloText) {
+    if (!kobalog::isWorthKeeping(sheet)) {
+        return true;
+    }
+    try {
+        // Relative, like Bak.log: the message then names the file as the operator knows it.
+        kobalog::keepInHistory(std::string(kobalog::kHistoryFolder), now,
+                               QFile::encodeName(callsign).toStdString(), cabrilloText());
+        return true;
+    } catch (const kobalog::Error& error) {
+        return interaction_.askYesNo(
+            window_, QStringLiteral("The log on the sheet could not be kept in the history: %1 "
+                                    "Go on without keeping it?")
+                         .arg(errorMessage(error)));
+    }
+}
+
+QString HistoryKeeper::choosePreviousLog() {
+    const QString history = folder();
+    // Before the first log is kept there is no history folder yet: the working folder instead.
+    return interaction_.chooseFileToOpenIn(window_,
+                                           QDir(history).exists() ? history : QDir::currentPath());
+}

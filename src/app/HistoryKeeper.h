@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "log_sheet.h"
+
+class Interaction;
+class QWidget;
+
+// Keeps every log the window gives up in the history folder beside the backup, and opens the
+// open dialog there to get one back.
+class HistoryKeeper {
+public:
+    HistoryKeeper(Interaction& interaction, QWidget* window);
+
+    // Before the sheet is replaced: keeps its log, rendered by `cabrilloText`, in the history when
+    // the sheet is worth keeping. When that fails the operator is asked whether to go on without
+    // it; returns false when the answer is no and the sheet must stay as it is.
+    bool keepBeforeReplacing(const kobalog::LogSheet& sheet, const QString& callsign,
+                             std::chrono::system_clock::time_point now,
+                             const std::function<std::vector<std::string>()>& cabrilloText);
+
+    // Shows the open dialog in the history folder; returns the chosen file or an empty text.
+    QString choosePreviousLog();
+
+    // The history folder as it is now, beside Bak.log in the working folder.
+    static QString folder();
+
+private:
+    Interaction& interaction_;
+    QWidget* window_;
+};
