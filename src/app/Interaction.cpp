@@ -5,15 +5,17 @@
 
 namespace {
 
-// Both dialogs list only "*.log" files and give a name typed without extension ".log".
+// The log dialogs list only "*.log" files and give a name typed without extension ".log"; the
+// ADIF dialog does the same with "adi" and, writing a file of a new kind, asks before replacing
+// one.
 QString runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title,
-                      const QString& fileName) {
+                      const QString& fileName, const QString& suffix = QStringLiteral("log")) {
     QFileDialog dialog(parent, title);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("*.log"));
-    dialog.setDefaultSuffix(QStringLiteral("log"));
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setNameFilter(QStringLiteral("*.") + suffix);
+    dialog.setDefaultSuffix(suffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, suffix == QStringLiteral("log"));
     if (!fileName.isEmpty()) {
         dialog.selectFile(fileName);
     }
@@ -43,4 +45,14 @@ QString DialogInteraction::chooseFileToOpen(QWidget* parent, const QString& init
 QString DialogInteraction::chooseFileToSave(QWidget* parent, const QString& proposedName) {
     return runFileDialog(parent, QFileDialog::AcceptSave, QStringLiteral("Save Cabrillo Log"),
                          proposedName);
+}
+
+QString DialogInteraction::chooseAdifFile(QWidget* parent, const QString& proposedFile) {
+    return runFileDialog(parent, QFileDialog::AcceptSave, QStringLiteral("Export ADIF"),
+                         proposedFile, QStringLiteral("adi"));
+}
+
+void DialogInteraction::showInformation(QWidget* parent, const QString& message) {
+    QMessageBox box(QMessageBox::Information, kProgramTitle, message, QMessageBox::Ok, parent);
+    box.exec();
 }

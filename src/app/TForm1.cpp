@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 
+#include "AdifExport.h"
 #include "Application.h"
 #include "Cp1252.h"
 #include "Interaction.h"
@@ -75,6 +76,7 @@ TForm1::TForm1(Interaction& interaction, kobalog::TimeSource timeSource, QWidget
     setupUi(this);
     setupControls();
     Form2 = new TForm2(this);
+    adifExport_ = std::make_unique<AdifExport>(*this, interaction_, [this] { return now(); });
     FormCreate();
     connectHandlers();
 }
@@ -173,6 +175,9 @@ void TForm1::connectHandlers() {
     connect(mnNew, &QAction::triggered, this, [this] { guard([&] { mnNewClick(); }); });
     connect(Open1, &QAction::triggered, this, [this] { guard([&] { Open1Click(); }); });
     connect(Save1, &QAction::triggered, this, [this] { guard([&] { Save1Click(); }); });
+    connect(ExportAdif1, &QAction::triggered, this, [this] {
+        guard([&] { adifExport_->run({stationData(), qsoLineContext(), sheet_, DefaultLogName}); });
+    });
     // Only the operator's changes run the contest handler: picking an entry or editing the text.
     connect(ContestComboBox, &QComboBox::activated, this,
             [this](int index) { guard([&] { ContestComboBoxChange(index); }); });
@@ -638,6 +643,7 @@ void TForm1::Save1Click() {
     // The file gets the log as it is now, not as the "Cabrillo log" page last showed it.
     BuildCabrilloLog();
     SaveCabrilloFile(fileName);
+    adifExport_->rememberSavedFile(fileName);
 }
 
 void TForm1::LoadLog(const QString& fileName) {

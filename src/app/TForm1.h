@@ -17,6 +17,7 @@
 #include "scoring.h"
 #include "ui_TForm1.h"
 
+class AdifExport;
 class Interaction;
 class LinesModel;
 class LogSheetModel;
@@ -116,6 +117,7 @@ private:
     QTimer* Timer1 = nullptr;
     TForm2* Form2 = nullptr;
     QString lastOpenedFile_;
+    std::unique_ptr<AdifExport> adifExport_;
 
     // Run-wide values.
     std::string DefaultLogName;

@@ -27,6 +27,9 @@ public:
     std::deque<QString> saveAnswers;
     QStringList openInitialFiles;
     QStringList saveProposals;
+    std::deque<QString> adifAnswers;
+    QStringList adifProposals;
+    QStringList informations;
 
     void showError(QWidget*, const QString& message) override { errors << message; }
     bool askYesNo(QWidget*, const QString& question) override {
@@ -46,6 +49,11 @@ public:
         saveProposals << proposedName;
         return pop(saveAnswers);
     }
+    QString chooseAdifFile(QWidget*, const QString& proposedFile) override {
+        adifProposals << proposedFile;
+        return pop(adifAnswers);
+    }
+    void showInformation(QWidget*, const QString& message) override { informations << message; }
 
 private:
     static QString pop(std::deque<QString>& answers) {
