@@ -5,17 +5,24 @@
 
 namespace {
 
-// The log dialogs list only "*.log" files and give a name typed without extension ".log"; the
-// ADIF dialog does the same with "adi" and, writing a file of a new kind, asks before replacing
-// one.
+// What tells the file dialogs apart: the log dialogs list only "*.log" files, give a name typed
+// without extension ".log" and replace a file without a question; the ADIF dialog does the same
+// with "adi" and, writing a file of a new kind, asks before replacing one.
+struct FileKind {
+    QString suffix;
+    bool confirmOverwrite;
+};
+const FileKind kLogFile{QStringLiteral("log"), false};
+const FileKind kAdifFile{QStringLiteral("adi"), true};
+
 QString runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title,
-                      const QString& fileName, const QString& suffix = QStringLiteral("log")) {
+                      const QString& fileName, const FileKind& kind = kLogFile) {
     QFileDialog dialog(parent, title);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("*.") + suffix);
-    dialog.setDefaultSuffix(suffix);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, suffix == QStringLiteral("log"));
+    dialog.setNameFilter(QStringLiteral("*.") + kind.suffix);
+    dialog.setDefaultSuffix(kind.suffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !kind.confirmOverwrite);
     if (!fileName.isEmpty()) {
         dialog.selectFile(fileName);
     }
@@ -49,7 +56,7 @@ QString DialogInteraction::chooseFileToSave(QWidget* parent, const QString& prop
 
 QString DialogInteraction::chooseAdifFile(QWidget* parent, const QString& proposedFile) {
     return runFileDialog(parent, QFileDialog::AcceptSave, QStringLiteral("Export ADIF"),
-                         proposedFile, QStringLiteral("adi"));
+                         proposedFile, kAdifFile);
 }
 
 void DialogInteraction::showInformation(QWidget* parent, const QString& message) {

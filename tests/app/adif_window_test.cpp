@@ -1,5 +1,8 @@
 #include <QDir>
+#include <QFileDialog>
 #include <QMenu>
+#include <QTimer>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,7 +32,46 @@ kobalog::adi::File readAdi(const QByteArray& bytes) {
     return file.value_or(kobalog::adi::File{});
 }
 
+// Runs `answer` on the file dialog once it is shown modally.
+void answerDialog(std::function<void(QFileDialog&)> answer) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, answer = std::move(answer)] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            answer(*dialog);
+        }
+    });
+    poll->start(10);
+}
+
 }  // namespace
+
+TEST(AdifDialog, ListsAdiFilesAndGivesATypedNameTheExtension) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    DialogInteraction dialogs;
+    const QString proposed = QDir(folder.path()).filePath(QStringLiteral("N0CALL_CW.adi"));
+    QStringList filters;
+    QStringList selected;
+    answerDialog([&](QFileDialog& dialog) {
+        filters = dialog.nameFilters();
+        selected = dialog.selectedFiles();
+        EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("adi"));
+        EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+        dialog.reject();
+    });
+    EXPECT_TRUE(dialogs.chooseAdifFile(nullptr, proposed).isEmpty());
+    EXPECT_EQ(filters, QStringList{"*.adi"});
+    EXPECT_EQ(selected, QStringList{proposed});
+
+    answerDialog([&](QFileDialog& dialog) {
+        dialog.selectFile(QDir(folder.path()).filePath(QStringLiteral("contest")));
+        static_cast<QDialog&>(dialog).accept();  // as the Save button does
+    });
+    EXPECT_EQ(dialogs.chooseAdifFile(nullptr, proposed),
+              QDir(folder.path()).filePath(QStringLiteral("contest.adi")));
+}
 
 using AdifWindowTest = WindowTest;
 
