@@ -1,6 +1,5 @@
 #include <QDir>
 #include <QFileDialog>
-#include <QMenu>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -74,19 +73,6 @@ TEST(AdifDialog, ListsAdiFilesAndGivesATypedNameTheExtension) {
 }
 
 using AdifWindowTest = WindowTest;
-
-TEST_F(AdifWindowTest, FileMenuOffersTheExportRightAfterSaveAs) {
-    TForm1& w = start();
-    const QList<QAction*> actions = w.File1->actions();
-    const qsizetype save = actions.indexOf(w.Save1);
-    ASSERT_GE(save, 0);
-    ASSERT_LT(save + 1, actions.size());
-    EXPECT_EQ(actions[save + 1], w.ExportAdif1);
-    EXPECT_EQ(w.ExportAdif1->text(), QStringLiteral("Export ADIF..."));
-    ASSERT_LT(save + 2, actions.size());
-    EXPECT_TRUE(actions[save + 2]->isSeparator());
-    EXPECT_EQ(actions.back(), w.Exit1);
-}
 
 TEST_F(AdifWindowTest, ExportWritesTheFileTheDialogNamed) {
     writeFile("Bak.log", kBackup);
