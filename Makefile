@@ -4,10 +4,12 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CONFIGURE   = cmake -S . -G Ninja -Wno-dev
 
-.PHONY: setup build run test test-normal test-asan format tidy
+.PHONY: setup build run test test-normal test-asan format tidy install package
 
+# Xvfb and Xlib for the display tests; the validators of the menu entry and the AppStream
+# metadata, and dpkg-dev and file for the Debian package and its dependencies.
 setup:
-	@scripts/setup.sh xvfb libx11-dev
+	@scripts/setup.sh xvfb libx11-dev desktop-file-utils appstream dpkg-dev file
 
 build: setup
 	@$(CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -15,6 +17,16 @@ build: setup
 
 run: build
 	./$(BUILD)/src/app/kobalog
+
+# Installs the program, its menu entry, icons and metadata under PREFIX (make install PREFIX=~/.local).
+PREFIX ?= /usr/local
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, in $(BUILD)/ (kobalog_<version>-1_<arch>.deb).
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 test: setup
 	@$(MAKE) --no-print-directory test-normal test-asan

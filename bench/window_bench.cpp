@@ -50,6 +50,8 @@ public:
     bool askYesNo(QWidget*, const QString&) override { return false; }
     QString chooseFileToOpen(QWidget*, const QString&) override { return {}; }
     QString chooseFileToSave(QWidget*, const QString&) override { return {}; }
+    QString chooseAdifFile(QWidget*, const QString&) override { return {}; }
+    void showInformation(QWidget*, const QString&) override {}
 };
 
 // A clock that stands still: the autosave never falls due in the middle of a measurement.

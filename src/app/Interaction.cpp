@@ -8,15 +8,25 @@
 
 namespace {
 
-// Both dialogs list only "*.log" files and give a name typed without extension ".log".
+// What tells the file dialogs apart: the log dialogs list only "*.log" files, give a name typed
+// without extension ".log" and replace a file without a question; the ADIF dialog does the same
+// with "adi" and, writing a file of a new kind, asks before replacing one.
+struct FileKind {
+    QString suffix;
+    bool confirmOverwrite;
+};
+const FileKind kLogFile{QStringLiteral("log"), false};
+const FileKind kAdifFile{QStringLiteral("adi"), true};
+
 QString runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title,
-                      const QString& fileName, const QString& folder = {}) {
+                      const QString& fileName, const FileKind& kind = kLogFile,
+                      const QString& folder = {}) {
     QFileDialog dialog(parent, title, folder);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("*.log"));
-    dialog.setDefaultSuffix(QStringLiteral("log"));
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setNameFilter(QStringLiteral("*.") + kind.suffix);
+    dialog.setDefaultSuffix(kind.suffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !kind.confirmOverwrite);
     if (!fileName.isEmpty()) {
         dialog.selectFile(fileName);
     }
@@ -44,7 +54,7 @@ QString DialogInteraction::chooseFileToOpen(QWidget* parent, const QString& init
 }
 
 QString DialogInteraction::chooseFileToOpenIn(QWidget* parent, const QString& folder) {
-    return runFileDialog(parent, QFileDialog::AcceptOpen, QString(), QString(), folder);
+    return runFileDialog(parent, QFileDialog::AcceptOpen, QString(), QString(), kLogFile, folder);
 }
 
 QString DialogInteraction::chooseFileToSave(QWidget* parent, const QString& proposedName) {
@@ -57,4 +67,14 @@ QString errorMessage(const kobalog::Error& error) {
     return error.encoding() == kobalog::MessageEncoding::Utf8
                ? QString::fromUtf8(message.data(), qsizetype(message.size()))
                : cp1252::toQt(message);
+}
+
+QString DialogInteraction::chooseAdifFile(QWidget* parent, const QString& proposedFile) {
+    return runFileDialog(parent, QFileDialog::AcceptSave, QStringLiteral("Export ADIF"),
+                         proposedFile, kAdifFile);
+}
+
+void DialogInteraction::showInformation(QWidget* parent, const QString& message) {
+    QMessageBox box(QMessageBox::Information, kProgramTitle, message, QMessageBox::Ok, parent);
+    box.exec();
 }

@@ -27,6 +27,13 @@ public:
 
     // Shows the save dialog with its proposed name; returns the chosen file or an empty text.
     virtual QString chooseFileToSave(QWidget* parent, const QString& proposedName) = 0;
+
+    // Shows the save dialog of the ADIF export (*.adi) with its proposed file; returns the chosen
+    // file or an empty text.
+    virtual QString chooseAdifFile(QWidget* parent, const QString& proposedFile) = 0;
+
+    // Shows a message that needs no answer (information icon, OK).
+    virtual void showInformation(QWidget* parent, const QString& message) = 0;
 };
 
 // The real dialogs and message boxes.
@@ -37,6 +44,8 @@ public:
     QString chooseFileToOpen(QWidget* parent, const QString& initialFile) override;
     QString chooseFileToOpenIn(QWidget* parent, const QString& folder) override;
     QString chooseFileToSave(QWidget* parent, const QString& proposedName) override;
+    QString chooseAdifFile(QWidget* parent, const QString& proposedFile) override;
+    void showInformation(QWidget* parent, const QString& message) override;
 };
 
 // The title of every message box.

@@ -14,6 +14,7 @@
 #include <array>
 
 #include "AccessibleLabel.h"
+#include "AdifExport.h"
 #include "Application.h"
 #include "BackupNotice.h"
 #include "Cp1252.h"
@@ -81,6 +82,7 @@ TForm1::TForm1(Interaction& interaction, kobalog::TimeSource timeSource, QWidget
     setupControls();
     wireLogCheck();
     Form2 = new TForm2(this);
+    adifExport_ = std::make_unique<AdifExport>(*this, interaction_, [this] { return now(); });
     FormCreate();
     connectHandlers();
 }
@@ -210,6 +212,9 @@ void TForm1::connectHandlers() {
     connect(OpenPrevious1, &QAction::triggered, this,
             [this] { guard([&] { OpenPrevious1Click(); }); });
     connect(Save1, &QAction::triggered, this, [this] { guard([&] { Save1Click(); }); });
+    connect(ExportAdif1, &QAction::triggered, this, [this] {
+        guard([&] { adifExport_->run({stationData(), qsoLineContext(), sheet_, DefaultLogName}); });
+    });
     // Only the operator's changes run the contest handler: picking an entry or editing the text.
     connect(ContestComboBox, &QComboBox::activated, this,
             [this](int index) { guard([&] { ContestComboBoxChange(index); }); });
@@ -695,6 +700,7 @@ void TForm1::Save1Click() {
     // The file gets the log as it is now, not as the "Cabrillo log" page last showed it.
     BuildCabrilloLog();
     SaveCabrilloFile(fileName);
+    adifExport_->rememberSavedFile(fileName);
 }
 
 void TForm1::LoadLog(const QString& fileName) {

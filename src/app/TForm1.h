@@ -20,6 +20,7 @@
 class AccessibleLabel;
 class BackupNotice;
 class HistoryKeeper;
+class AdifExport;
 class Interaction;
 class LinesModel;
 class LogCheckPanel;
@@ -132,6 +133,7 @@ private:
     QTimer* Timer1 = nullptr;
     TForm2* Form2 = nullptr;
     QString lastOpenedFile_;
+    std::unique_ptr<AdifExport> adifExport_;
 
     // Run-wide values.
     std::string DefaultLogName;

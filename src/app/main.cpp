@@ -1,9 +1,14 @@
+#include <QIcon>
+
 #include "Application.h"
 #include "Interaction.h"
 #include "TForm1.h"
 
 int main(int argc, char** argv) {
     Application app(argc, argv);
+    // Lets the desktop match the window to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kobalog.Kobalog"));
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("io.github.kobalog.Kobalog")));
     DialogInteraction interaction;
     TForm1 form1(interaction);
     form1.show();

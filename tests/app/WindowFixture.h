@@ -30,6 +30,9 @@ public:
     QStringList openInitialFiles;
     QStringList openFolders;
     QStringList saveProposals;
+    std::deque<QString> adifAnswers;
+    QStringList adifProposals;
+    QStringList informations;
 
     void showError(QWidget*, const QString& message) override { errors << message; }
     bool askYesNo(QWidget*, const QString& question) override {
@@ -53,6 +56,11 @@ public:
         saveProposals << proposedName;
         return pop(saveAnswers);
     }
+    QString chooseAdifFile(QWidget*, const QString& proposedFile) override {
+        adifProposals << proposedFile;
+        return pop(adifAnswers);
+    }
+    void showInformation(QWidget*, const QString& message) override { informations << message; }
 
 private:
     static QString pop(std::deque<QString>& answers) {

@@ -1,5 +1,5 @@
 // Takes a picture of each page of the real program's window on a virtual X server, with a sample
-// log loaded as the backup it reads at start.
+// log loaded as the backup it reads at start, and one of the open "File" menu.
 //
 // Usage: kobalog_screenshots SAMPLE_LOG OUTPUT_FOLDER
 
@@ -22,6 +22,10 @@ using namespace std::chrono_literals;
 // the first tab, which always begins at the left edge) and goes backwards with Ctrl+Shift+Tab.
 constexpr int kFirstTabX = 12;
 constexpr int kTabRowY = 30;
+// The "File" title of the menu bar, at the window's top left corner.
+constexpr int kFileMenuX = 18;
+constexpr int kFileMenuY = 10;
+constexpr const char* kFileMenuFile = "screenshot-file-menu.png";
 constexpr std::array<const char*, 4> kPageFiles = {
     "screenshot-data-input.png",
     "screenshot-score.png",
@@ -94,6 +98,23 @@ int main(int argc, char** argv) {
             std::printf("%s\n", file.c_str());
             before = picture;
         }
+        // The open menu is a window of its own over the main window: the picture is the screen's,
+        // cut to the main window's place.
+        screen.click(*window, kFileMenuX, kFileMenuY);
+        int left = 0;
+        int top = 0;
+        Window child = 0;
+        XTranslateCoordinates(screen.connection(), *window, DefaultRootWindow(screen.connection()),
+                              0, 0, &left, &top, &child);
+        const QImage menu = settledPicture(screen, DefaultRootWindow(screen.connection()))
+                                .copy(left, top, before.width(), before.height());
+        const fs::path menuFile = output / kFileMenuFile;
+        if (menu == before || !menu.save(QString::fromStdString(menuFile.string()))) {
+            std::fprintf(stderr, "no picture of the open menu in %s\n", menuFile.c_str());
+            return 1;
+        }
+        std::printf("%s\n", menuFile.c_str());
+        screen.pressKey(*window, XK_Escape, 0);
         screen.requestClose(*window);
         if (!program.waitForExit(30s)) {
             std::fprintf(stderr, "the program did not end after the close request\n");

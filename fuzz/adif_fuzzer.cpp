@@ -1,0 +1,144 @@
+// Exports whatever a sheet can hold as ADIF and reads the file back with a strict ADI reader:
+// once with the bytes opened as a log file (the QSOs the loader puts on the sheet), once with the
+// bytes cut at line feeds straight into the station data and the cells.
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "adi_reader.h"
+#include "adif.h"
+#include "cabrillo.h"
+#include "fuzz_support.h"
+#include "log_load.h"
+#include "log_sheet.h"
+#include "text.h"
+#include "text_file.h"
+
+namespace {
+
+using kobalog::kColFrequency;
+using kobalog::kColumnCount;
+
+const std::chrono::system_clock::time_point kCreated =
+    std::chrono::sys_days{std::chrono::year{2026} / 12 / 15} + std::chrono::hours{23} +
+    std::chrono::minutes{59} + std::chrono::seconds{59};
+
+bool isDigits(std::string_view text, std::size_t size) {
+    return text.size() == size &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// ADIF's Number: digits with at most one '.', and here always one.
+bool isMegahertz(std::string_view text) {
+    const std::size_t point = text.find('.');
+    if (point == std::string_view::npos || point == 0 || text.find('.', point + 1) != text.npos) {
+        return false;
+    }
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
+}
+
+// The file is valid ADI with one record per complete row, each field of its type, and every
+// field named as left out missing from its record.
+void checkExport(const kobalog::StationData& station, const kobalog::QsoLineContext& context,
+                 const kobalog::LogSheet& sheet) {
+    const kobalog::AdifLog log = kobalog::buildAdifLog(station, context, sheet, kCreated, "0.75");
+    const std::string text = kobalog::joinLines(log.lines);
+    kobalog::adi::StrictReader reader(text);
+    const std::optional<kobalog::adi::File> file = reader.read();
+    if (!file) {
+        std::fprintf(stderr, "invalid ADI: %s\n", reader.error().c_str());
+    }
+    FUZZ_CHECK(file.has_value());
+    FUZZ_CHECK(kobalog::adi::valueOf(file->header, "ADIF_VER") == "3.1.4");
+    FUZZ_CHECK(kobalog::adi::valueOf(file->header, "CREATED_TIMESTAMP") == "20261215 235959");
+
+    std::vector<int> rows;
+    for (int row = 0; row < sheet.rowCount(); ++row) {
+        if (kobalog::isCompleteRow(sheet, row)) {
+            rows.push_back(row);
+        }
+    }
+    FUZZ_CHECK(file->records.size() == rows.size());
+    FUZZ_CHECK(log.recordCount == static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const kobalog::adi::Fields& record = file->records[i];
+        for (const kobalog::adi::Field& field : record) {
+            FUZZ_CHECK(!field.value.empty());
+            FUZZ_CHECK(kobalog::trim(field.value) == field.value);
+            if (field.name == "QSO_DATE") {
+                FUZZ_CHECK(isDigits(field.value, 8));
+            } else if (field.name == "TIME_ON") {
+                FUZZ_CHECK(isDigits(field.value, 4) || isDigits(field.value, 6));
+            } else if (field.name == "FREQ") {
+                FUZZ_CHECK(isMegahertz(field.value));
+            } else if (field.name == "STX" || field.name == "SRX") {
+                FUZZ_CHECK(isDigits(field.value, field.value.size()));
+            } else if (field.name == "MODE") {
+                FUZZ_CHECK(field.value == "CW" || field.value == "SSB");
+            }
+        }
+        for (const kobalog::LeftOutField& leftOut : log.leftOut) {
+            if (leftOut.row == rows[i]) {
+                FUZZ_CHECK(!kobalog::adi::valueOf(record, leftOut.field).has_value());
+            }
+        }
+    }
+    for (const kobalog::LeftOutField& leftOut : log.leftOut) {
+        FUZZ_CHECK(std::find(rows.begin(), rows.end(), leftOut.row) != rows.end());
+    }
+    const std::vector<std::string> summary = kobalog::leftOutSummary(log.leftOut, log.recordCount);
+    FUZZ_CHECK(summary.empty() == log.leftOut.empty());
+}
+
+// The bytes as a log file, loaded onto the sheet as the window loads one.
+void checkLoadedLog(std::string_view bytes) {
+    int tagCursor = 0;
+    const kobalog::ParsedLog log = kobalog::parseCabrilloLog(kobalog::splitLines(bytes), tagCursor);
+    kobalog::LogSheet sheet;
+    kobalog::Cursor cursor;
+    kobalog::replaceQsos(sheet, cursor, log.qsos);
+    kobalog::StationData station;
+    station.contest = log.contest;
+    station.callsign = log.callsign;
+    station.operators = log.operators;
+    checkExport(station, {log.mode.value_or(""), log.date, log.callsign}, sheet);
+}
+
+// The bytes cut at line feeds: contest, callsign, operators, mode, date, then cells row by row.
+void checkRawCells(std::string_view bytes) {
+    std::vector<std::string> parts;
+    while (!bytes.empty() && parts.size() < 5 + 9 * 8) {
+        const std::size_t end = bytes.find('\n');
+        parts.emplace_back(bytes.substr(0, end));
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+    }
+    parts.resize(std::max<std::size_t>(parts.size(), 5));
+    kobalog::StationData station;
+    station.contest = parts[0];
+    station.callsign = parts[1];
+    station.operators = parts[2];
+    kobalog::LogSheet sheet;
+    for (std::size_t i = 5; i < parts.size(); ++i) {
+        const int index = static_cast<int>(i - 5);
+        const int row = index / (kColumnCount - 1);
+        sheet.setCell(kColFrequency + index % (kColumnCount - 1), row, parts[i]);
+        sheet.setRowCount(row + 1);
+    }
+    checkExport(station, {parts[3], parts[4], parts[1]}, sheet);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    checkLoadedLog(bytes);
+    checkRawCells(bytes);
+    return 0;
+}

@@ -1,0 +1,50 @@
+#include "AdifExport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <utility>
+
+#include "Cp1252.h"
+#include "Interaction.h"
+#include "adif.h"
+#include "text_file.h"
+
+#ifndef KOBALOG_VERSION
+#error "KOBALOG_VERSION must name the program's version"
+#endif
+
+AdifExport::AdifExport(QWidget& window, Interaction& interaction, kobalog::TimeSource timeSource)
+    : window_(window), interaction_(interaction), timeSource_(std::move(timeSource)) {}
+
+void AdifExport::rememberSavedFile(const QString& fileName) {
+    lastSaveFolder_ = QFileInfo(fileName).absolutePath();
+}
+
+QString AdifExport::proposedFile(const std::string& defaultLogName) const {
+    const QString name = cp1252::toQt(kobalog::adifFileName(defaultLogName));
+    return lastSaveFolder_.isEmpty() ? name : QDir(lastSaveFolder_).filePath(name);
+}
+
+void AdifExport::run(const Log& log) {
+    const QString fileName =
+        interaction_.chooseAdifFile(&window_, proposedFile(log.defaultLogName));
+    if (fileName.isEmpty()) {
+        return;
+    }
+    const auto now = timeSource_ ? timeSource_() : std::chrono::system_clock::now();
+    const kobalog::AdifLog adif =
+        kobalog::buildAdifLog(log.station, log.context, log.sheet, now, KOBALOG_VERSION);
+    kobalog::writeTextFile(QFile::encodeName(fileName).toStdString(), adif.lines);
+    if (adif.leftOut.empty()) {
+        return;
+    }
+    QStringList lines{
+        QStringLiteral("The ADIF file was written without these fields, which "
+                       "ADIF cannot hold as they stand:")};
+    for (const std::string& line : kobalog::leftOutSummary(adif.leftOut, adif.recordCount)) {
+        lines << cp1252::toQt(line);
+    }
+    interaction_.showInformation(&window_, lines.join(QChar('\n')));
+}

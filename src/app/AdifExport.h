@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "cabrillo.h"
+#include "clock.h"
+#include "log_sheet.h"
+
+class Interaction;
+class QWidget;
+
+// The "Export ADIF..." command: asks for a file name and writes the log's QSOs there as ADIF, for
+// the operator's general logbook.
+class AdifExport {
+public:
+    // What the export reads from the window at the moment of the command.
+    struct Log {
+        kobalog::StationData station;
+        kobalog::QsoLineContext context;
+        const kobalog::LogSheet& sheet;
+        std::string defaultLogName;
+    };
+
+    AdifExport(QWidget& window, Interaction& interaction, kobalog::TimeSource timeSource);
+
+    // Notes the file "Save As..." wrote, whose folder the next export proposes.
+    void rememberSavedFile(const QString& fileName);
+
+    // Asks for the file and writes it. Throws kobalog::Error when it cannot be written; after a
+    // write, tells the operator which QSOs lost which field.
+    void run(const Log& log);
+
+    // The file the dialog proposes: the default log name with ".adi", in the folder of the last
+    // save.
+    QString proposedFile(const std::string& defaultLogName) const;
+
+private:
+    QWidget& window_;
+    Interaction& interaction_;
+    kobalog::TimeSource timeSource_;
+    QString lastSaveFolder_;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cabrillo.h"
+#include "log_sheet.h"
+
+// The log as an ADIF file (ADI form) for the operator's general logbook: one record per QSO of
+// the Cabrillo log.
+namespace kobalog {
+
+// Why a field with a text was left out of a record.
+enum class LeftOutReason {
+    kNotAscii,  // ADI holds printable ASCII only
+    kInvalid,   // not a value of the field's type (a date, a time, a frequency, a mode)
+};
+
+// A field of one QSO that the file does not hold although the log has a text for it.
+struct LeftOutField {
+    int row;            // log sheet row, counted from 0
+    std::string field;  // ADIF field name
+    LeftOutReason reason;
+    friend bool operator==(const LeftOutField&, const LeftOutField&) = default;
+};
+
+// The ADI text as lines, and what it could not hold.
+struct AdifLog {
+    std::vector<std::string> lines;
+    int recordCount = 0;
+    std::vector<LeftOutField> leftOut;
+};
+
+// Renders the log as ADI: a header (ADIF_VER, PROGRAMID, PROGRAMVERSION, CREATED_TIMESTAMP in
+// UTC) and one record per complete row, in row order. Every value is trimmed; a field whose text
+// is not printable ASCII, or not of its type, is left out and listed.
+AdifLog buildAdifLog(const StationData& station, const QsoLineContext& context,
+                     const LogSheet& sheet, std::chrono::system_clock::time_point created,
+                     std::string_view programVersion);
+
+// Returns FREQ for a frequency cell in kHz ("3512", "3512.5" or "3512,5"): megahertz with a '.'
+// and at least the three kHz digits ("3.512", "3.5125"), or "" when the cell is not a frequency.
+std::string frequencyInMegahertz(std::string_view kilohertz);
+
+// Returns the ADIF band of a frequency in kHz ("80m", "40m", ...), or "" outside the bands.
+std::string bandOfFrequency(std::string_view kilohertz);
+
+// Returns the lines that tell the operator what the file lacks, one per field and reason:
+// "CALL (not ASCII): rows 3, 7" with rows counted from 1, "every QSO" when all records lack it,
+// and at most `rowsShown` rows named before "and N more".
+std::vector<std::string> leftOutSummary(const std::vector<LeftOutField>& leftOut, int recordCount,
+                                        std::size_t rowsShown = 8);
+
+// Returns the file name the export proposes: the default log name with ".adi" in place of a final
+// ".log", and '-' in place of any path separator (a callsign such as "OH2ABC/P").
+std::string adifFileName(std::string_view defaultLogName);
+
+}  // namespace kobalog

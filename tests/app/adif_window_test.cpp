@@ -1,0 +1,127 @@
+#include <QDir>
+#include <QFileDialog>
+#include <QTimer>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "WindowFixture.h"
+#include "adi_reader.h"
+
+namespace {
+
+// A backup with two QSOs on 80 m, the second worked station's call holding a letter beyond ASCII.
+const QByteArray kBackup =
+    "START-OF-LOG: 3.0\r\n"
+    "CONTEST: NRAU SSB \r\n"
+    "CALLSIGN: N0CALL\r\n"
+    "CATEGORY-OPERATOR: SINGLE-OP\r\n"
+    "CATEGORY-POWER: LOW\r\n"
+    "OPERATORS:N0CALL\r\n"
+    "QSO:  3512 PH 2017-09-17 0702 N0CALL        59   001   PP OH2ABC        59   005   UU\r\n"
+    "QSO:  7030 PH 2017-09-17 0705 N0CALL        59   002   PP OH2\xC4"
+    "BC        59   011   KE\r\n"
+    "END-OF-LOG:\r\n";
+
+kobalog::adi::File readAdi(const QByteArray& bytes) {
+    const std::string text = bytes.toStdString();
+    kobalog::adi::StrictReader reader(text);
+    const std::optional<kobalog::adi::File> file = reader.read();
+    EXPECT_TRUE(file.has_value()) << reader.error();
+    return file.value_or(kobalog::adi::File{});
+}
+
+// Runs `answer` on the file dialog once it is shown modally.
+void answerDialog(std::function<void(QFileDialog&)> answer) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, answer = std::move(answer)] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            answer(*dialog);
+        }
+    });
+    poll->start(10);
+}
+
+}  // namespace
+
+TEST(AdifDialog, ListsAdiFilesAndGivesATypedNameTheExtension) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    DialogInteraction dialogs;
+    const QString proposed = QDir(folder.path()).filePath(QStringLiteral("N0CALL_CW.adi"));
+    QStringList filters;
+    QStringList selected;
+    answerDialog([&](QFileDialog& dialog) {
+        filters = dialog.nameFilters();
+        selected = dialog.selectedFiles();
+        EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("adi"));
+        EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+        dialog.reject();
+    });
+    EXPECT_TRUE(dialogs.chooseAdifFile(nullptr, proposed).isEmpty());
+    EXPECT_EQ(filters, QStringList{"*.adi"});
+    EXPECT_EQ(selected, QStringList{proposed});
+
+    answerDialog([&](QFileDialog& dialog) {
+        dialog.selectFile(QDir(folder.path()).filePath(QStringLiteral("contest")));
+        static_cast<QDialog&>(dialog).accept();  // as the Save button does
+    });
+    EXPECT_EQ(dialogs.chooseAdifFile(nullptr, proposed),
+              QDir(folder.path()).filePath(QStringLiteral("contest.adi")));
+}
+
+using AdifWindowTest = WindowTest;
+
+TEST_F(AdifWindowTest, ExportWritesTheFileTheDialogNamed) {
+    writeFile("Bak.log", kBackup);
+    TForm1& w = start();
+    ASSERT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();
+
+    interaction.adifAnswers.push_back(QString());  // cancelled: nothing is written
+    w.ExportAdif1->trigger();
+    EXPECT_EQ(interaction.adifProposals, QStringList{"N0CALL_SSB.adi"});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"Bak.log"});
+
+    const QString chosen = path("for the logbook.adi");
+    interaction.adifAnswers.push_back(chosen);
+    w.ExportAdif1->trigger();
+    EXPECT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();
+    const kobalog::adi::File file = readAdi(readFile("for the logbook.adi"));
+    ASSERT_EQ(file.records.size(), 2u);
+    EXPECT_EQ(kobalog::adi::valueOf(file.header, "PROGRAMVERSION"), "0.75");
+    EXPECT_EQ(kobalog::adi::valueOf(file.header, "CREATED_TIMESTAMP"), "20170917 070205");
+    const kobalog::adi::Fields& first = file.records[0];
+    EXPECT_EQ(kobalog::adi::valueOf(first, "CALL"), "OH2ABC");
+    EXPECT_EQ(kobalog::adi::valueOf(first, "QSO_DATE"), "20170917");
+    EXPECT_EQ(kobalog::adi::valueOf(first, "FREQ"), "3.512");
+    EXPECT_EQ(kobalog::adi::valueOf(first, "MODE"), "SSB");
+    EXPECT_EQ(kobalog::adi::valueOf(first, "SRX_STRING"), "005 UU");
+    EXPECT_EQ(kobalog::adi::valueOf(first, "CONTEST_ID"), "NRAU-BALTIC-SSB");
+    EXPECT_EQ(kobalog::adi::valueOf(file.records[1], "BAND"), "40m");
+    EXPECT_FALSE(kobalog::adi::valueOf(file.records[1], "CALL").has_value());
+    EXPECT_EQ(interaction.informations,
+              QStringList{"The ADIF file was written without these fields, which ADIF cannot "
+                          "hold as they stand:\nCALL (not ASCII): row 2"});
+    // The Cabrillo text and the backup stay as they were.
+    EXPECT_EQ(readFile("Bak.log"), kBackup);
+    EXPECT_EQ(cell(0, 0), QStringLiteral("1"));
+}
+
+TEST_F(AdifWindowTest, ExportProposesTheFolderOfTheLastSaveAndReportsWriteFailures) {
+    TForm1& w = start();
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("logs")));
+    w.CallsignEdit->setText(QStringLiteral("OH2ABC/P"));
+    w.CallsignEdit->setFocus();
+    w.SG1->setFocus();  // leaving the callsign applies the naming rule
+    interaction.saveAnswers.push_back(path("logs/contest.log"));
+    w.Save1->trigger();
+
+    const QString missing = path("gone/x.adi");
+    interaction.adifAnswers.push_back(missing);
+    w.ExportAdif1->trigger();
+    EXPECT_EQ(interaction.adifProposals, QStringList{path("logs/OH2ABC-P_CW.adi")});
+    EXPECT_EQ(interaction.errors, QStringList{"Cannot create file " + missing + "."});
+    EXPECT_TRUE(interaction.informations.isEmpty());
+}
