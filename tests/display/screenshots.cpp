@@ -1,5 +1,6 @@
 // Takes a picture of each page of the real program's window on a virtual X server, with a sample
-// log loaded as the backup it reads at start, and one of the open "File" menu.
+// log loaded as the backup it reads at start, one of the open "File" menu and one of the log
+// check's list of findings.
 //
 // Usage: kobalog_screenshots SAMPLE_LOG OUTPUT_FOLDER
 
@@ -26,6 +27,7 @@ constexpr int kTabRowY = 30;
 constexpr int kFileMenuX = 18;
 constexpr int kFileMenuY = 10;
 constexpr const char* kFileMenuFile = "screenshot-file-menu.png";
+constexpr const char* kLogCheckFile = "screenshot-log-check.png";
 constexpr std::array<const char*, 4> kPageFiles = {
     "screenshot-data-input.png",
     "screenshot-score.png",
@@ -115,6 +117,15 @@ int main(int argc, char** argv) {
         }
         std::printf("%s\n", menuFile.c_str());
         screen.pressKey(*window, XK_Escape, 0);
+        // The log check's list of findings below the log sheet, which the walk ended on.
+        screen.pressKey(*window, XK_F7, 0);
+        const QImage check = settledPicture(screen, *window);
+        const fs::path checkFile = output / kLogCheckFile;
+        if (check == before || !check.save(QString::fromStdString(checkFile.string()))) {
+            std::fprintf(stderr, "no picture of the log check in %s\n", checkFile.c_str());
+            return 1;
+        }
+        std::printf("%s\n", checkFile.c_str());
         screen.requestClose(*window);
         if (!program.waitForExit(30s)) {
             std::fprintf(stderr, "the program did not end after the close request\n");
