@@ -392,9 +392,7 @@ std::vector<std::string> leftOutSummary(const std::vector<LeftOutField>& leftOut
 }
 
 std::string adifFileName(std::string_view defaultLogName) {
-    std::string name(defaultLogName);
-    std::replace(name.begin(), name.end(), '/', '-');
-    std::replace(name.begin(), name.end(), '\\', '-');
+    std::string name = portableFileName(defaultLogName);
     constexpr std::string_view kLogExtension = ".log";
     if (name.ends_with(kLogExtension)) {
         name.resize(name.size() - kLogExtension.size());
