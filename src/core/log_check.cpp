@@ -157,6 +157,11 @@ std::optional<int> minutesOfDay(std::string_view text) {
     return hours * 60 + minutes;
 }
 
+// From the last hour of a day to the first hour of the next: a contest going on past midnight.
+bool crossesMidnight(int minutesBefore, int minutes) {
+    return minutesBefore >= 23 * 60 && minutes < 60;
+}
+
 bool isPhone(const CheckContext& context) {
     return context.mode != kModeCw;
 }
@@ -775,7 +780,8 @@ void LogCheck::Index::collect(const LogSheet& sheet, int row, const CheckContext
     const RowLinks* before = previous >= 0 ? &links[static_cast<std::size_t>(previous)] : nullptr;
     if (own.minutes < 0) {
         add(Problem::TimeNotHhmm);
-    } else if (before != nullptr && before->minutes >= 0 && own.minutes < before->minutes) {
+    } else if (before != nullptr && before->minutes >= 0 && own.minutes < before->minutes &&
+               !crossesMidnight(before->minutes, own.minutes)) {
         add(Problem::TimeBeforePrevious, previous);
     }
 

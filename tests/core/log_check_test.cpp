@@ -113,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"time_three_digits", kColTime, "632", kNrauCw, {P::TimeNotHhmm}},
         CellCase{"time_before_previous", kColTime, "0629", kNrauCw, {P::TimeBeforePrevious}},
         CellCase{"time_same_as_previous", kColTime, "0630", kNrauCw, {}},
+        CellCase{"time_before_previous_by_hours", kColTime, "0001", kNrauCw,
+                 {P::TimeBeforePrevious}},
         CellCase{"callsign_without_digit", kColWorkedCall, "SMABC", kNrauCw, {P::CallShape}},
         CellCase{"callsign_portable", kColWorkedCall, "SM5ABC/P", kNrauCw, {}},
         CellCase{"callsign_double_slash", kColWorkedCall, "SM5ABC//P", kNrauCw, {P::CallShape}},
@@ -174,6 +176,16 @@ TEST(LogCheck, RowsThatAreNotQsosGiveOnlyTheirOwnFindings) {
               (std::multiset<Problem>{P::FrequencyOutsideSegments, P::FrequencyWithoutCall}));
     EXPECT_EQ(check.errorCount(), 1);
     EXPECT_EQ(check.warningCount(), 2);
+}
+
+TEST(LogCheck, TimeGoingPastMidnightIsNoStepBack) {
+    std::vector<Row> rows = kCleanLog;
+    rows[0][kColTime] = "2358";
+    rows[1][kColTime] = "0003";
+    rows[2][kColTime] = "0010";
+    LogCheck check;
+    check.checkAll(sheetOf(rows), kNrauCw);
+    EXPECT_TRUE(check.allFindings().empty());
 }
 
 TEST(LogCheck, FirstSerialAndTimeOrderFollowTheQsoLinesNotTheRows) {
