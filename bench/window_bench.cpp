@@ -474,7 +474,7 @@ int main(int argc, char** argv) {
     int misses = kobalog::bench::printTimeRatios(
         "The window", recorder,
         {
-            {"LoadLog into the window / bare QTableView, 100000", "load_log_window" + large,
+            {"LoadLog with the log check / bare QTableView, 100000", "load_log_window" + large,
              "bare_table_view" + large, 2.0},
             {"LoadLog 100000 / 10000 QSOs", "load_log_window" + large, "load_log_window" + medium,
              12.0},
@@ -484,9 +484,9 @@ int main(int argc, char** argv) {
              12.0},
             {"\"Cabrillo log\" page opened, 100000 / 10000 QSOs", "show_cabrillo_page" + large,
              "show_cabrillo_page" + medium, 12.0},
-            {"Enter in column 9, 100000 / 100 rows", "enter_new_row" + large,
+            {"Enter in column 9, checked, 100000 / 100 rows", "enter_new_row" + large,
              "enter_new_row" + small, 1.5},
-            {"QSO from the logging window, 100000 / 100 rows", "log_qso_window" + large,
+            {"Logging-window QSO, checked, 100000 / 100 rows", "log_qso_window" + large,
              "log_qso_window" + small, 1.5},
         });
 
