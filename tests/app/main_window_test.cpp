@@ -90,9 +90,8 @@ TEST_F(MainWindowTest, MenuBarHoldsTheCommandsInOrder) {
         titles << action->text().remove(QChar('&'));
     }
     EXPECT_EQ(titles, (QStringList{"File", "Setup", "Check ", "Help"}));
-    EXPECT_EQ(menuTexts(w.File1),
-              (QStringList{"New", "Open...", "Open Previous Log...", "-", "Save As...",
-                           "Export ADIF...", "-", "Exit"}));
+    EXPECT_EQ(menuTexts(w.File1), (QStringList{"New", "Open...", "Open Previous Log...", "-",
+                                               "Save As...", "Export ADIF...", "-", "Exit"}));
     EXPECT_EQ(menuTexts(w.Setup1), (QStringList{"Realtime", "Autosave"}));
     EXPECT_EQ(menuTexts(w.Help1), (QStringList{"-", "About..."}));
     EXPECT_TRUE(w.Realtime1->isCheckable());

@@ -113,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"time_three_digits", kColTime, "632", kNrauCw, {P::TimeNotHhmm}},
         CellCase{"time_before_previous", kColTime, "0629", kNrauCw, {P::TimeBeforePrevious}},
         CellCase{"time_same_as_previous", kColTime, "0630", kNrauCw, {}},
-        CellCase{"time_before_previous_by_hours", kColTime, "0001", kNrauCw,
-                 {P::TimeBeforePrevious}},
+        CellCase{
+            "time_before_previous_by_hours", kColTime, "0001", kNrauCw, {P::TimeBeforePrevious}},
         CellCase{"callsign_without_digit", kColWorkedCall, "SMABC", kNrauCw, {P::CallShape}},
         CellCase{"callsign_portable", kColWorkedCall, "SM5ABC/P", kNrauCw, {}},
         CellCase{"callsign_double_slash", kColWorkedCall, "SM5ABC//P", kNrauCw, {P::CallShape}},
