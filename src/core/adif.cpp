@@ -369,7 +369,7 @@ std::vector<std::string> leftOutSummary(const std::vector<LeftOutField>& leftOut
         if (added) {
             groups.emplace_back(heading, std::vector<int>());
         }
-        groups[place->second].second.push_back(field.row + 1);
+        groups[place->second].second.push_back(field.row);
     }
     std::vector<std::string> lines;
     for (const auto& [heading, rows] : groups) {

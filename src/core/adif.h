@@ -49,8 +49,8 @@ std::string frequencyInMegahertz(std::string_view kilohertz);
 std::string bandOfFrequency(std::string_view kilohertz);
 
 // Returns the lines that tell the operator what the file lacks, one per field and reason:
-// "CALL (not ASCII): rows 3, 7" with rows counted from 1, "every QSO" when all records lack it,
-// and at most `rowsShown` rows named before "and N more".
+// "CALL (not ASCII): rows 3, 7" with the rows as the "#" column numbers QSO lines (from 0), "every
+// QSO" when all records lack it, and at most `rowsShown` rows named before "and N more".
 std::vector<std::string> leftOutSummary(const std::vector<LeftOutField>& leftOut, int recordCount,
                                         std::size_t rowsShown = 8);
 

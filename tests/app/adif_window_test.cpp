@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QTimer>
 #include <functional>
 #include <optional>
@@ -65,7 +67,13 @@ TEST(AdifDialog, ListsAdiFilesAndGivesATypedNameTheExtension) {
     EXPECT_EQ(selected, QStringList{proposed});
 
     answerDialog([&](QFileDialog& dialog) {
-        dialog.selectFile(QDir(folder.path()).filePath(QStringLiteral("contest")));
+        // Typed into the name field, as the operator does; the dialog may still be reading the
+        // folder, which must not bring the proposed name back.
+        auto* nameField = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(nameField, nullptr);
+        QTRY_VERIFY(!dialog.findChild<QFileSystemModel*>()->rootPath().isEmpty());
+        QTest::qWait(100);
+        nameField->setText(QStringLiteral("contest"));
         static_cast<QDialog&>(dialog).accept();  // as the Save button does
     });
     EXPECT_EQ(dialogs.chooseAdifFile(nullptr, proposed),
@@ -103,7 +111,7 @@ TEST_F(AdifWindowTest, ExportWritesTheFileTheDialogNamed) {
     EXPECT_FALSE(kobalog::adi::valueOf(file.records[1], "CALL").has_value());
     EXPECT_EQ(interaction.informations,
               QStringList{"The ADIF file was written without these fields, which ADIF cannot "
-                          "hold as they stand:\nCALL (not ASCII): row 2"});
+                          "hold as they stand:\nCALL (not ASCII): row 1"});
     // The Cabrillo text and the backup stay as they were.
     EXPECT_EQ(readFile("Bak.log"), kBackup);
     EXPECT_EQ(cell(0, 0), QStringLiteral("1"));

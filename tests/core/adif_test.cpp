@@ -327,9 +327,9 @@ TEST(AdifLeftOut, SummarisesByFieldAndKeepsManyRowsShort) {
     leftOut.push_back({5, "BAND", LeftOutReason::kInvalid});
     const std::vector<std::string> expected = {
         "CONTEST_ID (not ASCII): every QSO",
-        "TIME_ON (not a valid value): rows 2, 3, 4, 5, 6, 7, 8, 9 and 3 more",
-        "CALL (not ASCII): rows 4, 8",
-        "BAND (outside the amateur bands): row 6",
+        "TIME_ON (not a valid value): rows 1, 2, 3, 4, 5, 6, 7, 8 and 3 more",
+        "CALL (not ASCII): rows 3, 7",
+        "BAND (outside the amateur bands): row 5",
     };
     EXPECT_EQ(leftOutSummary(leftOut, 12), expected);
     EXPECT_TRUE(leftOutSummary({}, 12).empty());
