@@ -85,7 +85,7 @@ std::optional<std::string_view> textAfterTag(std::string_view line, std::string_
 }
 
 // Returns the value of a QSO line that holds one: the text after "QSO:", not blanks only.
-// Runs on every line of a log twice, so the tag is compared as one four-byte word.
+// Runs on every line of a log, so the tag is compared as one four-byte word.
 std::optional<std::string_view> qsoValue(std::string_view line) {
     static_assert(kQsoTag.size() == 4);
     std::size_t start = 0;
@@ -233,7 +233,7 @@ public:
         constexpr std::size_t kWord = kFirst / 64;
         constexpr std::size_t kShift = kFirst % 64;
         std::uint64_t word = blanks_[kWord] >> kShift;
-        if constexpr (kShift != 0 && kWord + 1 < kPlaceCount / 64) {
+        if constexpr (kShift + kCount > 64) {  // the places run on into the next word
             word |= blanks_[kWord + 1] << (64 - kShift);
         }
         return word & ((std::uint64_t{1} << kCount) - 1);
@@ -722,10 +722,10 @@ ParsedLog parseCabrilloLog(const std::vector<std::string>& lines, int& tagCursor
         log.soapbox[i] = findNextTag(lines, "SOAPBOX:", tagCursor);
     }
 
-    // An empty QSO line holds no QSO; the lines after it still count. Counted first, so that the
-    // list is allocated once and its QSOs are never moved.
-    log.qsos.reserve(static_cast<std::size_t>(std::count_if(
-        lines.begin(), lines.end(), [](const std::string& line) { return qsoValue(line); })));
+    // An empty QSO line holds no QSO; the lines after it still count. Room for a QSO on every
+    // line, so that the list is allocated once and its QSOs are never moved (counting the QSO
+    // lines first would read every line twice).
+    log.qsos.reserve(lines.size());
     std::optional<std::string> firstQsoMode;
     QsoFieldPlaces places;
     for (const std::string& line : lines) {
@@ -776,6 +776,10 @@ ParsedLog parseCabrilloLog(const std::vector<std::string>& lines, int& tagCursor
             log.sentRegion = log.qsos.back()[kColSentRegion];
             firstQsoMode = std::move(mode);
         }
+    }
+    // A file that is mostly other lines does not keep room for them.
+    if (log.qsos.size() < log.qsos.capacity() / 2) {
+        log.qsos.shrink_to_fit();
     }
     // The search for the next QSO line ends past the last line.
     tagCursor = static_cast<int>(lines.size());
