@@ -532,6 +532,92 @@ QsoFields readTokens(std::string_view value) {
     return fields;
 }
 
+// A header tag a log is read for, and how many of its lines count.
+struct HeaderTag {
+    std::string_view tag;
+    std::size_t lineCount;
+};
+
+enum HeaderField : std::size_t {
+    kContestTag,
+    kCallsignTag,
+    kOperatorsTag,
+    kCategoryOperatorTag,
+    kCategoryPowerTag,
+    kNameTag,
+    kAddressTag,
+    kEmailTag,
+    kSoapboxTag,
+};
+
+constexpr std::array<HeaderTag, 9> kHeaderTags = {{
+    {"CONTEST:", 1},
+    {"CALLSIGN:", 1},
+    {"OPERATORS:", 1},
+    {"CATEGORY-OPERATOR:", 1},
+    {"CATEGORY-POWER:", 1},
+    {"NAME:", 1},
+    {"ADDRESS:", 3},
+    {"EMAIL:", 1},
+    {"SOAPBOX:", 4},
+}};
+
+constexpr std::size_t kMostHeaderLines = 4;
+
+// A line carries one tag at most, so each line is matched against the tags until one fits.
+static_assert([] {
+    for (const HeaderTag& a : kHeaderTags) {
+        for (const HeaderTag& b : kHeaderTags) {
+            if (&a != &b && b.tag.starts_with(a.tag)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}());
+
+// The characters a header tag starts with, so that other lines (QSO lines above all) are passed
+// over at their first character.
+constexpr std::array<bool, 256> kHeaderTagStarts = [] {
+    std::array<bool, 256> starts{};
+    for (const HeaderTag& header : kHeaderTags) {
+        starts[static_cast<unsigned char>(header.tag[0])] = true;
+    }
+    return starts;
+}();
+
+using HeaderValues = std::array<std::array<std::string, kMostHeaderLines>, kHeaderTags.size()>;
+
+// Returns, for each header tag, the values of its first lines, as many as count, in their order;
+// a missing line's value is the empty text. The same as searching each of them from the first
+// line on, in one pass that ends once every value is found, so that a long log is not read once
+// more for each tag it lacks.
+HeaderValues headerValues(const std::vector<std::string>& lines) {
+    HeaderValues values;
+    std::array<std::size_t, kHeaderTags.size()> found{};
+    std::size_t missing = 0;
+    for (const HeaderTag& header : kHeaderTags) {
+        missing += header.lineCount;
+    }
+    for (auto line = lines.begin(); line != lines.end() && missing > 0; ++line) {
+        const std::string_view text = *line;
+        const auto start = static_cast<std::size_t>(
+            std::find_if_not(text.begin(), text.end(), isBlankChar) - text.begin());
+        if (start == text.size() || !kHeaderTagStarts[static_cast<unsigned char>(text[start])]) {
+            continue;
+        }
+        for (std::size_t field = 0; field < kHeaderTags.size(); ++field) {
+            const HeaderTag& header = kHeaderTags[field];
+            if (found[field] < header.lineCount && text.substr(start).starts_with(header.tag)) {
+                values[field][found[field]++] = trim(text.substr(start + header.tag.size()));
+                --missing;
+                break;
+            }
+        }
+    }
+    return values;
+}
+
 }  // namespace
 
 std::vector<std::string> soapboxLines(std::string_view memoText, std::size_t wrapColumn) {
@@ -705,21 +791,22 @@ std::optional<QsoFields> readQsoFields(std::string_view value) {
 
 ParsedLog parseCabrilloLog(const std::vector<std::string>& lines, int& tagCursor) {
     ParsedLog log;
-    log.contest = findTag(lines, "CONTEST:", tagCursor);
+    HeaderValues header = headerValues(lines);
+    auto take = [&](HeaderField field, std::size_t line = 0) {
+        return std::move(header[field][line]);
+    };
+    log.contest = take(kContestTag);
     log.contestEntry = findContest(log.contest);
-    log.callsign = findTag(lines, "CALLSIGN:", tagCursor);
-    log.operators = findTag(lines, "OPERATORS:", tagCursor);
-    const std::string categoryOperatorValue = findTag(lines, "CATEGORY-OPERATOR:", tagCursor);
-    const std::string categoryPowerValue = findTag(lines, "CATEGORY-POWER:", tagCursor);
-    log.category = categoryFromTags(categoryOperatorValue, categoryPowerValue);
-    log.name = findTag(lines, "NAME:", tagCursor);
-    log.address[0] = findTag(lines, "ADDRESS:", tagCursor);
-    log.address[1] = findNextTag(lines, "ADDRESS:", tagCursor);
-    log.address[2] = findNextTag(lines, "ADDRESS:", tagCursor);
-    log.email = findTag(lines, "EMAIL:", tagCursor);
-    log.soapbox[0] = findTag(lines, "SOAPBOX:", tagCursor);
-    for (std::size_t i = 1; i < log.soapbox.size(); ++i) {
-        log.soapbox[i] = findNextTag(lines, "SOAPBOX:", tagCursor);
+    log.callsign = take(kCallsignTag);
+    log.operators = take(kOperatorsTag);
+    log.category = categoryFromTags(header[kCategoryOperatorTag][0], header[kCategoryPowerTag][0]);
+    log.name = take(kNameTag);
+    for (std::size_t i = 0; i < log.address.size(); ++i) {
+        log.address[i] = take(kAddressTag, i);
+    }
+    log.email = take(kEmailTag);
+    for (std::size_t i = 0; i < log.soapbox.size(); ++i) {
+        log.soapbox[i] = take(kSoapboxTag, i);
     }
 
     // An empty QSO line holds no QSO; the lines after it still count. Room for a QSO on every
