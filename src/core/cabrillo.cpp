@@ -538,6 +538,7 @@ struct HeaderTag {
     std::size_t lineCount;
 };
 
+// The header tags in the order of kHeaderTags.
 enum HeaderField : std::size_t {
     kContestTag,
     kCallsignTag,
