@@ -532,6 +532,51 @@ QsoFields readTokens(std::string_view value) {
     return fields;
 }
 
+using QsoCells = std::array<std::string, kColumnCount>;
+
+// The mode and date fields of a QSO line, wanted of the first QSO of a log only.
+struct ModeAndDate {
+    std::string mode;
+    std::string date;
+};
+
+// Reads the QSO of a value that is not blanks only and appends its cells to the list; fills in
+// `modeAndDate` when it is given. A line in the program's own layout is read by its places,
+// any other one token by token.
+void appendQso(std::vector<QsoCells>& qsos, std::string_view value, ModeAndDate* modeAndDate) {
+    auto readModeAndDate = [&](const QsoFieldPlaces& places) {
+        if (modeAndDate) {
+            *modeAndDate = {fieldText(value, places[kModeField]),
+                            fieldText(value, places[kDateField])};
+        }
+    };
+    LayoutRead read = LayoutRead::kUndecided;
+    if (value.size() <= ShortValue::kMaxSize) {
+        const ShortValue shortValue(value);
+        read = readPlacedLayout(shortValue);
+        if (read == LayoutRead::kRead) {
+            qsos.emplace_back(placedCells(shortValue));
+            if (modeAndDate) {
+                readModeAndDate(placedFields(shortValue));
+            }
+            return;
+        }
+    }
+    if (read == LayoutRead::kUndecided) {
+        QsoFieldPlaces places;
+        if (readShiftedLayout(value, places)) {
+            qsos.emplace_back(shiftedCells(value, places));
+            readModeAndDate(places);
+            return;
+        }
+    }
+    QsoFields fields = readTokens(value);
+    qsos.push_back(std::move(fields.cells));
+    if (modeAndDate) {
+        *modeAndDate = {std::move(fields.mode), std::move(fields.date)};
+    }
+}
+
 // A header tag a log is read for, and how many of its lines count.
 struct HeaderTag {
     std::string_view tag;
@@ -771,23 +816,11 @@ std::optional<QsoFields> readQsoFields(std::string_view value) {
     if (isBlank(value)) {
         return std::nullopt;
     }
-    QsoFieldPlaces places;
-    LayoutRead read = LayoutRead::kUndecided;
-    if (value.size() <= ShortValue::kMaxSize) {
-        const ShortValue shortValue(value);
-        read = readPlacedLayout(shortValue);
-        if (read == LayoutRead::kRead) {
-            places = placedFields(shortValue);
-        }
-    }
-    if (read == LayoutRead::kUndecided) {
-        read = readShiftedLayout(value, places) ? LayoutRead::kRead : LayoutRead::kNotOwnLayout;
-    }
-    if (read != LayoutRead::kRead) {
-        return readTokens(value);
-    }
-    return QsoFields{shiftedCells(value, places), fieldText(value, places[kModeField]),
-                     fieldText(value, places[kDateField])};
+    std::vector<QsoCells> qsos;
+    ModeAndDate modeAndDate;
+    appendQso(qsos, value, &modeAndDate);
+    return QsoFields{std::move(qsos.front()), std::move(modeAndDate.mode),
+                     std::move(modeAndDate.date)};
 }
 
 ParsedLog parseCabrilloLog(const std::vector<std::string>& lines, int& tagCursor) {
@@ -815,55 +848,22 @@ ParsedLog parseCabrilloLog(const std::vector<std::string>& lines, int& tagCursor
     // lines first would read every line twice).
     log.qsos.reserve(lines.size());
     std::optional<std::string> firstQsoMode;
-    QsoFieldPlaces places;
     for (const std::string& line : lines) {
         const std::optional<std::string_view> value = qsoValue(line);
         if (!value) {
             continue;
         }
-        std::string mode;
-        std::string date;
-        // Only the first QSO's mode and date count.
-        auto readModeAndDate = [&] {
-            if (!log.hasQso) {
-                mode = fieldText(*value, places[kModeField]);
-                date = fieldText(*value, places[kDateField]);
-            }
-        };
-        LayoutRead read = LayoutRead::kUndecided;
-        if (value->size() <= ShortValue::kMaxSize) {
-            const ShortValue shortValue(*value);
-            read = readPlacedLayout(shortValue);
-            if (read == LayoutRead::kRead) {
-                log.qsos.emplace_back(placedCells(shortValue));
-                if (!log.hasQso) {
-                    places = placedFields(shortValue);
-                    readModeAndDate();
-                }
-            }
-        }
-        if (read == LayoutRead::kUndecided && readShiftedLayout(*value, places)) {
-            read = LayoutRead::kRead;
-            log.qsos.emplace_back(shiftedCells(*value, places));
-            readModeAndDate();
-        }
-        if (read != LayoutRead::kRead) {
-            QsoFields fields = readTokens(*value);
-            std::array<std::string, kColumnCount>& cells = log.qsos.emplace_back();
-            for (int column = kColFrequency; column < kColumnCount; ++column) {
-                const auto index = static_cast<std::size_t>(column);
-                cells[index] = std::move(fields.cells[index]);
-            }
-            mode = std::move(fields.mode);
-            date = std::move(fields.date);
+        if (log.hasQso) {
+            appendQso(log.qsos, *value, nullptr);
+            continue;
         }
         // Only the first QSO's mode, date and sent region count.
-        if (!log.hasQso) {
-            log.hasQso = true;
-            log.date = std::move(date);
-            log.sentRegion = log.qsos.back()[kColSentRegion];
-            firstQsoMode = std::move(mode);
-        }
+        ModeAndDate modeAndDate;
+        appendQso(log.qsos, *value, &modeAndDate);
+        log.hasQso = true;
+        log.date = std::move(modeAndDate.date);
+        log.sentRegion = log.qsos.back()[kColSentRegion];
+        firstQsoMode = std::move(modeAndDate.mode);
     }
     // A file that is mostly other lines does not keep room for them.
     if (log.qsos.size() < log.qsos.capacity() / 2) {
