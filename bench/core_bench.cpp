@@ -2,12 +2,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "cabrillo.h"
 #include "generated_logs.h"
+#include "log_sheet.h"
 #include "ratio_report.h"
 #include "text_file.h"
 
@@ -36,6 +38,21 @@ void parseLog(benchmark::State& state, const std::string& path) {
         int tagCursor = 0;
         kobalog::ParsedLog log = kobalog::parseCabrilloLog(lines, tagCursor);
         benchmark::DoNotOptimize(log.qsos.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// For scale: the parse's QSO list alone, as many rows of ten empty cells as the log has QSOs,
+// built and freed. No parse of the log can take less time than this.
+void qsoList(benchmark::State& state) {
+    const auto size = static_cast<std::size_t>(state.range(0));
+    for (auto _ : state) {
+        std::vector<std::array<std::string, kobalog::kColumnCount>> qsos;
+        qsos.reserve(size);
+        for (std::size_t i = 0; i < size; ++i) {
+            qsos.emplace_back();
+        }
+        benchmark::DoNotOptimize(qsos.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -76,6 +93,10 @@ int main(int argc, char** argv) {
             ->Arg(size)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
+        benchmark::RegisterBenchmark("qso_list", qsoList)
+            ->Arg(size)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     }
 
     kobalog::bench::TimeRecorder recorder;
@@ -87,9 +108,9 @@ int main(int argc, char** argv) {
         const std::string arg = std::string("/").append(count);
         const std::string qsos = count + " QSOs";
         ratios.push_back(
-            {"split+parse / read+split, " + qsos, "parse_log" + arg, "read_lines" + arg, 3.0});
+            {"split+parse / read+split, " + qsos, "parse_log" + arg, "read_lines" + arg, 1.5});
         ratios.push_back({"read+split+parse / read+split, " + qsos, "read_and_parse_log" + arg,
-                          "read_lines" + arg, 3.0});
+                          "read_lines" + arg, 1.5});
     }
     const int misses = kobalog::bench::printTimeRatios(
         "Core parse of a whole log against reading it into lines", recorder, ratios);

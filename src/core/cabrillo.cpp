@@ -1,9 +1,16 @@
 #include "cabrillo.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "contests.h"
 #include "text.h"
@@ -77,44 +84,38 @@ std::optional<std::string_view> textAfterTag(std::string_view line, std::string_
     return line.substr(tag.size());
 }
 
-// Where the fields read from a QSO line go. A whole log is read straight into its QSO list, so
-// that a long log is not copied field by field on the way.
-struct QsoFieldTargets {
-    std::array<std::string, kColumnCount>& cells;
-    std::string* mode;  // null when the mode is not wanted
-    std::string* date;  // null when the date is not wanted
+// Returns the value of a QSO line that holds one: the text after "QSO:", not blanks only.
+// Runs on every line of a log, so the tag is compared as one four-byte word.
+std::optional<std::string_view> qsoValue(std::string_view line) {
+    static_assert(kQsoTag.size() == 4);
+    std::size_t start = 0;
+    while (start < line.size() && isBlankChar(line[start])) {
+        ++start;
+    }
+    if (line.size() - start < kQsoTag.size() ||
+        std::memcmp(line.data() + start, kQsoTag.data(), kQsoTag.size()) != 0) {
+        return std::nullopt;
+    }
+    const std::string_view value = line.substr(start + kQsoTag.size());
+    if (std::all_of(value.begin(), value.end(), isBlankChar)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Where the text of a field lies in a QSO line's value, its blanks left out.
+struct FieldPlace {
+    std::size_t first = 0;
+    std::size_t size = 0;
 };
 
-template <QsoField kField>
-void storeField(const QsoFieldTargets& targets, std::string_view text) {
-    switch (kField.source) {
-        case FieldSource::kColumn: {
-            // Cleared and appended: cheaper than assign() for the short texts of a QSO line.
-            std::string& cell = targets.cells[static_cast<std::size_t>(kField.column)];
-            cell.clear();
-            cell.append(text);
-            break;
-        }
-        case FieldSource::kMode:
-            if (targets.mode) {
-                targets.mode->assign(text);
-            }
-            break;
-        case FieldSource::kDate:
-            if (targets.date) {
-                targets.date->assign(text);
-            }
-            break;
-        case FieldSource::kOwnCall:
-            break;  // the station callsign comes from the station data, never from QSO lines
-    }
-}
+using QsoFieldPlaces = std::array<FieldPlace, kQsoFields.size()>;
 
 // Reads one field of the program's own layout, which begins at `pos` with its blank, and moves
 // `pos` past it. Returns false when the field is not where and how the program writes it.
 // Made for each field apart, so that its width and alignment are constants.
 template <QsoField kField>
-bool readOwnField(std::string_view value, std::size_t& pos, const QsoFieldTargets& targets) {
+bool readOwnField(std::string_view value, std::size_t& pos, FieldPlace& place) {
     const std::size_t size = value.size();
     if (pos < size && !isBlankChar(value[pos])) {
         return false;
@@ -148,23 +149,275 @@ bool readOwnField(std::string_view value, std::size_t& pos, const QsoFieldTarget
             return false;
         }
     }
-    storeField<kField>(targets, std::string_view(value.data() + first, last - first));
+    place = {first, last - first};
     pos = std::max(end, fieldEnd);
     return true;
 }
 
 // Reads the value as the program writes it: each field at its place, moved right by whatever the
-// fields before it overflowed. Returns false when the value does not have that shape; the targets
-// may then hold some fields already.
-bool readOwnLayout(std::string_view value, const QsoFieldTargets& targets) {
+// fields before it overflowed. Returns false when the value does not have that shape.
+bool readShiftedLayout(std::string_view value, QsoFieldPlaces& places) {
     // Blanks at the end of the line may have been stripped by an editor; missing places count as
     // blanks.
     std::size_t pos = 0;
     auto readFields = [&]<std::size_t... kIndex>(std::index_sequence<kIndex...>) {
-        return (readOwnField<kQsoFields[kIndex]>(value, pos, targets) && ...);
+        return (readOwnField<kQsoFields[kIndex]>(value, pos, places[kIndex]) && ...);
     };
     return readFields(std::make_index_sequence<kQsoFields.size()>{}) &&
            (pos >= value.size() || isBlank(value.substr(pos)));
+}
+
+// Where each field's blank stands when no field overflows, and where the last field ends.
+constexpr std::array<std::size_t, kQsoFields.size() + 1> kFieldStarts = [] {
+    std::array<std::size_t, kQsoFields.size() + 1> starts{};
+    for (std::size_t i = 0; i < kQsoFields.size(); ++i) {
+        starts[i + 1] = starts[i] + 1 + kQsoFields[i].width;
+    }
+    return starts;
+}();
+
+constexpr std::size_t kWidestField =
+    std::max_element(kQsoFields.begin(), kQsoFields.end(),
+                     [](const QsoField& a, const QsoField& b) { return a.width < b.width; })
+        ->width;
+
+// A value of up to kMaxSize characters, the length of the program's own QSO lines with room for
+// blanks after them, copied with NUL bytes after it, and one bit for each of its places that is
+// set for a blank (a place past the end counts as one). With these, a field is found with a few
+// operations on words and copied with a load of a fixed size, instead of loops over characters.
+class ShortValue {
+public:
+    static constexpr std::size_t kMaxSize = 96;
+    static constexpr std::size_t kPlaceCount = 128;
+    static_assert(kMaxSize % 16 == 0 && kMaxSize < kPlaceCount);
+    using Places = std::array<std::uint64_t, kPlaceCount / 64>;
+
+    // `value` holds at most kMaxSize characters.
+    explicit ShortValue(std::string_view value) {
+        std::memcpy(chars_.data(), value.data(), value.size());
+#if defined(__SSE2__)
+        // Sixteen places at a time: a byte is a blank when it is its minimum with ' '.
+        const __m128i blank = _mm_set1_epi8(' ');
+        for (std::size_t block = 0; block < kMaxSize / 16; ++block) {
+            const __m128i bytes =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars_.data() + 16 * block));
+            const auto bits = static_cast<std::uint16_t>(
+                _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(bytes, blank), bytes)));
+            blanks_[block / 4] |= std::uint64_t{bits} << (16 * (block % 4));
+        }
+#else
+        for (std::size_t index = 0; index < kMaxSize; ++index) {
+            blanks_[index / 64] |= std::uint64_t{isBlankChar(chars_[index])} << (index % 64);
+        }
+#endif
+        blanks_.back() |= ~std::uint64_t{0} << (kMaxSize % 64);
+    }
+
+    const Places& blanks() const {
+        return blanks_;
+    }
+
+    // Returns true when every place of the set is a blank.
+    bool allBlank(const Places& places) const {
+        bool blank = true;
+        for (std::size_t word = 0; word < blanks_.size(); ++word) {
+            blank &= (blanks_[word] & places[word]) == places[word];
+        }
+        return blank;
+    }
+
+    // The blank bits of places kFirst up to kFirst + kCount, the first one lowest.
+    template <std::size_t kFirst, std::size_t kCount>
+    std::uint64_t blankBits() const {
+        static_assert(kFirst + kCount <= kPlaceCount && kCount < 64);
+        constexpr std::size_t kWord = kFirst / 64;
+        constexpr std::size_t kShift = kFirst % 64;
+        std::uint64_t word = blanks_[kWord] >> kShift;
+        if constexpr (kShift + kCount > 64) {  // the places run on into the next word
+            word |= blanks_[kWord + 1] << (64 - kShift);
+        }
+        return word & ((std::uint64_t{1} << kCount) - 1);
+    }
+
+    // The text at `place`, which lies in a field of kWidth characters: copied as kWidth
+    // characters and then cut, so that the copy has a fixed size.
+    template <std::size_t kWidth>
+    std::string text(FieldPlace place) const {
+        std::string text(chars_.data() + place.first, kWidth);
+        text.erase(place.size);
+        return text;
+    }
+
+private:
+    // Room for a field's fixed-size copy that starts at its last character.
+    std::array<char, kMaxSize + kWidestField> chars_{};
+    Places blanks_{};
+};
+
+static_assert(kFieldStarts.back() <= ShortValue::kMaxSize);
+
+// The places that are blanks when no field overflows: the one in front of each field, and every
+// one after the last field.
+constexpr ShortValue::Places kBlankPlaces = [] {
+    ShortValue::Places places{};
+    for (std::size_t place = 0; place < ShortValue::kPlaceCount; ++place) {
+        if (place >= kFieldStarts.back() ||
+            std::find(kFieldStarts.begin(), kFieldStarts.end(), place) != kFieldStarts.end()) {
+            places[place / 64] |= std::uint64_t{1} << (place % 64);
+        }
+    }
+    return places;
+}();
+
+// For the check of the right-aligned fields: the places of each such field but its last, and
+// its last place.
+struct RightAlignedPlaces {
+    ShortValue::Places inner{};
+    ShortValue::Places last{};
+};
+
+constexpr RightAlignedPlaces kRightAligned = [] {
+    RightAlignedPlaces places;
+    for (std::size_t i = 0; i < kQsoFields.size(); ++i) {
+        if (kQsoFields[i].leftAligned) {
+            continue;
+        }
+        const std::size_t start = kFieldStarts[i] + 1;
+        const std::size_t last = start + kQsoFields[i].width - 1;
+        for (std::size_t place = start; place < last; ++place) {
+            places.inner[place / 64] |= std::uint64_t{1} << (place % 64);
+        }
+        places.last[last / 64] |= std::uint64_t{1} << (last % 64);
+    }
+    return places;
+}();
+
+// The filled (not blank) places of field kIndex of a value whose fields all stand at their
+// places, the field's first place lowest.
+template <std::size_t kIndex>
+std::uint64_t filledPlaces(const ShortValue& value) {
+    constexpr std::size_t kWidth = kQsoFields[kIndex].width;
+    return ~value.blankBits<kFieldStarts[kIndex] + 1, kWidth>() &
+           ((std::uint64_t{1} << kWidth) - 1);
+}
+
+// Where the text of field kIndex lies in a value whose fields all stand at their places and are
+// aligned.
+template <std::size_t kIndex>
+FieldPlace placedField(const ShortValue& value) {
+    constexpr QsoField kField = kQsoFields[kIndex];
+    constexpr std::size_t kStart = kFieldStarts[kIndex] + 1;
+    const std::uint64_t filled = filledPlaces<kIndex>(value);
+    if constexpr (kField.leftAligned) {
+        return {kStart, static_cast<std::size_t>(std::bit_width(filled))};
+    } else {
+        // An empty field's text starts at its end, which may lie past the value's end.
+        const auto first =
+            static_cast<std::size_t>(std::countr_zero(filled | (std::uint64_t{1} << kField.width)));
+        return {kStart + first, kField.width - first};
+    }
+}
+
+// Returns true when the text of every right-aligned field of a value whose fields all stand at
+// their places is empty or fills the field to its end. Adding a field's inner places to those
+// of them that are filled carries into its last place exactly when one is filled, and no further,
+// so one addition checks all fields.
+bool rightAlignedFieldsAligned(const ShortValue& value) {
+    const ShortValue::Places& blanks = value.blanks();
+    const ShortValue::Places& inner = kRightAligned.inner;
+    static_assert(std::tuple_size_v<ShortValue::Places> == 2);
+    const std::uint64_t low = (~blanks[0] & inner[0]) + inner[0];
+    const std::uint64_t carry = low < inner[0] ? 1 : 0;
+    const std::uint64_t high = (~blanks[1] & inner[1]) + inner[1] + carry;
+    return ((low & blanks[0] & kRightAligned.last[0]) |
+            (high & blanks[1] & kRightAligned.last[1])) == 0;
+}
+
+enum class LayoutRead { kRead, kNotOwnLayout, kUndecided };
+
+// Reads a value whose fields all stand at their places, the common case, by its blank bits.
+// Undecided when a field may have overflowed (the blank in front of some field is missing) or
+// the value goes on after the last field.
+LayoutRead readPlacedLayout(const ShortValue& value) {
+    if (!value.allBlank(kBlankPlaces)) {
+        return LayoutRead::kUndecided;
+    }
+    // With every blank in its place, reading field by field would find the same texts.
+    // A left-aligned text starts at its field's first place.
+    auto leftAlignedFieldsAligned = [&]<std::size_t... kIndex>(std::index_sequence<kIndex...>) {
+        auto aligned = [](std::uint64_t filled) { return filled == 0 || (filled & 1) != 0; };
+        return ((!kQsoFields[kIndex].leftAligned || aligned(filledPlaces<kIndex>(value))) && ...);
+    };
+    const bool aligned = rightAlignedFieldsAligned(value) &&
+                         leftAlignedFieldsAligned(std::make_index_sequence<kQsoFields.size()>{});
+    return aligned ? LayoutRead::kRead : LayoutRead::kNotOwnLayout;
+}
+
+QsoFieldPlaces placedFields(const ShortValue& value) {
+    auto places = [&]<std::size_t... kIndex>(std::index_sequence<kIndex...>) {
+        return QsoFieldPlaces{placedField<kIndex>(value)...};
+    };
+    return places(std::make_index_sequence<kQsoFields.size()>{});
+}
+
+// The place among the fields of the one that fills a log sheet column, or of the one that holds
+// a value from outside it; the number of fields when there is none.
+constexpr std::size_t fieldIndex(FieldSource source, int column = 0) {
+    return static_cast<std::size_t>(std::find_if(kQsoFields.begin(), kQsoFields.end(),
+                                                 [&](const QsoField& field) {
+                                                     return field.source == source &&
+                                                            (source != FieldSource::kColumn ||
+                                                             field.column == column);
+                                                 }) -
+                                    kQsoFields.begin());
+}
+
+constexpr std::size_t kModeField = fieldIndex(FieldSource::kMode);
+constexpr std::size_t kDateField = fieldIndex(FieldSource::kDate);
+
+// The cells of a QSO read in the program's own layout. Converted into the QSO list's element, it
+// builds each cell once, in its place: `textOfField` gives the text of the field with the index
+// it is called with (as a std::integral_constant).
+template <typename TextOfField>
+struct OwnLayoutCells {
+    TextOfField textOfField;
+
+    operator std::array<std::string, kColumnCount>() const {
+        auto cells = [&]<int... kColumn>(std::integer_sequence<int, kColumn...>) {
+            return std::array<std::string, kColumnCount>{cell<kColumn>()...};
+        };
+        return cells(std::make_integer_sequence<int, kColumnCount>{});
+    }
+
+    template <int kColumn>
+    std::string cell() const {
+        constexpr std::size_t kIndex = fieldIndex(FieldSource::kColumn, kColumn);
+        if constexpr (kIndex == kQsoFields.size()) {
+            return {};
+        } else {
+            return textOfField(std::integral_constant<std::size_t, kIndex>{});
+        }
+    }
+};
+
+template <typename TextOfField>
+OwnLayoutCells(TextOfField) -> OwnLayoutCells<TextOfField>;
+
+// The text at `place` in the value; an empty text may be placed past the value's end.
+std::string fieldText(std::string_view value, const FieldPlace& place) {
+    return std::string(value.substr(std::min(place.first, value.size()), place.size));
+}
+
+// The cells of a value whose fields all stand at their places.
+auto placedCells(const ShortValue& value) {
+    return OwnLayoutCells{[&value](auto index) {
+        return value.text<kQsoFields[index].width>(placedField<index>(value));
+    }};
+}
+
+// The cells of a value read field by field.
+auto shiftedCells(std::string_view value, const QsoFieldPlaces& places) {
+    return OwnLayoutCells{[value, &places](auto index) { return fieldText(value, places[index]); }};
 }
 
 std::vector<std::string_view> splitTokens(std::string_view text) {
@@ -277,6 +530,138 @@ QsoFields readTokens(std::string_view value) {
     storeExchange(fields, rest.subspan(callIndex + 1), kColRcvdReport, kColRcvdSerial,
                   kColRcvdRegion);
     return fields;
+}
+
+using QsoCells = std::array<std::string, kColumnCount>;
+
+// The mode and date fields of a QSO line, wanted of the first QSO of a log only.
+struct ModeAndDate {
+    std::string mode;
+    std::string date;
+};
+
+// Reads the QSO of a value that is not blanks only and appends its cells to the list; fills in
+// `modeAndDate` when it is given. A line in the program's own layout is read by its places,
+// any other one token by token.
+void appendQso(std::vector<QsoCells>& qsos, std::string_view value, ModeAndDate* modeAndDate) {
+    auto readModeAndDate = [&](const QsoFieldPlaces& places) {
+        if (modeAndDate) {
+            *modeAndDate = {fieldText(value, places[kModeField]),
+                            fieldText(value, places[kDateField])};
+        }
+    };
+    LayoutRead read = LayoutRead::kUndecided;
+    if (value.size() <= ShortValue::kMaxSize) {
+        const ShortValue shortValue(value);
+        read = readPlacedLayout(shortValue);
+        if (read == LayoutRead::kRead) {
+            qsos.emplace_back(placedCells(shortValue));
+            if (modeAndDate) {
+                readModeAndDate(placedFields(shortValue));
+            }
+            return;
+        }
+    }
+    if (read == LayoutRead::kUndecided) {
+        QsoFieldPlaces places;
+        if (readShiftedLayout(value, places)) {
+            qsos.emplace_back(shiftedCells(value, places));
+            readModeAndDate(places);
+            return;
+        }
+    }
+    QsoFields fields = readTokens(value);
+    qsos.push_back(std::move(fields.cells));
+    if (modeAndDate) {
+        *modeAndDate = {std::move(fields.mode), std::move(fields.date)};
+    }
+}
+
+// A header tag a log is read for, and how many of its lines count.
+struct HeaderTag {
+    std::string_view tag;
+    std::size_t lineCount;
+};
+
+// The header tags in the order of kHeaderTags.
+enum HeaderField : std::size_t {
+    kContestTag,
+    kCallsignTag,
+    kOperatorsTag,
+    kCategoryOperatorTag,
+    kCategoryPowerTag,
+    kNameTag,
+    kAddressTag,
+    kEmailTag,
+    kSoapboxTag,
+};
+
+constexpr std::array<HeaderTag, 9> kHeaderTags = {{
+    {"CONTEST:", 1},
+    {"CALLSIGN:", 1},
+    {"OPERATORS:", 1},
+    {"CATEGORY-OPERATOR:", 1},
+    {"CATEGORY-POWER:", 1},
+    {"NAME:", 1},
+    {"ADDRESS:", 3},
+    {"EMAIL:", 1},
+    {"SOAPBOX:", 4},
+}};
+
+constexpr std::size_t kMostHeaderLines = 4;
+
+// A line carries one tag at most, so each line is matched against the tags until one fits.
+static_assert([] {
+    for (const HeaderTag& a : kHeaderTags) {
+        for (const HeaderTag& b : kHeaderTags) {
+            if (&a != &b && b.tag.starts_with(a.tag)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}());
+
+// The characters a header tag starts with, so that other lines (QSO lines above all) are passed
+// over at their first character.
+constexpr std::array<bool, 256> kHeaderTagStarts = [] {
+    std::array<bool, 256> starts{};
+    for (const HeaderTag& header : kHeaderTags) {
+        starts[static_cast<unsigned char>(header.tag[0])] = true;
+    }
+    return starts;
+}();
+
+using HeaderValues = std::array<std::array<std::string, kMostHeaderLines>, kHeaderTags.size()>;
+
+// Returns, for each header tag, the values of its first lines, as many as count, in their order;
+// a missing line's value is the empty text. The same as searching each of them from the first
+// line on, in one pass that ends once every value is found, so that a long log is not read once
+// more for each tag it lacks.
+HeaderValues headerValues(const std::vector<std::string>& lines) {
+    HeaderValues values;
+    std::array<std::size_t, kHeaderTags.size()> found{};
+    std::size_t missing = 0;
+    for (const HeaderTag& header : kHeaderTags) {
+        missing += header.lineCount;
+    }
+    for (auto line = lines.begin(); line != lines.end() && missing > 0; ++line) {
+        const std::string_view text = *line;
+        const auto start = static_cast<std::size_t>(
+            std::find_if_not(text.begin(), text.end(), isBlankChar) - text.begin());
+        if (start == text.size() || !kHeaderTagStarts[static_cast<unsigned char>(text[start])]) {
+            continue;
+        }
+        for (std::size_t field = 0; field < kHeaderTags.size(); ++field) {
+            const HeaderTag& header = kHeaderTags[field];
+            if (found[field] < header.lineCount && text.substr(start).starts_with(header.tag)) {
+                values[field][found[field]++] = trim(text.substr(start + header.tag.size()));
+                --missing;
+                break;
+            }
+        }
+    }
+    return values;
 }
 
 }  // namespace
@@ -431,71 +816,58 @@ std::optional<QsoFields> readQsoFields(std::string_view value) {
     if (isBlank(value)) {
         return std::nullopt;
     }
-    QsoFields fields;
-    if (readOwnLayout(value, {fields.cells, &fields.mode, &fields.date})) {
-        return fields;
-    }
-    return readTokens(value);
+    std::vector<QsoCells> qsos;
+    ModeAndDate modeAndDate;
+    appendQso(qsos, value, &modeAndDate);
+    return QsoFields{std::move(qsos.front()), std::move(modeAndDate.mode),
+                     std::move(modeAndDate.date)};
 }
 
 ParsedLog parseCabrilloLog(const std::vector<std::string>& lines, int& tagCursor) {
     ParsedLog log;
-    log.contest = findTag(lines, "CONTEST:", tagCursor);
+    HeaderValues header = headerValues(lines);
+    auto take = [&](HeaderField field, std::size_t line = 0) {
+        return std::move(header[field][line]);
+    };
+    log.contest = take(kContestTag);
     log.contestEntry = findContest(log.contest);
-    log.callsign = findTag(lines, "CALLSIGN:", tagCursor);
-    log.operators = findTag(lines, "OPERATORS:", tagCursor);
-    const std::string categoryOperatorValue = findTag(lines, "CATEGORY-OPERATOR:", tagCursor);
-    const std::string categoryPowerValue = findTag(lines, "CATEGORY-POWER:", tagCursor);
-    log.category = categoryFromTags(categoryOperatorValue, categoryPowerValue);
-    log.name = findTag(lines, "NAME:", tagCursor);
-    log.address[0] = findTag(lines, "ADDRESS:", tagCursor);
-    log.address[1] = findNextTag(lines, "ADDRESS:", tagCursor);
-    log.address[2] = findNextTag(lines, "ADDRESS:", tagCursor);
-    log.email = findTag(lines, "EMAIL:", tagCursor);
-    log.soapbox[0] = findTag(lines, "SOAPBOX:", tagCursor);
-    for (std::size_t i = 1; i < log.soapbox.size(); ++i) {
-        log.soapbox[i] = findNextTag(lines, "SOAPBOX:", tagCursor);
+    log.callsign = take(kCallsignTag);
+    log.operators = take(kOperatorsTag);
+    log.category = categoryFromTags(header[kCategoryOperatorTag][0], header[kCategoryPowerTag][0]);
+    log.name = take(kNameTag);
+    for (std::size_t i = 0; i < log.address.size(); ++i) {
+        log.address[i] = take(kAddressTag, i);
+    }
+    log.email = take(kEmailTag);
+    for (std::size_t i = 0; i < log.soapbox.size(); ++i) {
+        log.soapbox[i] = take(kSoapboxTag, i);
     }
 
-    // An empty QSO line holds no QSO; the lines after it still count.
-    auto qsoValue = [](const std::string& line) -> std::optional<std::string_view> {
-        std::optional<std::string_view> value = textAfterTag(line, kQsoTag);
-        if (!value || isBlank(*value)) {
-            return std::nullopt;
-        }
-        return value;
-    };
-    // Counted first, so that the list is allocated once and its QSOs are never moved.
-    log.qsos.reserve(static_cast<std::size_t>(
-        std::count_if(lines.begin(), lines.end(),
-                      [&](const std::string& line) { return qsoValue(line).has_value(); })));
+    // An empty QSO line holds no QSO; the lines after it still count. Room for a QSO on every
+    // line, so that the list is allocated once and its QSOs are never moved (counting the QSO
+    // lines first would read every line twice).
+    log.qsos.reserve(lines.size());
     std::optional<std::string> firstQsoMode;
-    std::string mode;
-    std::string date;
     for (const std::string& line : lines) {
         const std::optional<std::string_view> value = qsoValue(line);
         if (!value) {
             continue;
         }
-        std::array<std::string, kColumnCount>& cells = log.qsos.emplace_back();
-        // Only the first QSO's mode and date count.
-        const bool firstQso = !log.hasQso;
-        if (!readOwnLayout(*value,
-                           {cells, firstQso ? &mode : nullptr, firstQso ? &date : nullptr})) {
-            QsoFields fields = readTokens(*value);
-            for (int column = kColFrequency; column < kColumnCount; ++column) {
-                const auto index = static_cast<std::size_t>(column);
-                cells[index] = std::move(fields.cells[index]);
-            }
-            mode = std::move(fields.mode);
-            date = std::move(fields.date);
+        if (log.hasQso) {
+            appendQso(log.qsos, *value, nullptr);
+            continue;
         }
-        if (!log.hasQso) {
-            log.hasQso = true;
-            log.date = date;
-            log.sentRegion = cells[kColSentRegion];
-            firstQsoMode = mode;
-        }
+        // Only the first QSO's mode, date and sent region count.
+        ModeAndDate modeAndDate;
+        appendQso(log.qsos, *value, &modeAndDate);
+        log.hasQso = true;
+        log.date = std::move(modeAndDate.date);
+        log.sentRegion = log.qsos.back()[kColSentRegion];
+        firstQsoMode = std::move(modeAndDate.mode);
+    }
+    // A file that is mostly other lines does not keep room for them.
+    if (log.qsos.size() < log.qsos.capacity() / 2) {
+        log.qsos.shrink_to_fit();
     }
     // The search for the next QSO line ends past the last line.
     tagCursor = static_cast<int>(lines.size());
