@@ -49,6 +49,7 @@ public:
     void showError(QWidget*, const QString& message) override { errors << message; }
     bool askYesNo(QWidget*, const QString&) override { return false; }
     QString chooseFileToOpen(QWidget*, const QString&) override { return {}; }
+    QString chooseFileToOpenIn(QWidget*, const QString&) override { return {}; }
     QString chooseFileToSave(QWidget*, const QString&) override { return {}; }
     QString chooseAdifFile(QWidget*, const QString&) override { return {}; }
     void showInformation(QWidget*, const QString&) override {}
