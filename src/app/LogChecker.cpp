@@ -24,8 +24,10 @@ LogChecker::LogChecker(LogSheetModel& model, ContextSource context, QObject* par
     connect(&model_, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex& bottomRight,
                    const QList<int>& roles) {
-                // Changes of the findings' own roles come from here; only text changes count.
-                if (roles.isEmpty() || roles.contains(Qt::DisplayRole)) {
+                // Changes of the findings' own roles come from here, and the row numbers of
+                // column 0 are not checked; only other text changes count.
+                const bool rowNumbersOnly = bottomRight.column() == kobalog::kColNumber;
+                if (!rowNumbersOnly && (roles.isEmpty() || roles.contains(Qt::DisplayRole))) {
                     checkRows(topLeft.row(), bottomRight.row());
                 }
             });

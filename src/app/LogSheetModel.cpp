@@ -79,6 +79,17 @@ void LogSheetModel::refreshRows(int first, int last) {
     emit logChanged();
 }
 
+void LogSheetModel::refreshRowNumbers(int first, int last) {
+    syncRowCount();
+    first = std::max(first, 0);
+    last = std::min(last, shownRows_ - 1);
+    if (first <= last) {
+        emit dataChanged(index(first, kobalog::kColNumber), index(last, kobalog::kColNumber),
+                         {Qt::DisplayRole, Qt::EditRole});
+    }
+    emit logChanged();
+}
+
 void LogSheetModel::refreshAll() {
     beginResetModel();
     shownRows_ = sheet_.rowCount();

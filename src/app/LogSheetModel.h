@@ -32,6 +32,9 @@ public:
     // Tells the views that the row count may have changed and rows first..last may hold new text.
     void refreshRows(int first, int last);
 
+    // Tells the views that the row numbers of rows first..last (column 0) may have changed.
+    void refreshRowNumbers(int first, int last);
+
     // Tells the views that everything may have changed (after a load or "New").
     void refreshAll();
 

@@ -629,7 +629,7 @@ void TForm1::BuildCabrilloLog() {
         sheet_.setCell(kobalog::kColNumber, row, std::to_string(row));
     }
     if (!built.qsoRows.empty()) {
-        sheetModel_->refreshRows(built.qsoRows.front(), built.qsoRows.back());
+        sheetModel_->refreshRowNumbers(built.qsoRows.front(), built.qsoRows.back());
     }
     cabrilloLines_->setLines(std::move(built.lines));
 }
