@@ -13,7 +13,7 @@
 #include "error.h"
 #include "text.h"
 
-// Field names, data types and enumeration values follow the ADIF 3.1.4 specification
+// Field names, data types and enumeration values follow the ADIF 3.1.4 standard document
 // (https://adif.org.uk/314/ADIF_314.htm); the fields written here are unchanged in the later 3.1
 // releases, whose field table (3.1.7) they were checked against: CALL, RST_SENT, RST_RCVD,
 // STX_STRING, SRX_STRING, STATION_CALLSIGN, OPERATOR (String), QSO_DATE (Date, YYYYMMDD, year
