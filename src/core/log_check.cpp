@@ -384,7 +384,7 @@ struct LogCheck::Index {
     std::vector<Slot> slots{std::vector<Slot>(64)};
     std::string keyBuffer;
     std::size_t keyHash = 0;
-    std::array<bool, 26 * 26> multiplierCodes{};
+    std::array<bool, std::size_t{26} * 26> multiplierCodes{};
     bool nrauSegments = false;
 
     void reset(int rows, const CheckContext& context) {
