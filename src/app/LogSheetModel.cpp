@@ -47,12 +47,7 @@ void LogSheetModel::setCellText(int column, int row, std::string text) {
 }
 
 void LogSheetModel::refreshFindings(int first, int last) {
-    first = std::max(first, 0);
-    last = std::min(last, shownRows_ - 1);
-    if (first <= last) {
-        emit dataChanged(index(first, kobalog::kColFrequency),
-                         index(last, kobalog::kColumnCount - 1), kFindingRoles);
-    }
+    emitChanged(first, last, kobalog::kColFrequency, kobalog::kColumnCount - 1, kFindingRoles);
 }
 
 void LogSheetModel::syncRowCount() {
@@ -68,25 +63,25 @@ void LogSheetModel::syncRowCount() {
     }
 }
 
-void LogSheetModel::refreshRows(int first, int last) {
-    syncRowCount();
+void LogSheetModel::emitChanged(int first, int last, int firstColumn, int lastColumn,
+                                const QList<int>& roles) {
     first = std::max(first, 0);
     last = std::min(last, shownRows_ - 1);
     if (first <= last) {
-        emit dataChanged(index(first, 0), index(last, kobalog::kColumnCount - 1),
-                         {Qt::DisplayRole, Qt::EditRole});
+        emit dataChanged(index(first, firstColumn), index(last, lastColumn), roles);
     }
+}
+
+void LogSheetModel::refreshRows(int first, int last) {
+    syncRowCount();
+    emitChanged(first, last, 0, kobalog::kColumnCount - 1, {Qt::DisplayRole, Qt::EditRole});
     emit logChanged();
 }
 
 void LogSheetModel::refreshRowNumbers(int first, int last) {
     syncRowCount();
-    first = std::max(first, 0);
-    last = std::min(last, shownRows_ - 1);
-    if (first <= last) {
-        emit dataChanged(index(first, kobalog::kColNumber), index(last, kobalog::kColNumber),
-                         {Qt::DisplayRole, Qt::EditRole});
-    }
+    emitChanged(first, last, kobalog::kColNumber, kobalog::kColNumber,
+                {Qt::DisplayRole, Qt::EditRole});
     emit logChanged();
 }
 

@@ -51,6 +51,8 @@ signals:
 
 private:
     void syncRowCount();
+    // Tells the views that the given columns of the shown rows first..last changed in `roles`.
+    void emitChanged(int first, int last, int firstColumn, int lastColumn, const QList<int>& roles);
 
     QVariant findingData(const QModelIndex& index, int role) const;
 
