@@ -46,7 +46,7 @@ void recheckTypedCell(benchmark::State& state) {
     kobalog::LogCheck check;
     check.checkAll(sheet, kContext);
     const int row = sheet.rowCount() / 2;
-    const std::string call = sheet.cell(kobalog::kColWorkedCall, row);
+    const std::string call(sheet.cell(kobalog::kColWorkedCall, row));
     for (auto _ : state) {
         for (std::size_t length = 0; length <= call.size(); ++length) {
             sheet.setCell(kobalog::kColWorkedCall, row, call.substr(0, length));

@@ -47,7 +47,7 @@ void parseLog(benchmark::State& state, const std::string& path) {
 void qsoList(benchmark::State& state) {
     const auto size = static_cast<std::size_t>(state.range(0));
     for (auto _ : state) {
-        std::vector<std::array<std::string, kobalog::kColumnCount>> qsos;
+        std::vector<kobalog::LogSheet::Row> qsos;
         qsos.reserve(size);
         for (std::size_t i = 0; i < size; ++i) {
             qsos.emplace_back();

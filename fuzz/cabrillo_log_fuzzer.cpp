@@ -29,12 +29,12 @@ using kobalog::kColumnCount;
 using kobalog::ParsedLog;
 using kobalog::trim;
 using Lines = std::vector<std::string>;
-using QsoCells = std::array<std::string, kColumnCount>;
+using QsoCells = kobalog::LogSheet::Row;
 
 // A tag the log repeats, the QSO tag, a one-letter tag and the empty tag that every line carries.
 constexpr std::array<std::string_view, 4> kTags = {"ADDRESS:", "QSO:", "Q", ""};
 
-bool isTrimmed(const std::string& text) {
+bool isTrimmed(std::string_view text) {
     return trim(text) == text;
 }
 
@@ -99,7 +99,7 @@ void checkParsedLog(const Lines& lines, const ParsedLog& log, int tagCursor) {
     }
     for (const QsoCells& qso : log.qsos) {
         FUZZ_CHECK(qso[kColNumber].empty());
-        for (const std::string& cell : qso) {
+        for (const std::string_view cell : qso.texts()) {
             FUZZ_CHECK(isTrimmed(cell));
         }
     }
@@ -120,10 +120,10 @@ kobalog::LogSheet sheetOf(const ParsedLog& log) {
     FUZZ_CHECK(cursor.row < sheet.rowCount());
     for (int row = 0; row < sheet.storedRowCount(); ++row) {
         for (int column = kColFrequency; column < kColumnCount; ++column) {
-            const std::string& expected =
+            const std::string_view expected =
                 row < qsoCount
                     ? log.qsos[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]
-                    : std::string();
+                    : std::string_view();
             FUZZ_CHECK(sheet.cell(column, row) == expected);
         }
     }
@@ -146,8 +146,9 @@ void checkScore(const ParsedLog& log, const kobalog::LogSheet& sheet) {
 }
 
 bool readsBackExactly(const QsoCells& cells) {
-    return std::none_of(cells.begin(), cells.end(),
-                        [](const std::string& cell) { return hasInnerBlank(cell); });
+    const QsoCells::Texts texts = cells.texts();
+    return std::none_of(texts.begin(), texts.end(),
+                        [](std::string_view cell) { return hasInnerBlank(cell); });
 }
 
 // Saved and opened again, the log keeps its station data and every QSO that makes a QSO line.

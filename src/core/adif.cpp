@@ -257,7 +257,7 @@ struct SharedValues {
 std::string record(const SharedValues& shared, const QsoLineContext& context, const LogSheet& sheet,
                    int row, std::vector<LeftOutField>& leftOut) {
     RecordWriter writer(row, leftOut);
-    auto cell = [&](int column) -> const std::string& { return sheet.cell(column, row); };
+    auto cell = [&](int column) -> std::string_view { return sheet.cell(column, row); };
     writer.text("CALL", cell(kColWorkedCall));
     writer.typed("QSO_DATE", context.date, shared.date);
     writer.typed("TIME_ON", cell(kColTime), adifTime(cell(kColTime)));

@@ -84,14 +84,21 @@ std::optional<std::string_view> textAfterTag(std::string_view line, std::string_
     return line.substr(tag.size());
 }
 
-// Returns the value of a QSO line that holds one: the text after "QSO:", not blanks only.
-// Runs on every line of a log, so the tag is compared as one four-byte word.
-std::optional<std::string_view> qsoValue(std::string_view line) {
-    static_assert(kQsoTag.size() == 4);
+// Where the text of a line starts: the place of its first character that is not a blank, or its
+// size.
+std::size_t textStart(std::string_view line) {
     std::size_t start = 0;
     while (start < line.size() && isBlankChar(line[start])) {
         ++start;
     }
+    return start;
+}
+
+// Returns the value of a QSO line that holds one: the text after "QSO:", not blanks only. `start`
+// is the line's textStart. Runs on every line of a log, so the tag is compared as one four-byte
+// word.
+std::optional<std::string_view> qsoValue(std::string_view line, std::size_t start) {
+    static_assert(kQsoTag.size() == 4);
     if (line.size() - start < kQsoTag.size() ||
         std::memcmp(line.data() + start, kQsoTag.data(), kQsoTag.size()) != 0) {
         return std::nullopt;
@@ -176,41 +183,57 @@ constexpr std::array<std::size_t, kQsoFields.size() + 1> kFieldStarts = [] {
     return starts;
 }();
 
-constexpr std::size_t kWidestField =
-    std::max_element(kQsoFields.begin(), kQsoFields.end(),
-                     [](const QsoField& a, const QsoField& b) { return a.width < b.width; })
-        ->width;
-
 // A value of up to kMaxSize characters, the length of the program's own QSO lines with room for
-// blanks after them, copied with NUL bytes after it, and one bit for each of its places that is
-// set for a blank (a place past the end counts as one). With these, a field is found with a few
-// operations on words and copied with a load of a fixed size, instead of loops over characters.
+// blanks after them, with one bit for each of its places that is set for a blank (a place past
+// the end counts as one). With these, a field is found with a few operations on words instead of
+// loops over characters.
 class ShortValue {
 public:
     static constexpr std::size_t kMaxSize = 96;
     static constexpr std::size_t kPlaceCount = 128;
-    static_assert(kMaxSize % 16 == 0 && kMaxSize < kPlaceCount);
+    static_assert(kMaxSize < kPlaceCount && kPlaceCount == 128);
     using Places = std::array<std::uint64_t, kPlaceCount / 64>;
 
-    // `value` holds at most kMaxSize characters.
-    explicit ShortValue(std::string_view value) {
-        std::memcpy(chars_.data(), value.data(), value.size());
+    // `value` holds at most kMaxSize characters and lasts as long as this.
+    explicit ShortValue(std::string_view value) : value_(value) {
+        const std::size_t size = value.size();
+        blanks_[0] = size >= 64 ? 0 : ~std::uint64_t{0} << size;
+        blanks_[1] = size <= 64 ? ~std::uint64_t{0} : ~std::uint64_t{0} << (size - 64);
 #if defined(__SSE2__)
-        // Sixteen places at a time: a byte is a blank when it is its minimum with ' '.
+        // Sixteen places at a time, read straight from the value: a byte is a blank when it is
+        // its minimum with ' '.
         const __m128i blank = _mm_set1_epi8(' ');
-        for (std::size_t block = 0; block < kMaxSize / 16; ++block) {
+        auto blankBitsAt = [&](std::size_t offset) {
             const __m128i bytes =
-                _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars_.data() + 16 * block));
-            const auto bits = static_cast<std::uint16_t>(
-                _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(bytes, blank), bytes)));
-            blanks_[block / 4] |= std::uint64_t{bits} << (16 * (block % 4));
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(value.data() + offset));
+            return std::uint64_t{static_cast<std::uint16_t>(
+                _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(bytes, blank), bytes)))};
+        };
+        // Spelled out block by block, so that the two words stay in registers.
+        static_assert(kMaxSize <= 96);
+        const std::size_t wholeBlocks = size / 16;
+        std::uint64_t low = 0;
+        std::uint64_t high = 0;
+        low |= wholeBlocks > 0 ? blankBitsAt(0) : 0;
+        low |= wholeBlocks > 1 ? blankBitsAt(16) << 16 : 0;
+        low |= wholeBlocks > 2 ? blankBitsAt(32) << 32 : 0;
+        low |= wholeBlocks > 3 ? blankBitsAt(48) << 48 : 0;
+        high |= wholeBlocks > 4 ? blankBitsAt(64) : 0;
+        high |= wholeBlocks > 5 ? blankBitsAt(80) << 16 : 0;
+        const std::size_t rest = size % 16;
+        if (rest != 0 && size >= 16) {
+            // The last sixteen characters end with the rest; no byte past the value is read.
+            const std::uint64_t restBits = (blankBitsAt(size - 16) >> (16 - rest))
+                                           << (16 * (wholeBlocks % 4));
+            (wholeBlocks < 4 ? low : high) |= restBits;
+        } else if (rest != 0) {
+            addBlankBits(value);
         }
+        blanks_[0] |= low;
+        blanks_[1] |= high;
 #else
-        for (std::size_t index = 0; index < kMaxSize; ++index) {
-            blanks_[index / 64] |= std::uint64_t{isBlankChar(chars_[index])} << (index % 64);
-        }
+        addBlankBits(value);
 #endif
-        blanks_.back() |= ~std::uint64_t{0} << (kMaxSize % 64);
     }
 
     const Places& blanks() const {
@@ -239,19 +262,35 @@ public:
         return word & ((std::uint64_t{1} << kCount) - 1);
     }
 
-    // The text at `place`, which lies in a field of kWidth characters: copied as kWidth
-    // characters and then cut, so that the copy has a fixed size.
+    // The text at `place`; an empty text may be placed past the value's end.
+    std::string_view text(FieldPlace place) const {
+        return value_.substr(std::min(place.first, value_.size()), place.size);
+    }
+
+    // Copies the text at `place`, which lies in a field of kWidth characters, to `to`, which has
+    // room for 16 bytes: with one load of a fixed size where the value goes on far enough.
     template <std::size_t kWidth>
-    std::string text(FieldPlace place) const {
-        std::string text(chars_.data() + place.first, kWidth);
-        text.erase(place.size);
-        return text;
+    void copyText(FieldPlace place, char* to) const {
+        static_assert(kWidth <= 16);
+        constexpr std::size_t kLoad = kWidth <= 8 ? 8 : 16;
+        if (place.first + kLoad <= value_.size()) {
+            std::memcpy(to, value_.data() + place.first, kLoad);
+        } else {
+            const std::string_view text = this->text(place);
+            copyShortText(to, text.data(), text.size());
+        }
     }
 
 private:
-    // Room for a field's fixed-size copy that starts at its last character.
-    std::array<char, kMaxSize + kWidestField> chars_{};
-    Places blanks_{};
+    // Sets the bits of the blanks among the first places, one character at a time.
+    void addBlankBits(std::string_view chars) {
+        for (std::size_t index = 0; index < chars.size(); ++index) {
+            blanks_[index / 64] |= std::uint64_t{isBlankChar(chars[index])} << (index % 64);
+        }
+    }
+
+    std::string_view value_;
+    Places blanks_;
 };
 
 static_assert(kFieldStarts.back() <= ShortValue::kMaxSize);
@@ -375,22 +414,21 @@ constexpr std::size_t fieldIndex(FieldSource source, int column = 0) {
 constexpr std::size_t kModeField = fieldIndex(FieldSource::kMode);
 constexpr std::size_t kDateField = fieldIndex(FieldSource::kDate);
 
-// The cells of a QSO read in the program's own layout. Converted into the QSO list's element, it
-// builds each cell once, in its place: `textOfField` gives the text of the field with the index
-// it is called with (as a std::integral_constant).
+// The cells of a QSO read in the program's own layout: `textOfField` gives the text of the field
+// with the index it is called with (as a std::integral_constant).
 template <typename TextOfField>
 struct OwnLayoutCells {
     TextOfField textOfField;
 
-    operator std::array<std::string, kColumnCount>() const {
+    SheetRow::Texts texts() const {
         auto cells = [&]<int... kColumn>(std::integer_sequence<int, kColumn...>) {
-            return std::array<std::string, kColumnCount>{cell<kColumn>()...};
+            return SheetRow::Texts{cell<kColumn>()...};
         };
         return cells(std::make_integer_sequence<int, kColumnCount>{});
     }
 
     template <int kColumn>
-    std::string cell() const {
+    std::string_view cell() const {
         constexpr std::size_t kIndex = fieldIndex(FieldSource::kColumn, kColumn);
         if constexpr (kIndex == kQsoFields.size()) {
             return {};
@@ -404,15 +442,42 @@ template <typename TextOfField>
 OwnLayoutCells(TextOfField) -> OwnLayoutCells<TextOfField>;
 
 // The text at `place` in the value; an empty text may be placed past the value's end.
-std::string fieldText(std::string_view value, const FieldPlace& place) {
-    return std::string(value.substr(std::min(place.first, value.size()), place.size));
+std::string_view fieldText(std::string_view value, const FieldPlace& place) {
+    return value.substr(std::min(place.first, value.size()), place.size);
 }
 
-// The cells of a value whose fields all stand at their places.
-auto placedCells(const ShortValue& value) {
-    return OwnLayoutCells{[&value](auto index) {
-        return value.text<kQsoFields[index].width>(placedField<index>(value));
-    }};
+// The log sheet columns' fields fit in place in a row, however full they are.
+static_assert([] {
+    std::size_t width = 0;
+    for (const QsoField& field : kQsoFields) {
+        width += field.source == FieldSource::kColumn ? field.width : 0;
+    }
+    return width <= SheetRow::kInlineSize;
+}());
+
+// Puts the text of column kColumn of a value whose fields all stand at their places after the
+// cells packed so far.
+template <int kColumn>
+void packPlacedCell(const ShortValue& value, SheetRow::Packed& packed, std::size_t& end) {
+    constexpr std::size_t kIndex = fieldIndex(FieldSource::kColumn, kColumn);
+    if constexpr (kIndex < kQsoFields.size()) {
+        const FieldPlace place = placedField<kIndex>(value);
+        value.copyText<kQsoFields[kIndex].width>(place, packed.bytes.data() + end);
+        end += place.size;
+    }
+    packed.ends[kColumn] = static_cast<std::uint8_t>(end);
+}
+
+// The cells of a value whose fields all stand at their places, packed as a row keeps them: the
+// common case, built without a list of texts.
+SheetRow::Packed placedCells(const ShortValue& value) {
+    SheetRow::Packed packed;
+    std::size_t end = 0;
+    [&]<int... kColumn>(std::integer_sequence<int, kColumn...>) {
+        (packPlacedCell<kColumn>(value, packed, end), ...);
+    }
+    (std::make_integer_sequence<int, kColumnCount>{});
+    return packed;
 }
 
 // The cells of a value read field by field.
@@ -532,8 +597,6 @@ QsoFields readTokens(std::string_view value) {
     return fields;
 }
 
-using QsoCells = std::array<std::string, kColumnCount>;
-
 // The mode and date fields of a QSO line, wanted of the first QSO of a log only.
 struct ModeAndDate {
     std::string mode;
@@ -543,11 +606,11 @@ struct ModeAndDate {
 // Reads the QSO of a value that is not blanks only and appends its cells to the list; fills in
 // `modeAndDate` when it is given. A line in the program's own layout is read by its places,
 // any other one token by token.
-void appendQso(std::vector<QsoCells>& qsos, std::string_view value, ModeAndDate* modeAndDate) {
+void appendQso(std::vector<LogSheet::Row>& qsos, std::string_view value, ModeAndDate* modeAndDate) {
     auto readModeAndDate = [&](const QsoFieldPlaces& places) {
         if (modeAndDate) {
-            *modeAndDate = {fieldText(value, places[kModeField]),
-                            fieldText(value, places[kDateField])};
+            *modeAndDate = {std::string(fieldText(value, places[kModeField])),
+                            std::string(fieldText(value, places[kDateField]))};
         }
     };
     LayoutRead read = LayoutRead::kUndecided;
@@ -565,13 +628,15 @@ void appendQso(std::vector<QsoCells>& qsos, std::string_view value, ModeAndDate*
     if (read == LayoutRead::kUndecided) {
         QsoFieldPlaces places;
         if (readShiftedLayout(value, places)) {
-            qsos.emplace_back(shiftedCells(value, places));
+            qsos.emplace_back(shiftedCells(value, places).texts());
             readModeAndDate(places);
             return;
         }
     }
     QsoFields fields = readTokens(value);
-    qsos.push_back(std::move(fields.cells));
+    SheetRow::Texts texts;
+    std::copy(fields.cells.begin(), fields.cells.end(), texts.begin());
+    qsos.emplace_back(texts);
     if (modeAndDate) {
         *modeAndDate = {std::move(fields.mode), std::move(fields.date)};
     }
@@ -634,35 +699,31 @@ constexpr std::array<bool, 256> kHeaderTagStarts = [] {
 
 using HeaderValues = std::array<std::array<std::string, kMostHeaderLines>, kHeaderTags.size()>;
 
-// Returns, for each header tag, the values of its first lines, as many as count, in their order;
-// a missing line's value is the empty text. The same as searching each of them from the first
-// line on, in one pass that ends once every value is found, so that a long log is not read once
-// more for each tag it lacks.
-HeaderValues headerValues(const std::vector<std::string>& lines) {
-    HeaderValues values;
-    std::array<std::size_t, kHeaderTags.size()> found{};
-    std::size_t missing = 0;
-    for (const HeaderTag& header : kHeaderTags) {
-        missing += header.lineCount;
-    }
-    for (auto line = lines.begin(); line != lines.end() && missing > 0; ++line) {
-        const std::string_view text = *line;
-        const auto start = static_cast<std::size_t>(
-            std::find_if_not(text.begin(), text.end(), isBlankChar) - text.begin());
-        if (start == text.size() || !kHeaderTagStarts[static_cast<unsigned char>(text[start])]) {
-            continue;
+// Gathers, for each header tag, the values of its first lines, as many as count, in their order;
+// a missing line's value stays the empty text. Fed every line in turn, it finds what searching
+// each tag from the first line on would find, in the same pass over the log as its QSO lines.
+class HeaderReader {
+public:
+    // Reads a line whose text starts at `start` (its textStart).
+    void read(std::string_view line, std::size_t start) {
+        if (start == line.size() || !kHeaderTagStarts[static_cast<unsigned char>(line[start])]) {
+            return;
         }
+        const std::string_view text = line.substr(start);
         for (std::size_t field = 0; field < kHeaderTags.size(); ++field) {
             const HeaderTag& header = kHeaderTags[field];
-            if (found[field] < header.lineCount && text.substr(start).starts_with(header.tag)) {
-                values[field][found[field]++] = trim(text.substr(start + header.tag.size()));
-                --missing;
-                break;
+            if (found_[field] < header.lineCount && text.starts_with(header.tag)) {
+                values[field][found_[field]++] = trim(text.substr(header.tag.size()));
+                return;
             }
         }
     }
-    return values;
-}
+
+    HeaderValues values;
+
+private:
+    std::array<std::size_t, kHeaderTags.size()> found_{};
+};
 
 }  // namespace
 
@@ -816,41 +877,38 @@ std::optional<QsoFields> readQsoFields(std::string_view value) {
     if (isBlank(value)) {
         return std::nullopt;
     }
-    std::vector<QsoCells> qsos;
+    std::vector<LogSheet::Row> qsos;
     ModeAndDate modeAndDate;
     appendQso(qsos, value, &modeAndDate);
-    return QsoFields{std::move(qsos.front()), std::move(modeAndDate.mode),
-                     std::move(modeAndDate.date)};
+    QsoFields fields{{}, std::move(modeAndDate.mode), std::move(modeAndDate.date)};
+    for (std::size_t column = 0; column < fields.cells.size(); ++column) {
+        fields.cells[column] = std::string(qsos.front()[column]);
+    }
+    return fields;
 }
 
 ParsedLog parseCabrilloLog(const std::vector<std::string>& lines, int& tagCursor) {
     ParsedLog log;
-    HeaderValues header = headerValues(lines);
-    auto take = [&](HeaderField field, std::size_t line = 0) {
-        return std::move(header[field][line]);
-    };
-    log.contest = take(kContestTag);
-    log.contestEntry = findContest(log.contest);
-    log.callsign = take(kCallsignTag);
-    log.operators = take(kOperatorsTag);
-    log.category = categoryFromTags(header[kCategoryOperatorTag][0], header[kCategoryPowerTag][0]);
-    log.name = take(kNameTag);
-    for (std::size_t i = 0; i < log.address.size(); ++i) {
-        log.address[i] = take(kAddressTag, i);
-    }
-    log.email = take(kEmailTag);
-    for (std::size_t i = 0; i < log.soapbox.size(); ++i) {
-        log.soapbox[i] = take(kSoapboxTag, i);
-    }
-
+    HeaderReader header;
     // An empty QSO line holds no QSO; the lines after it still count. Room for a QSO on every
     // line, so that the list is allocated once and its QSOs are never moved (counting the QSO
     // lines first would read every line twice).
     log.qsos.reserve(lines.size());
     std::optional<std::string> firstQsoMode;
-    for (const std::string& line : lines) {
-        const std::optional<std::string_view> value = qsoValue(line);
+    // Each line is a block of its own on the heap, seldom still in the cache: it is fetched a
+    // few lines ahead, so that reading a line does not wait for memory.
+    constexpr std::size_t kPrefetchDistance = 4;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        if (index + kPrefetchDistance < lines.size()) {
+            const std::string& ahead = lines[index + kPrefetchDistance];
+            __builtin_prefetch(ahead.data());
+            __builtin_prefetch(ahead.data() + ahead.size());
+        }
+        const std::string& line = lines[index];
+        const std::size_t start = textStart(line);
+        const std::optional<std::string_view> value = qsoValue(line, start);
         if (!value) {
+            header.read(line, start);
             continue;
         }
         if (log.hasQso) {
@@ -862,7 +920,7 @@ ParsedLog parseCabrilloLog(const std::vector<std::string>& lines, int& tagCursor
         appendQso(log.qsos, *value, &modeAndDate);
         log.hasQso = true;
         log.date = std::move(modeAndDate.date);
-        log.sentRegion = log.qsos.back()[kColSentRegion];
+        log.sentRegion = std::string(log.qsos.back()[kColSentRegion]);
         firstQsoMode = std::move(modeAndDate.mode);
     }
     // A file that is mostly other lines does not keep room for them.
@@ -871,6 +929,24 @@ ParsedLog parseCabrilloLog(const std::vector<std::string>& lines, int& tagCursor
     }
     // The search for the next QSO line ends past the last line.
     tagCursor = static_cast<int>(lines.size());
+
+    auto take = [&](HeaderField field, std::size_t line = 0) {
+        return std::move(header.values[field][line]);
+    };
+    log.contest = take(kContestTag);
+    log.contestEntry = findContest(log.contest);
+    log.callsign = take(kCallsignTag);
+    log.operators = take(kOperatorsTag);
+    log.category = categoryFromTags(header.values[kCategoryOperatorTag][0],
+                                    header.values[kCategoryPowerTag][0]);
+    log.name = take(kNameTag);
+    for (std::size_t i = 0; i < log.address.size(); ++i) {
+        log.address[i] = take(kAddressTag, i);
+    }
+    log.email = take(kEmailTag);
+    for (std::size_t i = 0; i < log.soapbox.size(); ++i) {
+        log.soapbox[i] = take(kSoapboxTag, i);
+    }
 
     if (log.contestEntry) {
         log.mode = kContests[static_cast<std::size_t>(*log.contestEntry)].mode;

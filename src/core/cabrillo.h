@@ -97,7 +97,7 @@ struct ParsedLog {
     bool hasQso = false;     // at least one QSO line with a value
     std::string date;        // date text of the first QSO line
     std::string sentRegion;  // sent region code of the first QSO line
-    std::vector<std::array<std::string, kColumnCount>> qsos;  // columns 1 to 9 of every QSO
+    std::vector<LogSheet::Row> qsos;  // columns 1 to 9 of every QSO
 };
 
 // Parses the lines of a log file. `tagCursor` is the window's search cursor, left where the last

@@ -744,7 +744,7 @@ void LogCheck::Index::collect(const LogSheet& sheet, int row, const CheckContext
         out.push_back({row, problem, relatedRow});
     };
     const LogSheet::Row& cells = sheet.rowCells(row);
-    auto cell = [&](int column) -> const std::string& {
+    auto cell = [&](int column) -> std::string_view {
         return cells[static_cast<std::size_t>(column)];
     };
 

@@ -17,10 +17,9 @@ void LogSheet::setRowCount(int count) {
     rowCount_ = std::max(count, 1);
 }
 
-const std::string& LogSheet::cell(int column, int row) const {
-    static const std::string kNeverWritten;
+std::string_view LogSheet::cell(int column, int row) const {
     if (column < 0 || column >= kColumnCount || row < 0 || row >= storedRowCount()) {
-        return kNeverWritten;
+        return {};
     }
     return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
@@ -33,14 +32,18 @@ const LogSheet::Row& LogSheet::rowCells(int row) const {
     return rows_[static_cast<std::size_t>(row)];
 }
 
-void LogSheet::setCell(int column, int row, std::string text) {
+void LogSheet::setCell(int column, int row, std::string_view text) {
     if (column < 0 || column >= kColumnCount || row < 0) {
         throw Error(kGridIndexError);
     }
     if (row >= storedRowCount()) {
+        // Growing the store moves the rows, and with them a cell the text may be a view of.
+        const std::string copy(text);
         rows_.resize(static_cast<std::size_t>(row) + 1);
+        rows_.back().set(static_cast<std::size_t>(column), copy);
+        return;
     }
-    rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = std::move(text);
+    rows_[static_cast<std::size_t>(row)].set(static_cast<std::size_t>(column), text);
 }
 
 void setCurrentCell(const LogSheet& sheet, Cursor& cursor, int column, int row) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
-namespace kobalog {
+#include "sheet_row.h"
 
-constexpr int kColumnCount = 10;
+namespace kobalog {
 
 // Columns of the log sheet.
 enum Column : int {
@@ -27,18 +27,20 @@ enum Column : int {
 // the row count, so cells at and beyond it are kept and show again when the row count grows.
 class LogSheet {
 public:
-    using Row = std::array<std::string, kColumnCount>;
+    using Row = SheetRow;
 
     int rowCount() const { return rowCount_; }
     // Sets the row count; a value below 1 becomes 1. Stored cells are never discarded.
     void setRowCount(int count);
 
-    // Returns the text of a cell; a cell never written reads as the empty text.
-    const std::string& cell(int column, int row) const;
+    // Returns the text of a cell; a cell never written reads as the empty text. The view lasts
+    // until the sheet changes.
+    std::string_view cell(int column, int row) const;
     // Returns the cells of a row; a row never written reads as empty cells.
     const Row& rowCells(int row) const;
     // Writes a cell of any row from 0 up, also at or beyond the row count.
-    void setCell(int column, int row, std::string text);
+    // `text` may be a view of a cell of the sheet.
+    void setCell(int column, int row, std::string_view text);
 
     // Number of rows for which cells are stored (at least those ever written).
     int storedRowCount() const { return static_cast<int>(rows_.size()); }

@@ -135,7 +135,7 @@ std::vector<std::string> computeScore(const LogSheet& sheet, std::string_view ow
     BandTally band40;
     BandTally band80;
     for (int row = 0; row < sheet.rowCount(); ++row) {
-        const std::string& frequencyCell = sheet.cell(kColFrequency, row);
+        const std::string_view frequencyCell = sheet.cell(kColFrequency, row);
         if (isBlank(frequencyCell)) {
             continue;
         }

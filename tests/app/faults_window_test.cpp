@@ -150,7 +150,7 @@ protected:
         for (int row = 0; row < window->sheet().rowCount(); ++row) {
             std::vector<std::string> cells;
             for (int column = kobalog::kColFrequency; column < kobalog::kColumnCount; ++column) {
-                cells.push_back(window->sheet().cell(column, row));
+                cells.emplace_back(window->sheet().cell(column, row));
             }
             c.cells.push_back(std::move(cells));
         }
@@ -183,10 +183,11 @@ protected:
         const QByteArray bytes = saved.readAll();
         int qsos = 0;
         for (int row = 0; row < window->sheet().rowCount(); ++row) {
-            const std::string& call = window->sheet().cell(kobalog::kColWorkedCall, row);
+            const std::string_view call = window->sheet().cell(kobalog::kColWorkedCall, row);
             if (!call.empty()) {
                 ++qsos;
-                EXPECT_TRUE(bytes.contains(" " + QByteArray::fromStdString(call) + " "))
+                EXPECT_TRUE(bytes.contains(
+                    " " + QByteArray(call.data(), static_cast<qsizetype>(call.size())) + " "))
                     << call << " missing from " << file.toStdString();
             }
         }

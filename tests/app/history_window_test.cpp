@@ -46,7 +46,7 @@ protected:
             }
             std::vector<std::string> cells;
             for (int column = 1; column < kobalog::kColumnCount; ++column) {
-                cells.push_back(window->sheet().cell(column, row));
+                cells.emplace_back(window->sheet().cell(column, row));
             }
             rows.push_back(std::move(cells));
         }

@@ -21,10 +21,13 @@ void setRow(LogSheet& sheet, int row, const RowCells& cells) {
     }
 }
 
-RowCells rowOf(const std::array<std::string, kColumnCount>& cells) {
+// Columns 1 to 9 of a parsed QSO or of the fields of one line.
+template <typename Cells>
+RowCells rowOf(const Cells& cells) {
     RowCells row;
     for (int column = kColFrequency; column < kColumnCount; ++column) {
-        row[static_cast<std::size_t>(column - 1)] = cells[static_cast<std::size_t>(column)];
+        row[static_cast<std::size_t>(column - 1)] =
+            std::string(cells[static_cast<std::size_t>(column)]);
     }
     return row;
 }

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kobalog {
+
+constexpr int kColumnCount = 10;
+
+// The ten text cells of one row of the log sheet. A QSO row holds about 30 characters, so its
+// cells are kept back to back inside the row itself, in one 64-byte block: a log of 100,000 QSOs
+// then takes 6 MB instead of the 32 MB of ten std::string, and reading it allocates nothing per
+// row. A row whose text grows past that room moves its cells into ten strings on the heap.
+class SheetRow {
+public:
+    using Texts = std::array<std::string_view, kColumnCount>;
+
+    SheetRow() noexcept : bytes_{}, ends_{}, onHeap_(false) {}
+    // A row of the given cell texts.
+    explicit SheetRow(const Texts& texts);
+
+    // Cells laid out as a row keeps them in place: back to back, cell c ending at ends[c], the
+    // last end at most kInlineSize. The bytes after the last cell may hold anything, so a
+    // parse can copy each text with a load of a fixed size.
+    static constexpr std::size_t kInlineSize = 53;
+    struct Packed {
+        std::array<char, kInlineSize + 16> bytes;
+        std::array<std::uint8_t, kColumnCount> ends;
+    };
+    explicit SheetRow(const Packed& packed) noexcept : ends_(packed.ends), onHeap_(false) {
+        std::memcpy(bytes_.data(), packed.bytes.data(), kInlineSize);
+    }
+
+    SheetRow(const SheetRow& other);
+    SheetRow(SheetRow&& other) noexcept;
+    SheetRow& operator=(const SheetRow& other);
+    SheetRow& operator=(SheetRow&& other) noexcept;
+    ~SheetRow();
+
+    // The text of a cell; `column` is below kColumnCount. The view lasts until the row changes.
+    std::string_view operator[](std::size_t column) const noexcept {
+        if (onHeap_) {
+            return (*heapCells())[column];
+        }
+        const std::size_t begin = column == 0 ? 0 : ends_[column - 1];
+        return {bytes_.data() + begin, ends_[column] - begin};
+    }
+
+    // The texts of all cells, in column order.
+    Texts texts() const noexcept {
+        Texts all;
+        for (std::size_t column = 0; column < all.size(); ++column) {
+            all[column] = (*this)[column];
+        }
+        return all;
+    }
+
+    // Sets the text of a cell; `text` may be a view of a cell of this row.
+    void set(std::size_t column, std::string_view text);
+
+    friend bool operator==(const SheetRow& a, const SheetRow& b) noexcept;
+
+private:
+    using HeapCells = std::array<std::string, kColumnCount>;
+
+    HeapCells* heapCells() const noexcept;
+    // Puts the texts into strings on the heap, in place of what the row held.
+    void placeOnHeap(const Texts& texts);
+    void release() noexcept;
+
+    // In place: the cell texts back to back, cell c ending at ends_[c]. On the heap: the address
+    // of the HeapCells.
+    // Only the bytes up to the end of the last cell are ever read; the rest may be left unset.
+    std::array<char, kInlineSize> bytes_;
+    std::array<std::uint8_t, kColumnCount> ends_;
+    bool onHeap_;
+};
+
+static_assert(sizeof(SheetRow) == 64);
+
+// Copies `size` bytes, from sizeof(Word) to twice that, as two words that may overlap.
+template <typename Word>
+void copyHeadAndTail(char* to, const char* from, std::size_t size) noexcept {
+    Word head;
+    Word tail;
+    std::memcpy(&head, from, sizeof(Word));
+    std::memcpy(&tail, from + size - sizeof(Word), sizeof(Word));
+    std::memcpy(to, &head, sizeof(Word));
+    std::memcpy(to + size - sizeof(Word), &tail, sizeof(Word));
+}
+
+// Copies `size` bytes with at most two loads and stores of a fixed size: for the short texts of
+// cells, a call of memcpy with a size only known at run time costs more than the copy.
+inline void copyShortText(char* to, const char* from, std::size_t size) noexcept {
+    if (size > 16) {
+        std::memcpy(to, from, size);
+    } else if (size >= 8) {
+        copyHeadAndTail<std::uint64_t>(to, from, size);
+    } else if (size >= 4) {
+        copyHeadAndTail<std::uint32_t>(to, from, size);
+    } else if (size > 0) {
+        const char first = from[0];
+        const char middle = from[size / 2];
+        const char last = from[size - 1];
+        to[0] = first;
+        to[size / 2] = middle;
+        to[size - 1] = last;
+    }
+}
+
+}  // namespace kobalog
