@@ -811,11 +811,12 @@ bool isCompleteRow(const LogSheet& sheet, int row) {
 std::string qsoLine(const QsoLineContext& context, const LogSheet& sheet, int row) {
     std::string line(kQsoTag);
     line.reserve(96);
+    const LogSheet::Row& cells = sheet.rowCells(row);
     for (const QsoField& field : kQsoFields) {
         line += ' ';
         switch (field.source) {
             case FieldSource::kColumn:
-                appendField(line, sheet.cell(field.column, row), field);
+                appendField(line, cells[static_cast<std::size_t>(field.column)], field);
                 break;
             case FieldSource::kMode:
                 appendField(line, context.mode, field);
@@ -835,6 +836,10 @@ BuiltLog buildCabrilloLog(const StationData& station, const QsoLineContext& cont
                           const LogSheet& sheet) {
     BuiltLog log;
     log.lines = cabrilloHeader(station);
+    // Room for a line of every row, so that the lines are never moved while the log grows.
+    const auto rowCount = static_cast<std::size_t>(sheet.rowCount());
+    log.lines.reserve(log.lines.size() + rowCount + 1);
+    log.qsoRows.reserve(rowCount);
     for (int row = 0; row < sheet.rowCount(); ++row) {
         if (isCompleteRow(sheet, row)) {
             log.lines.push_back(qsoLine(context, sheet, row));
