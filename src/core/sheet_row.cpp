@@ -1,5 +1,7 @@
 #include "sheet_row.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -25,16 +27,12 @@ void SheetRow::placeOnHeap(const Texts& texts) {
     for (std::size_t column = 0; column < texts.size(); ++column) {
         (*cells)[column] = std::string(texts[column]);
     }
-    HeapCells* address = cells.release();
-    std::memcpy(bytes_.data(), &address, sizeof address);
-    onHeap_ = true;
+    holdOnHeap(std::move(cells));
 }
 
-SheetRow::SheetRow(const SheetRow& other) : ends_(other.ends_), onHeap_(other.onHeap_) {
+SheetRow::SheetRow(const SheetRow& other) : ends_(other.ends_), onHeap_(false) {
     if (other.onHeap_) {
-        auto cells = std::make_unique<HeapCells>(*other.heapCells());
-        HeapCells* address = cells.release();
-        std::memcpy(bytes_.data(), &address, sizeof address);
+        holdOnHeap(std::make_unique<HeapCells>(*other.heapCells()));
     } else {
         // As bytes, since those past the last cell may be unset.
         std::memcpy(bytes_.data(), other.bytes_.data(), bytes_.size());
@@ -79,10 +77,19 @@ void SheetRow::release() noexcept {
     }
 }
 
+// The address of the heap cells is kept as bytes (std::bit_cast checks that the sizes agree).
+using AddressBytes = std::array<char, sizeof(void*)>;
+
 SheetRow::HeapCells* SheetRow::heapCells() const noexcept {
-    HeapCells* address = nullptr;
-    std::memcpy(&address, bytes_.data(), sizeof address);
-    return address;
+    AddressBytes raw;
+    std::copy_n(bytes_.begin(), raw.size(), raw.begin());
+    return std::bit_cast<HeapCells*>(raw);
+}
+
+void SheetRow::holdOnHeap(std::unique_ptr<HeapCells> cells) noexcept {
+    const auto raw = std::bit_cast<AddressBytes>(cells.release());
+    std::copy(raw.begin(), raw.end(), bytes_.begin());
+    onHeap_ = true;
 }
 
 void SheetRow::set(std::size_t column, std::string_view text) {

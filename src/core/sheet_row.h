@@ -69,6 +69,8 @@ private:
     using HeapCells = std::array<std::string, kColumnCount>;
 
     HeapCells* heapCells() const noexcept;
+    // Keeps the cells on the heap in place of what the row held, which must not be on the heap.
+    void holdOnHeap(std::unique_ptr<HeapCells> cells) noexcept;
     // Puts the texts into strings on the heap, in place of what the row held.
     void placeOnHeap(const Texts& texts);
     void release() noexcept;
