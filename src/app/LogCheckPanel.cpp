@@ -14,17 +14,6 @@ namespace {
 // The list follows the log once typing pauses, so a key in the log sheet never waits for it.
 constexpr int kListPauseMs = 250;
 
-QString countsText(int errors, int warnings) {
-    if (errors == 0 && warnings == 0) {
-        return QStringLiteral("Log clean");
-    }
-    return QStringLiteral("%1 %2, %3 %4")
-        .arg(errors)
-        .arg(errors == 1 ? QStringLiteral("error") : QStringLiteral("errors"))
-        .arg(warnings)
-        .arg(warnings == 1 ? QStringLiteral("warning") : QStringLiteral("warnings"));
-}
-
 }  // namespace
 
 FindingListModel::FindingListModel(const LogChecker& checker, QObject* parent)
@@ -68,8 +57,7 @@ QVariant FindingListModel::data(const QModelIndex& index, int role) const {
         case kCellColumn:
             return LogSheetModel::columnTitle(found.column());
         case kSeverityColumn:
-            return found.severity() == kobalog::Severity::Error ? QStringLiteral("Error")
-                                                                : QStringLiteral("Warning");
+            return QString::fromLatin1(severityName(found.severity()));
         default:
             return checker_.describe(found);
     }
@@ -186,7 +174,8 @@ void LogCheckPanel::showEvent(QShowEvent* event) {
 }
 
 void LogCheckPanel::updateCounts() {
-    const QString text = countsText(checker_.check().errorCount(), checker_.check().warningCount());
+    const QString text = QString::fromStdString(
+        kobalog::findingCountsText(checker_.check().errorCount(), checker_.check().warningCount()));
     if (statusPanel_->text() != text) {
         statusPanel_->setText(text);
         statusPanel_->setAccessibleDescription(text);

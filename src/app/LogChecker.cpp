@@ -15,11 +15,7 @@ LogChecker::LogChecker(LogSheetModel& model, ContextSource context, QObject* par
     : QObject(parent), model_(model), context_(std::move(context)) {
     contextTimer_.setSingleShot(true);
     contextTimer_.setInterval(kContextPauseMs);
-    connect(&contextTimer_, &QTimer::timeout, this, [this] {
-        if (context_() != check_.context()) {
-            checkAll();
-        }
-    });
+    connect(&contextTimer_, &QTimer::timeout, this, &LogChecker::checkAllIfContextChanged);
 
     connect(&model_, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -50,10 +46,14 @@ void LogChecker::contextMayHaveChanged() {
 
 void LogChecker::flush() {
     if (contextTimer_.isActive()) {
-        contextTimer_.stop();
-        if (context_() != check_.context()) {
-            checkAll();
-        }
+        checkAllIfContextChanged();
+    }
+}
+
+void LogChecker::checkAllIfContextChanged() {
+    contextTimer_.stop();
+    if (context_() != check_.context()) {
+        checkAll();
     }
 }
 

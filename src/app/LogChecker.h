@@ -35,6 +35,7 @@ signals:
 
 private:
     void checkAll();
+    void checkAllIfContextChanged();
     void checkRows(int first, int last);
 
     LogSheetModel& model_;

@@ -146,8 +146,7 @@ QVariant LogSheetModel::findingData(const QModelIndex& index, int role) const {
     }
     QStringList texts;
     for (const kobalog::Finding& finding : check_->findingsAt(index.row(), index.column())) {
-        texts << (finding.severity() == kobalog::Severity::Error ? QStringLiteral("Error: ")
-                                                                 : QStringLiteral("Warning: ")) +
+        texts << QString::fromLatin1(severityName(finding.severity())) + QStringLiteral(": ") +
                      cp1252::toQt(check_->describe(finding, sheet_));
     }
     return texts.join(QChar('\n'));

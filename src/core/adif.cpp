@@ -29,14 +29,6 @@ constexpr std::string_view kProgramId = "Kobalog";
 // ADIF's Date type begins in 1930.
 constexpr int kFirstAdifYear = 1930;
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool isAllDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
-}
-
 // ADI's String type: the ASCII characters 32 to 126.
 bool isPrintableAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });

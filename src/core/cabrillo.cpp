@@ -25,14 +25,6 @@ bool isBlankChar(char c) {
     return static_cast<unsigned char>(c) <= ' ';
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool isAllDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
-}
-
 // What a field of the QSO line holds: a log sheet column, or one of the values from outside it.
 enum class FieldSource { kColumn, kMode, kDate, kOwnCall };
 
@@ -115,6 +107,11 @@ struct FieldPlace {
     std::size_t first = 0;
     std::size_t size = 0;
 };
+
+// The text at `place` in the value; an empty text may be placed past the value's end.
+std::string_view fieldText(std::string_view value, const FieldPlace& place) {
+    return value.substr(std::min(place.first, value.size()), place.size);
+}
 
 using QsoFieldPlaces = std::array<FieldPlace, kQsoFields.size()>;
 
@@ -264,7 +261,7 @@ public:
 
     // The text at `place`; an empty text may be placed past the value's end.
     std::string_view text(FieldPlace place) const {
-        return value_.substr(std::min(place.first, value_.size()), place.size);
+        return fieldText(value_, place);
     }
 
     // Copies the text at `place`, which lies in a field of kWidth characters, to `to`, which has
@@ -440,11 +437,6 @@ struct OwnLayoutCells {
 
 template <typename TextOfField>
 OwnLayoutCells(TextOfField) -> OwnLayoutCells<TextOfField>;
-
-// The text at `place` in the value; an empty text may be placed past the value's end.
-std::string_view fieldText(std::string_view value, const FieldPlace& place) {
-    return value.substr(std::min(place.first, value.size()), place.size);
-}
 
 // The log sheet columns' fields fit in place in a row, however full they are.
 static_assert([] {

@@ -94,9 +94,9 @@ struct ParsedLog {
     std::array<std::string, 3> address;
     std::string email;
     std::array<std::string, 4> soapbox;
-    bool hasQso = false;     // at least one QSO line with a value
-    std::string date;        // date text of the first QSO line
-    std::string sentRegion;  // sent region code of the first QSO line
+    bool hasQso = false;              // at least one QSO line with a value
+    std::string date;                 // date text of the first QSO line
+    std::string sentRegion;           // sent region code of the first QSO line
     std::vector<LogSheet::Row> qsos;  // columns 1 to 9 of every QSO
 };
 

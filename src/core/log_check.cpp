@@ -110,30 +110,14 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Cell rules
 
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 bool isLetter(char c) {
     return c >= 'A' && c <= 'Z';
-}
-bool isDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
 }
 
 // A serial of at most nine digits as a number; longer ones are numbers too long to follow.
 std::optional<int> serialNumber(std::string_view text) {
-    text = trimmed(text);
-    if (!isDigits(text) || text.size() > 9) {
+    text = trimmedView(text);
+    if (!isAllDigits(text) || text.size() > 9) {
         return std::nullopt;
     }
     int value = 0;
@@ -145,8 +129,8 @@ std::optional<int> serialNumber(std::string_view text) {
 
 // Minutes of the day of an HHMM text, or nothing.
 std::optional<int> minutesOfDay(std::string_view text) {
-    text = trimmed(text);
-    if (text.size() != 4 || !isDigits(text)) {
+    text = trimmedView(text);
+    if (text.size() != 4 || !isAllDigits(text)) {
         return std::nullopt;
     }
     const int hours = (text[0] - '0') * 10 + (text[1] - '0');
@@ -168,8 +152,8 @@ bool isPhone(const CheckContext& context) {
 
 // CW: readability 1-5, strength and tone 1-9; phone: readability and strength.
 bool isReport(std::string_view text, bool phone) {
-    text = trimmed(text);
-    if (text.size() != (phone ? 2U : 3U) || !isDigits(text)) {
+    text = trimmedView(text);
+    if (text.size() != (phone ? 2U : 3U) || !isAllDigits(text)) {
         return false;
     }
     return text[0] >= '1' && text[0] <= '5' && text.substr(1).find('0') == std::string_view::npos;
@@ -248,9 +232,9 @@ bool isCallPart(std::string_view part) {
            std::all_of(part.begin(), part.end(), [](char c) { return isLetter(c) || isDigit(c); });
 }
 
-// The band a frequency counts on in the score: 40 m from 4000 kHz up.
+// The band a frequency counts on in the score, as one character of a dupe key.
 char bandOf(int kHz) {
-    return kHz >= 4000 ? '4' : '8';
+    return countsOn40Meters(kHz) ? '4' : '8';
 }
 
 const std::vector<Finding> kNoFindings;
@@ -258,7 +242,7 @@ const std::vector<Finding> kNoFindings;
 }  // namespace
 
 bool looksLikeCallsign(std::string_view call) {
-    call = trimmed(call);
+    call = trimmedView(call);
     std::array<char, 24> buffer{};  // longer texts are no callsigns
     if (call.size() > buffer.size()) {
         return false;
@@ -308,6 +292,18 @@ Severity severityOf(Problem problem) {
         default:
             return Severity::Error;
     }
+}
+
+std::string_view severityName(Severity severity) {
+    return severity == Severity::Error ? "Error" : "Warning";
+}
+
+std::string findingCountsText(int errors, int warnings) {
+    if (errors == 0 && warnings == 0) {
+        return "Log clean";
+    }
+    return std::to_string(errors) + (errors == 1 ? " error, " : " errors, ") +
+           std::to_string(warnings) + (warnings == 1 ? " warning" : " warnings");
 }
 
 int columnOf(Problem problem) {
@@ -427,7 +423,7 @@ struct LogCheck::Index {
     // Puts a QSO's dupe key, its band and its call in capitals, and the key's hash (FNV-1a) into
     // keyBuffer and keyHash; false for a row without a callsign or a readable frequency.
     bool makeKey(const LogSheet::Row& cells, std::optional<std::int32_t> kHz) {
-        const std::string_view call = trimmed(cells[kColWorkedCall]);
+        const std::string_view call = trimmedView(cells[kColWorkedCall]);
         if (call.empty() || !kHz) {
             return false;
         }
@@ -790,10 +786,10 @@ void LogCheck::Index::collect(const LogSheet& sheet, int row, const CheckContext
         add(Problem::SentReportNotOfMode);
     }
 
-    const std::string_view sentSerial = trimmed(cell(kColSentSerial));
+    const std::string_view sentSerial = trimmedView(cell(kColSentSerial));
     if (sentSerial.empty()) {
         add(Problem::SentSerialMissing);
-    } else if (!isDigits(sentSerial)) {
+    } else if (!isAllDigits(sentSerial)) {
         add(Problem::SentSerialNotNumber);
     } else if (own.serial >= 0) {
         if (before == nullptr) {
@@ -805,8 +801,8 @@ void LogCheck::Index::collect(const LogSheet& sheet, int row, const CheckContext
         }
     }
 
-    const std::string_view sentRegion = trimmed(cell(kColSentRegion));
-    const std::string_view ownRegion = trimmed(context.ownRegion);
+    const std::string_view sentRegion = trimmedView(cell(kColSentRegion));
+    const std::string_view ownRegion = trimmedView(context.ownRegion);
     if (sentRegion.empty()) {
         add(Problem::SentRegionMissing);
     } else if (!ownRegion.empty() && sentRegion != ownRegion) {
@@ -823,13 +819,13 @@ void LogCheck::Index::collect(const LogSheet& sheet, int row, const CheckContext
     if (!isReport(cell(kColRcvdReport), phone)) {
         add(Problem::RcvdReportNotOfMode);
     }
-    const std::string_view rcvdSerial = trimmed(cell(kColRcvdSerial));
+    const std::string_view rcvdSerial = trimmedView(cell(kColRcvdSerial));
     if (rcvdSerial.empty()) {
         add(Problem::RcvdSerialMissing);
-    } else if (!isDigits(rcvdSerial)) {
+    } else if (!isAllDigits(rcvdSerial)) {
         add(Problem::RcvdSerialNotNumber);
     }
-    const std::string_view rcvdRegion = trimmed(cell(kColRcvdRegion));
+    const std::string_view rcvdRegion = trimmedView(cell(kColRcvdRegion));
     if (rcvdRegion.empty()) {
         add(Problem::RcvdRegionMissing);
     } else if (!index.isMultiplier(rcvdRegion)) {
@@ -840,7 +836,7 @@ void LogCheck::Index::collect(const LogSheet& sheet, int row, const CheckContext
 namespace {
 
 std::string quoted(std::string_view text) {
-    return std::string("'").append(trimmed(text)).append("'");
+    return std::string("'").append(trimmedView(text)).append("'");
 }
 
 std::string rowText(int row) {
@@ -851,9 +847,9 @@ std::string rowText(int row) {
 
 std::string LogCheck::describe(const Finding& finding, const LogSheet& sheet) const {
     const int row = finding.row;
-    auto value = [&](int column) { return std::string(trimmed(sheet.cell(column, row))); };
+    auto value = [&](int column) { return std::string(trimmedView(sheet.cell(column, row))); };
     auto related = [&](int column) {
-        return std::string(trimmed(sheet.cell(column, finding.relatedRow)));
+        return std::string(trimmedView(sheet.cell(column, finding.relatedRow)));
     };
     const bool phone = isPhone(context_);
     const std::string reportForm = phone ? "a phone report has two digits such as 59"
@@ -919,7 +915,7 @@ std::string LogCheck::describe(const Finding& finding, const LogSheet& sheet) co
             return "No sent region code";
         case Problem::SentRegionNotOwn:
             return "Sent region " + value(kColSentRegion) + " differs from your own region " +
-                   std::string(trimmed(context_.ownRegion));
+                   std::string(trimmedView(context_.ownRegion));
         case Problem::RcvdSerialMissing:
             return "No received serial number";
         case Problem::RcvdSerialNotNumber:

@@ -44,6 +44,11 @@ enum class Problem : std::uint8_t {
 };
 
 Severity severityOf(Problem problem);
+// "Error" or "Warning": the word a finding's severity is shown with.
+std::string_view severityName(Severity severity);
+// The count of a log's findings as the status bar shows it: "Log clean", or such as
+// "1 error, 2 warnings".
+std::string findingCountsText(int errors, int warnings);
 // Returns the log sheet column a problem is shown in.
 int columnOf(Problem problem);
 

@@ -50,20 +50,6 @@ std::string bandLine(const char* label, std::uint32_t qsos, std::uint32_t multip
     return buffer;
 }
 
-// The text without the characters of code 32 and below at both ends, as trim() gives it, but
-// without a copy.
-std::string_view trimmedView(std::string_view text) {
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && static_cast<unsigned char>(text[first]) <= ' ') {
-        ++first;
-    }
-    while (last > first && static_cast<unsigned char>(text[last - 1]) <= ' ') {
-        --last;
-    }
-    return text.substr(first, last - first);
-}
-
 // Equality of two short texts, compared here: a library call per table entry and QSO made the
 // score of a long log several times slower.
 bool sameText(std::string_view a, std::string_view b) {
@@ -139,7 +125,7 @@ std::vector<std::string> computeScore(const LogSheet& sheet, std::string_view ow
         if (isBlank(frequencyCell)) {
             continue;
         }
-        const bool on40 = readInteger(frequencyCell) >= 4000;
+        const bool on40 = countsOn40Meters(readInteger(frequencyCell));
         BandTally& band = on40 ? band40 : band80;
         ++band.qsos;
         band.points += static_cast<std::uint32_t>(table.pointsPerQso);

@@ -35,6 +35,11 @@ inline constexpr std::int32_t kNrauPointsPerQso = 2;
 // list. Entries beyond the new list keep what they held.
 void buildMultTable(MultTable& table, std::string_view contestText);
 
+// The band a QSO counts on in the score: 40 m from 4000 kHz up, 80 m below.
+inline bool countsOn40Meters(std::int32_t kHz) {
+    return kHz >= 4000;
+}
+
 // Counts QSOs, points and multipliers per band and returns the fifteen lines of the score report.
 // Throws the integer reading's error for a frequency that does not convert; the marks set by then
 // stay in `worked40` and `worked80`.

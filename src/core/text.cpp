@@ -20,6 +20,10 @@ bool isBlank(std::string_view text) {
 }
 
 std::string trim(std::string_view text) {
+    return std::string(trimmedView(text));
+}
+
+std::string_view trimmedView(std::string_view text) {
     std::size_t first = 0;
     std::size_t last = text.size();
     while (first < last && isBlankChar(text[first])) {
@@ -28,7 +32,11 @@ std::string trim(std::string_view text) {
     while (last > first && isBlankChar(text[last - 1])) {
         --last;
     }
-    return std::string(text.substr(first, last - first));
+    return text.substr(first, last - first);
+}
+
+bool isAllDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
 }
 
 std::string charRange(std::string_view text, std::size_t first, std::size_t count) {

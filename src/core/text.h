@@ -13,6 +13,15 @@ bool isBlank(std::string_view text);
 
 // Returns the text without the characters of code 32 and below at both ends.
 std::string trim(std::string_view text);
+// As trim, as a view of the same characters.
+std::string_view trimmedView(std::string_view text);
+
+inline bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Returns true when the text is not empty and holds only the digits 0 to 9.
+bool isAllDigits(std::string_view text);
 
 // Returns `count` characters from the 1-based position `first`: empty when it starts past the
 // end, what there is when it runs past the end.

@@ -231,6 +231,15 @@ TEST(LogCheck, TextsSayWhatIsWrongAndWhatIsExpected) {
     EXPECT_EQ(check.findingsOf(12)[0].column(), kColSentRegion);  // in column order
 }
 
+TEST(LogCheck, CountsAndSeveritiesInWords) {
+    EXPECT_EQ(findingCountsText(0, 0), "Log clean");
+    EXPECT_EQ(findingCountsText(1, 0), "1 error, 0 warnings");
+    EXPECT_EQ(findingCountsText(0, 1), "0 errors, 1 warning");
+    EXPECT_EQ(findingCountsText(12, 3), "12 errors, 3 warnings");
+    EXPECT_EQ(severityName(Severity::Error), "Error");
+    EXPECT_EQ(severityName(Severity::Warning), "Warning");
+}
+
 TEST(LogCheck, CallsignShapes) {
     for (const char* call : {"OH2ABC", "K1IR", "9A1AA", "3DA0RU", "OH100SRAL", "E73A", "2E0ABC",
                              "OH2XYZ/P", "OH2XYZ/M", "OH2XYZ/QRP", "OH/DL1ABC", "OH0/DL1ABC/P",
