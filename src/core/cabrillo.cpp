@@ -21,10 +21,6 @@ namespace {
 
 constexpr std::string_view kQsoTag = "QSO:";
 
-bool isBlankChar(char c) {
-    return static_cast<unsigned char>(c) <= ' ';
-}
-
 // What a field of the QSO line holds: a log sheet column, or one of the values from outside it.
 enum class FieldSource { kColumn, kMode, kDate, kOwnCall };
 

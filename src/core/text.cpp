@@ -7,14 +7,6 @@
 
 namespace kobalog {
 
-namespace {
-
-bool isBlankChar(char c) {
-    return static_cast<unsigned char>(c) <= ' ';
-}
-
-}  // namespace
-
 bool isBlank(std::string_view text) {
     return std::all_of(text.begin(), text.end(), isBlankChar);
 }

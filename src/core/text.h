@@ -8,6 +8,11 @@
 // The program's text is 8-bit code page 1252, held in std::string one byte per character.
 namespace kobalog {
 
+// Returns true for a blank: a character of code 32 and below.
+inline bool isBlankChar(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
 // Returns true when the text is empty or holds only characters of code 32 and below.
 bool isBlank(std::string_view text);
 
