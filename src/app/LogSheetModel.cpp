@@ -35,15 +35,37 @@ QString LogSheetModel::columnTitle(int column) {
 }
 
 LogSheetModel::LogSheetModel(kobalog::LogSheet& sheet, QObject* parent)
-    : QAbstractTableModel(parent), sheet_(sheet), shownRows_(sheet.rowCount()) {}
+    : QAbstractTableModel(parent), sheet_(sheet), edits_(sheet), shownRows_(sheet.rowCount()) {
+    edits_.setListener([this](const kobalog::SheetChange& change) { showChange(change); });
+}
 
 void LogSheetModel::setCellText(int column, int row, std::string text) {
-    sheet_.setCell(column, row, std::move(text));
-    if (row < shownRows_) {
-        const QModelIndex changed = index(row, column);
-        emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
+    kobalog::Cursor cell{column, row};
+    edits_.apply(cell, [&](kobalog::LogSheet& sheet, kobalog::Cursor&) {
+        sheet.setCell(column, row, text);
+    });
+}
+
+void LogSheetModel::showChange(const kobalog::SheetChange& change) {
+    // Moved rows are told as rows put in or taken out, so the views keep the current cell and
+    // the selection on the rows they were on.
+    if (change.movedCount > 0) {
+        beginInsertRows({}, change.movedAt, change.movedAt + change.movedCount - 1);
+        shownRows_ += change.movedCount;
+        endInsertRows();
+    } else if (change.movedCount < 0) {
+        const int last = std::min(change.movedAt - change.movedCount, shownRows_) - 1;
+        if (last >= change.movedAt) {
+            beginRemoveRows({}, change.movedAt, last);
+            shownRows_ -= last - change.movedAt + 1;
+            endRemoveRows();
+        }
     }
+    syncRowCount();
+    emitChanged(change.firstRow, change.lastRow, 0, kobalog::kColumnCount - 1,
+                {Qt::DisplayRole, Qt::EditRole});
     emit logChanged();
+    emit changeShown(change);
 }
 
 void LogSheetModel::refreshFindings(int first, int last) {
@@ -86,6 +108,7 @@ void LogSheetModel::refreshRowNumbers(int first, int last) {
 }
 
 void LogSheetModel::refreshAll() {
+    edits_.clear();
     beginResetModel();
     shownRows_ = sheet_.rowCount();
     endResetModel();
@@ -160,11 +183,10 @@ bool LogSheetModel::setData(const QModelIndex& index, const QVariant& value, int
     if (!cp1252::isRepresentable(text)) {
         return false;
     }
-    std::string bytes = cp1252::fromQt(text);
-    if (bytes == sheet_.cell(index.column(), index.row())) {
-        return true;
+    const std::string bytes = cp1252::fromQt(text);
+    if (bytes != sheet_.cell(index.column(), index.row())) {
+        edits_.typeCell({index.column(), index.row()}, index.column(), index.row(), bytes);
     }
-    setCellText(index.column(), index.row(), std::move(bytes));
     return true;
 }
 

@@ -27,6 +27,7 @@ class LinesModel;
 class LogCheckPanel;
 class LogChecker;
 class LogSheetModel;
+class SheetEditor;
 class TForm2;
 
 // The main window. Its controls hold the program's data; each handler reads the controls, calls
@@ -127,6 +128,7 @@ private:
     kobalog::TextFileWriter fileWriter_;
     kobalog::LogSheet sheet_;
     LogSheetModel* sheetModel_ = nullptr;
+    SheetEditor* sheetEditor_ = nullptr;
     LinesModel* cabrilloLines_ = nullptr;
     LogChecker* logChecker_ = nullptr;
     LogCheckPanel* logCheckPanel_ = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "error.h"
 #include "text.h"
@@ -10,12 +11,6 @@
 namespace kobalog {
 
 namespace {
-
-// The characters code page 1252 holds at codes 128 to 159; 0 where it holds none.
-constexpr std::array<char16_t, 32> kHighCodes = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 constexpr std::uint32_t kInvalid = 0xFFFFFFFF;
 
@@ -62,25 +57,23 @@ std::uint32_t takeCodePoint(std::string_view& text) {
     return code;
 }
 
-// The code page 1252 code of a character as the operator could type it, or nothing.
-std::optional<char> typedCode(std::uint32_t code) {
-    if ((code >= 0x20 && code < 0x7F) || (code >= 0xA0 && code <= 0xFF)) {
-        return static_cast<char>(code);
+// The code page 1252 code of a character as the operator could type it, or nothing: control
+// characters, the five codes the code page leaves unassigned among them, cannot be typed.
+std::optional<char> typedCode(std::uint32_t character) {
+    if (character == kInvalid) {
+        return std::nullopt;
     }
-    for (std::size_t i = 0; i < kHighCodes.size(); ++i) {
-        if (kHighCodes[i] != 0 && kHighCodes[i] == code) {
-            return static_cast<char>(0x80 + i);
-        }
+    const int code = cp1252OfUnicode(character);
+    const bool control = code < 0x20 || code == 0x7F ||
+                         (code >= 0x80 && unicodeOfCp1252(static_cast<unsigned char>(code)) < 0xA0);
+    if (control) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return static_cast<char>(code);
 }
 
 void appendUtf8(std::string& out, char byte) {
-    const auto code = static_cast<unsigned char>(byte);
-    std::uint32_t unicode = code;
-    if (code >= 0x80 && code < 0xA0 && kHighCodes[code - 0x80U] != 0) {
-        unicode = kHighCodes[code - 0x80U];
-    }
+    const char16_t unicode = unicodeOfCp1252(static_cast<unsigned char>(byte));
     if (unicode < 0x80) {
         out.push_back(static_cast<char>(unicode));
     } else if (unicode < 0x800) {

@@ -155,7 +155,9 @@ SheetChange SheetEdits::finishStep(Step& step, Cursor cursor) {
     step.swaps.shrink_to_fit();
     step.bytes = bytes + step.swaps.capacity() * sizeof(RowSwap);
     step.cursorAfter = cursor;
-    change.cursor = cursor;
+    if (!(cursor == step.cursorBefore)) {
+        change.cursor = cursor;
+    }
     return change;
 }
 
@@ -267,7 +269,6 @@ SheetChange SheetEdits::insertRows(Cursor cursor, int at, int count) {
     if (step.movedCount == 0) {
         SheetChange nothing;
         nothing.rowCountBefore = nothing.rowCountAfter = sheet_.rowCount();
-        nothing.cursor = cursor;
         return nothing;
     }
     step.movedRowsInSheet = false;
@@ -289,7 +290,6 @@ SheetChange SheetEdits::deleteRows(Cursor cursor, int first, int count) {
     if (step.movedCount == 0) {
         SheetChange nothing;
         nothing.rowCountBefore = nothing.rowCountAfter = sheet_.rowCount();
-        nothing.cursor = cursor;
         return nothing;
     }
     step.movedRowsInSheet = true;

@@ -26,8 +26,8 @@ struct SheetChange {
     int lastRow = -1;
     int rowCountBefore = 1;
     int rowCountAfter = 1;
-    // Where the current cell belongs after the change.
-    Cursor cursor;
+    // Where the current cell goes, when the change moves it.
+    std::optional<Cursor> cursor;
 };
 
 // Every change to the log sheet goes through here: it is applied, recorded as one step that can
