@@ -81,11 +81,14 @@ void fullHistoryOfTypedCells(benchmark::State& state) {
     LogSheet sheet = generatedSheet(100000);
     SheetEdits edits(sheet);
     std::size_t bytes = 0;
+    int round = 0;
     for (auto _ : state) {
+        // Each round types other texts, so that every cell typed is a change.
+        const std::string suffix = std::to_string(++round);
         for (std::size_t i = 0; i < SheetEdits::kMaxSteps + 500; ++i) {
             const int row = static_cast<int>(i * 97 % 100000);
             edits.typeCell({kobalog::kColRcvdSerial, row}, kobalog::kColRcvdSerial, row,
-                           std::to_string(i));
+                           std::to_string(i).append(1, '/').append(suffix));
         }
         bytes = edits.memoryBytes();
         state.counters["steps"] = static_cast<double>(edits.undoCount());

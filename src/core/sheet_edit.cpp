@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 #include "entry_rules.h"
@@ -50,12 +49,7 @@ Cursor insideSheet(const LogSheet& sheet, Cursor cursor) {
 // Records into a step every cell and row count change the sheet announces while it lives.
 class SheetEdits::Recorder final : public SheetJournal {
 public:
-    Recorder(LogSheet& sheet, Step& step) : sheet_(sheet), step_(step) {
-        for (std::size_t i = 0; i < step_.swaps.size(); ++i) {
-            swapOfRow_.emplace(step_.swaps[i].row, i);
-        }
-        sheet_.setJournal(this);
-    }
+    Recorder(LogSheet& sheet, Step& step) : sheet_(sheet), step_(step) { sheet_.setJournal(this); }
     ~Recorder() { sheet_.setJournal(nullptr); }
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
@@ -76,21 +70,23 @@ public:
     }
 
 private:
+    // The swaps stay in row order. Blocks are written top down, so a new row mostly goes last.
     RowSwap& swapOf(int row) {
-        // Writes come row after row, so the row of the last write is the likely one.
-        if (!step_.swaps.empty() && step_.swaps.back().row == row) {
-            return step_.swaps.back();
+        std::vector<RowSwap>& swaps = step_.swaps;
+        if (swaps.empty() || swaps.back().row < row) {
+            swaps.push_back(RowSwap{row, 0, SheetRow()});
+            return swaps.back();
         }
-        const auto [found, isNew] = swapOfRow_.emplace(row, step_.swaps.size());
-        if (isNew) {
-            step_.swaps.push_back(RowSwap{row, 0, SheetRow()});
+        const auto at = std::lower_bound(swaps.begin(), swaps.end(), row,
+                                         [](const RowSwap& swap, int r) { return swap.row < r; });
+        if (at != swaps.end() && at->row == row) {
+            return *at;
         }
-        return step_.swaps[found->second];
+        return *swaps.insert(at, RowSwap{row, 0, SheetRow()});
     }
 
     LogSheet& sheet_;
     Step& step_;
-    std::unordered_map<int, std::size_t> swapOfRow_;
 };
 
 SheetEdits::SheetEdits(LogSheet& sheet, std::size_t maxSteps, std::size_t maxBytes)

@@ -104,7 +104,7 @@ private:
     };
     // One step. Undo and redo both swap what the step holds with what the sheet holds.
     struct Step {
-        std::vector<RowSwap> swaps;  // each row once
+        std::vector<RowSwap> swaps;  // each row once, in row order
         int otherRowCount = -1;      // -1: the step leaves the row count
         // Rows moved: `movedCount` rows at `movedAt`, held in `movedRows` while out of the sheet.
         int movedAt = 0;
