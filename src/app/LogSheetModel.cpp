@@ -37,6 +37,31 @@ QString LogSheetModel::columnTitle(int column) {
 LogSheetModel::LogSheetModel(kobalog::LogSheet& sheet, QObject* parent)
     : QAbstractTableModel(parent), sheet_(sheet), edits_(sheet), shownRows_(sheet.rowCount()) {
     edits_.setListener([this](const kobalog::SheetChange& change) { showChange(change); });
+    edits_.setMoveListener([this](int at, int count, bool done) { showMove(at, count, done); });
+}
+
+void LogSheetModel::showMove(int at, int count, bool done) {
+    // Told as rows put in or taken out, the views keep the current cell and the selection on
+    // the rows they were on.
+    if (count > 0) {
+        if (!done) {
+            beginInsertRows({}, at, at + count - 1);
+        } else {
+            shownRows_ += count;
+            endInsertRows();
+        }
+        return;
+    }
+    const int last = std::min(at - count, shownRows_) - 1;
+    if (last < at) {
+        return;
+    }
+    if (!done) {
+        beginRemoveRows({}, at, last);
+    } else {
+        shownRows_ -= last - at + 1;
+        endRemoveRows();
+    }
 }
 
 void LogSheetModel::setCellText(int column, int row, std::string text) {
@@ -47,20 +72,6 @@ void LogSheetModel::setCellText(int column, int row, std::string text) {
 }
 
 void LogSheetModel::showChange(const kobalog::SheetChange& change) {
-    // Moved rows are told as rows put in or taken out, so the views keep the current cell and
-    // the selection on the rows they were on.
-    if (change.movedCount > 0) {
-        beginInsertRows({}, change.movedAt, change.movedAt + change.movedCount - 1);
-        shownRows_ += change.movedCount;
-        endInsertRows();
-    } else if (change.movedCount < 0) {
-        const int last = std::min(change.movedAt - change.movedCount, shownRows_) - 1;
-        if (last >= change.movedAt) {
-            beginRemoveRows({}, change.movedAt, last);
-            shownRows_ -= last - change.movedAt + 1;
-            endRemoveRows();
-        }
-    }
     syncRowCount();
     emitChanged(change.firstRow, change.lastRow, 0, kobalog::kColumnCount - 1,
                 {Qt::DisplayRole, Qt::EditRole});

@@ -59,6 +59,7 @@ signals:
 
 private:
     void showChange(const kobalog::SheetChange& change);
+    void showMove(int at, int count, bool done);
     void syncRowCount();
     // Tells the views that the given columns of the shown rows first..last changed in `roles`.
     void emitChanged(int first, int last, int firstColumn, int lastColumn, const QList<int>& roles);

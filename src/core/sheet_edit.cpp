@@ -303,16 +303,18 @@ SheetChange SheetEdits::toggle(Step& step, bool undoing) {
     change.rowCountBefore = sheet_.rowCount();
     if (step.movedCount > 0) {
         change.movedAt = step.movedAt;
+        change.movedCount = step.movedRowsInSheet ? -step.movedCount : step.movedCount;
+        tellMove(change.movedAt, change.movedCount, false);
         if (step.movedRowsInSheet) {
             step.movedRows = sheet_.removeStoredRows(step.movedAt, step.movedCount);
-            shiftRowNumbers(sheet_, step.movedAt, -step.movedCount);
-            change.movedCount = -step.movedCount;
         } else {
             sheet_.insertStoredRows(step.movedAt, std::move(step.movedRows));
             step.movedRows = {};
-            shiftRowNumbers(sheet_, step.movedAt + step.movedCount, step.movedCount);
-            change.movedCount = step.movedCount;
         }
+        tellMove(change.movedAt, change.movedCount, true);
+        shiftRowNumbers(sheet_,
+                        step.movedRowsInSheet ? step.movedAt : step.movedAt + step.movedCount,
+                        step.movedRowsInSheet ? -step.movedCount : step.movedCount);
         step.movedRowsInSheet = !step.movedRowsInSheet;
     }
     if (step.otherRowCount >= 0) {
@@ -395,6 +397,12 @@ void SheetEdits::trim() {
     while (undo_.size() > maxSteps_ || (bytes_ > maxBytes_ && undo_.size() > 1)) {
         bytes_ -= undo_.front().bytes;
         undo_.pop_front();
+    }
+}
+
+void SheetEdits::tellMove(int at, int count, bool done) const {
+    if (moveListener_) {
+        moveListener_(at, count, done);
     }
 }
 

@@ -53,6 +53,12 @@ public:
     // Tells `listener` of every change made here, undo and redo included.
     void setListener(Listener listener) { listener_ = std::move(listener); }
 
+    // Called just before rows are put in (a count above 0) or taken out (below 0) at row `at`,
+    // and again with `done` right after, before anything else of the step changes: a table
+    // model brackets the move as its views expect.
+    using MoveListener = std::function<void(int at, int count, bool done)>;
+    void setMoveListener(MoveListener listener) { moveListener_ = std::move(listener); }
+
     // Runs `action`, which may write any cell and set the row count and the cursor, and records
     // what it changed as one step. When the action throws, what it did by then stays, is
     // recorded and told, and the exception passes on; `cursor` is where the action left it.
@@ -128,6 +134,7 @@ private:
     void forget(std::deque<Step>& steps);
     void trim();
     void tell(const SheetChange& change) const;
+    void tellMove(int at, int count, bool done) const;
 
     LogSheet& sheet_;
     std::size_t maxSteps_;
@@ -137,6 +144,7 @@ private:
     std::size_t bytes_ = 0;
     std::optional<Cursor> typingCell_;  // the cell the latest step is typing into
     Listener listener_;
+    MoveListener moveListener_;
 };
 
 }  // namespace kobalog

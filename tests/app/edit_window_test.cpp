@@ -1,3 +1,4 @@
+#include <QAbstractItemModelTester>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
@@ -189,6 +190,9 @@ TEST_F(EditWindowTest, RowsInsertedAndDeletedFromTheMenuMoveTheNumbersAndTheChec
     w.sheetModel().refreshAll();
     w.setCurrentCell(6, 1);
     ASSERT_EQ(w.logChecker().check().findingsAt(2, kobalog::kColWorkedCall).size(), 1U);
+    // Rows put in and taken out are told to the views as a table model must tell them.
+    QAbstractItemModelTester tester(&w.sheetModel(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
 
     editCommand("Insert Row")->trigger();
     EXPECT_EQ(w.sheet().rowCount(), 4);
