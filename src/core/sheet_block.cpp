@@ -182,9 +182,22 @@ std::string blockText(const LogSheet& sheet, const CellBlock& block) {
             if (column > firstColumn) {
                 text.push_back('\t');
             }
-            for (char c : sheet.cell(column, row)) {
+            const std::string_view cell = sheet.cell(column, row);
+            // A cell that starts with a quote is quoted, as spreadsheets do, so that it pastes
+            // back as it was.
+            const bool quoted = cell.starts_with('"');
+            if (quoted) {
+                text.push_back('"');
+            }
+            for (char c : cell) {
                 // A cell read from a file may hold a tab or a line end; the block stays square.
                 appendUtf8(text, c == '\t' || c == '\r' || c == '\n' ? ' ' : c);
+                if (quoted && c == '"') {
+                    text.push_back('"');
+                }
+            }
+            if (quoted) {
+                text.push_back('"');
             }
         }
         text.push_back('\n');

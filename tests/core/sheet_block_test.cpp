@@ -80,6 +80,7 @@ TEST(TextBlock, CopiesABlockThatPastesBackTheSame) {
     sheet.setCell(kColFrequency, 0, "3510");
     sheet.setCell(kColWorkedCall, 0, "\xC4\x80");  // code page 1252 Ä and the euro sign
     sheet.setCell(kColWorkedCall, 1, "A\tB");
+    sheet.setCell(kColRcvdReport, 1, "\"5\"9");
     sheet.setCell(kColFrequency, 5, "BEYOND");
     const std::string copied = blockText(sheet, {0, 0, 6, 9});
     EXPECT_EQ(copied,
