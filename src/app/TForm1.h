@@ -22,6 +22,7 @@ class AccessibleLabel;
 class BackupNotice;
 class HistoryKeeper;
 class AdifExport;
+class Autosave;
 class Interaction;
 class LinesModel;
 class LogCheckPanel;
@@ -119,8 +120,6 @@ private:
     std::vector<std::string> renderedLog() const;
     bool keepSheetInHistory();
     bool keepSheetInHistoryBeforeLoading(const QString& fileName);
-    void writeBackup(const std::vector<std::string>& lines);
-    void autosaveIfDue(std::chrono::system_clock::time_point now);
     std::chrono::system_clock::time_point now() const;
 
     Interaction& interaction_;
@@ -134,6 +133,7 @@ private:
     LogCheckPanel* logCheckPanel_ = nullptr;
     std::array<AccessibleLabel*, 4> statusPanels_{};
     BackupNotice* backupNotice_ = nullptr;
+    Autosave* autosave_ = nullptr;
     std::unique_ptr<HistoryKeeper> history_;
     QTimer* Timer1 = nullptr;
     TForm2* Form2 = nullptr;
@@ -147,10 +147,6 @@ private:
     kobalog::WorkedMarks Worked40;
     kobalog::WorkedMarks Worked80;
     int TagCursor = 0;
-
-    // Autosave: a change since the last backup, and when the last one was written.
-    bool logChangedSinceBackup_ = false;
-    std::chrono::system_clock::time_point lastBackup_;
 };
 
 template <typename Body>

@@ -519,6 +519,12 @@ BuiltLog buildCabrilloLog(const StationData& station, const QsoLineContext& cont
     return log;
 }
 
+void numberQsoRows(LogSheet& sheet, const std::vector<int>& qsoRows) {
+    for (int row : qsoRows) {
+        sheet.setCell(kColNumber, row, std::to_string(row));
+    }
+}
+
 std::optional<std::string> tagValue(std::string_view line, std::string_view tag) {
     std::optional<std::string_view> text = textAfterTag(line, tag);
     if (!text) {
