@@ -1,11 +1,11 @@
 #include "AdifExport.h"
 
-#include <QFile>
 #include <QStringList>
 #include <utility>
 
 #include "Cp1252.h"
 #include "Interaction.h"
+#include "LocalPath.h"
 #include "SaveFolder.h"
 #include "adif.h"
 #include "text_file.h"
@@ -15,11 +15,12 @@
 #endif
 
 AdifExport::AdifExport(QWidget& window, Interaction& interaction, const SaveFolder& saveFolder,
-                       kobalog::TimeSource timeSource)
+                       kobalog::TimeSource timeSource, const kobalog::TextFileWriter& fileWriter)
     : window_(window),
       interaction_(interaction),
       saveFolder_(saveFolder),
-      timeSource_(std::move(timeSource)) {}
+      timeSource_(std::move(timeSource)),
+      fileWriter_(fileWriter) {}
 
 QString AdifExport::proposedFile(const std::string& defaultLogName) const {
     return saveFolder_.proposedPath(cp1252::toQt(kobalog::adifFileName(defaultLogName)));
@@ -34,7 +35,7 @@ void AdifExport::run(const Log& log) {
     const auto now = timeSource_ ? timeSource_() : std::chrono::system_clock::now();
     const kobalog::AdifLog adif =
         kobalog::buildAdifLog(log.station, log.context, log.sheet, now, KOBALOG_VERSION);
-    kobalog::writeTextFile(QFile::encodeName(fileName).toStdString(), adif.lines);
+    fileWriter_.write(localPath(fileName), adif.lines);
     if (adif.leftOut.empty()) {
         return;
     }

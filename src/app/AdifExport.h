@@ -6,6 +6,7 @@
 #include "cabrillo.h"
 #include "clock.h"
 #include "log_sheet.h"
+#include "text_file.h"
 
 class Interaction;
 class QWidget;
@@ -23,9 +24,9 @@ public:
         std::string defaultLogName;
     };
 
-    // The export proposes its file in `saveFolder`.
+    // The export proposes its file in `saveFolder` and writes it with `fileWriter`.
     AdifExport(QWidget& window, Interaction& interaction, const SaveFolder& saveFolder,
-               kobalog::TimeSource timeSource);
+               kobalog::TimeSource timeSource, const kobalog::TextFileWriter& fileWriter);
 
     // Asks for the file and writes it. Throws kobalog::Error when it cannot be written; after a
     // write, tells the operator which QSOs lost which field.
@@ -40,4 +41,5 @@ private:
     Interaction& interaction_;
     const SaveFolder& saveFolder_;
     kobalog::TimeSource timeSource_;
+    const kobalog::TextFileWriter& fileWriter_;
 };

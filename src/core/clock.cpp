@@ -1,7 +1,5 @@
 #include "clock.h"
 
-#include <time.h>
-
 #include "error.h"
 #include "text.h"
 
@@ -96,19 +94,6 @@ std::optional<int> minutesOfDay(std::string_view text) {
         return std::nullopt;
     }
     return hours * 60 + minutes;
-}
-
-double utcOffsetDays(std::chrono::seconds localMinusUtc) {
-    return static_cast<double>(localMinusUtc.count()) / 86400.0;
-}
-
-std::chrono::seconds systemLocalOffset(std::chrono::system_clock::time_point instant) {
-    const time_t seconds = std::chrono::system_clock::to_time_t(instant);
-    struct tm local {};
-    if (localtime_r(&seconds, &local) == nullptr) {
-        return std::chrono::seconds{0};
-    }
-    return std::chrono::seconds{local.tm_gmtoff};
 }
 
 }  // namespace kobalog

@@ -52,12 +52,6 @@ inline bool crossesMidnight(int minutesBefore, int minutes) {
     return minutesBefore >= 23 * 60 && minutes < 60;
 }
 
-// Returns local time minus UTC in days for an offset given in seconds east of UTC.
-double utcOffsetDays(std::chrono::seconds localMinusUtc);
-
-// Returns the current offset of the system's local time from UTC, in seconds east of UTC.
-std::chrono::seconds systemLocalOffset(std::chrono::system_clock::time_point instant);
-
 // Where the window takes the current instant from; tests put a fixed one in.
 using TimeSource = std::function<std::chrono::system_clock::time_point()>;
 
