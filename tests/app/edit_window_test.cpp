@@ -251,6 +251,31 @@ TEST_F(EditWindowTest, RenumberMendsTheSerialsFromTheCurrentRowInOneStep) {
     EXPECT_EQ(column(4, 4), (QStringList{"001", "007", "", "004"}));
 }
 
+TEST_F(EditWindowTest, QsoFromTheLoggingWindowIsUndoneFromTheMenuWithTheRowsItMoved) {
+    TForm1& w = startWithQsos(2, 6, 0);
+    w.sheetModel().setCellText(kobalog::kColWorkedCall, 2, "OH9NOTE");  // no frequency
+    w.sheetModel().setCellText(kobalog::kColWorkedCall, 3, "OH8NOTE");
+    w.sheet().setRowCount(4);
+    w.sheetModel().refreshRows(0, 3);
+    QTest::mouseClick(w.CBLogon, Qt::LeftButton);
+    w.CallEdit->setFocus();
+    type("oh3xyz");
+    press(Qt::Key_Return);
+    type("15pp");
+    press(Qt::Key_Return);
+    ASSERT_EQ(cell(6, 2), "OH3XYZ");
+    EXPECT_EQ(column(6, 5), (QStringList{"OH0AA", "OH1AA", "OH3XYZ", "OH9NOTE", "OH8NOTE"}));
+    EXPECT_EQ(w.sheetModel().rowCount(), 5);
+
+    editCommand("Undo")->trigger();
+    EXPECT_EQ(w.sheetModel().rowCount(), 4);
+    EXPECT_EQ(column(6, 4), (QStringList{"OH0AA", "OH1AA", "OH9NOTE", "OH8NOTE"}));
+    EXPECT_EQ(cell(1, 2), "");
+    editCommand("Redo")->trigger();
+    EXPECT_EQ(cell(6, 2), "OH3XYZ");
+    EXPECT_EQ(cell(4, 2), "003");
+}
+
 TEST_F(EditWindowTest, NewAndOpenStartAFreshHistory) {
     TForm1& w = startWithQsos(2, 6, 0);
     type("x");
