@@ -172,6 +172,8 @@ void TForm1::wireLogCheck() {
         connect(combo, &QComboBox::editTextChanged, logChecker_,
                 &LogChecker::contextMayHaveChanged);
     }
+    connect(SG1->selectionModel(), &QItemSelectionModel::currentRowChanged, logChecker_,
+            [this](const QModelIndex& current) { logChecker_->cursorOnRow(current.row()); });
     logCheckPanel_ = new LogCheckPanel(*logChecker_, SG1, this);
     addDockWidget(Qt::BottomDockWidgetArea, logCheckPanel_);
     logCheckPanel_->hide();
@@ -397,6 +399,9 @@ void TForm1::SG1KeyDown(int& key) {
         } showResult{*this, cursor, row};
         kobalog::applyEnter(sheet_, cursor, settings);
     });
+    if (currentCell().row == row + 1) {
+        logChecker_->rowOpenedByEnter(row + 1);
+    }
 }
 
 void TForm1::SG1KeyPress(QChar& character) {
@@ -645,6 +650,7 @@ void TForm1::Save1Click() {
     BuildCabrilloLog();
     SaveCabrilloFile(fileName);
     saveFolder_.rememberSavedFile(fileName);
+    logChecker_->releaseRowBeingTyped();
 }
 
 void TForm1::LoadLog(const QString& fileName) {
