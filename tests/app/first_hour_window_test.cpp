@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 
+#include "FixedPitchFont.h"
 #include "LogCheckPanel.h"
 #include "LogChecker.h"
 #include "WindowFixture.h"
@@ -175,7 +176,8 @@ TEST_F(FirstHourTest, AFileThatIsNoLogIsRefusedAndChangesNothing) {
     w.sheetModel().setCellText(1, 0, "3510");
     w.sheetModel().setCellText(6, 0, "OH1AA");
     writeFile("notes.txt", "Send the log by 30 September.\r\nQSL via bureau\r\n");
-    writeFile("picture.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 24));
+    const char png[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10";
+    writeFile("picture.png", QByteArray(png, sizeof png - 1));
     writeFile("logbook.adi",
               "<ADIF_VER:5>3.1.4\n<EOH>\n<CALL:5>OH1AA <QSO_DATE:8>20170917 <EOR>\n");
     for (const QString name : {"notes.txt", "picture.png", "logbook.adi"}) {
@@ -293,4 +295,18 @@ TEST_F(FirstHourTest, TheAutosaveNoticeFitsTheStatusBarAndIsAnnounced) {
         accessible->text(QAccessible::Description),
         QStringLiteral("Autosave failed: Cannot create file Bak.log. Retrying every minute."));
     EXPECT_FALSE(accessible->state().invisible);
+}
+
+// A desktop whose named family draws proportionally still gets columns that line up.
+TEST(FixedPitchFontTest, FallsBackToAFontWhoseLettersTakeEqualWidths) {
+    const QFont proportional(QStringLiteral("DejaVu Sans"), 10);
+    const QFontMetrics asked(proportional);
+    if (asked.horizontalAdvance(QChar('i')) == asked.horizontalAdvance(QChar('W'))) {
+        GTEST_SKIP() << "no proportional font here to fall back from";
+    }
+    const QFont chosen = fixedPitchFont(proportional);
+    const QFontMetrics shown(chosen);
+    EXPECT_EQ(shown.horizontalAdvance(QChar('i')), shown.horizontalAdvance(QChar('W')))
+        << QFontInfo(chosen).family().toStdString();
+    EXPECT_EQ(chosen.pointSizeF(), 10.0);
 }
