@@ -378,7 +378,8 @@ std::string CellRules::describe(const Finding& finding, const LogSheet& sheet) c
                    (bandOf(kHz) == '4' ? "40" : "80") + " m " + rowText(finding.relatedRow);
         }
         case Problem::FrequencyWithoutCall:
-            return "No callsign: this row is not written to the log file nor counted in the score";
+            return "No callsign: this row is neither written to the log file nor counted in the "
+                   "score";
         case Problem::CallWithoutFrequency:
             return "No frequency: this QSO is not written to the log file";
         case Problem::DataWithoutQso:
