@@ -31,7 +31,10 @@ LogChecker::LogChecker(LogSheetModel& model, ContextSource context, QObject* par
             [this](const QModelIndex&, int first, int last) { checkRows(first, last); });
     connect(&model_, &QAbstractItemModel::rowsRemoved, this,
             [this](const QModelIndex&, int first, int) { checkRows(first, first - 1); });
-    connect(&model_, &QAbstractItemModel::modelReset, this, &LogChecker::checkAll);
+    connect(&model_, &QAbstractItemModel::modelReset, this, [this] {
+        check_.holdBackRowBeingTyped(model_.sheet(), -1);  // a new log: every row is checked
+        checkAll();
+    });
     // Rows moved in or out are told while the sheet is still moving them; once the step is
     // done, the rows from the move down are checked against the sheet as it stands.
     connect(&model_, &LogSheetModel::changeShown, this, [this](const kobalog::SheetChange& change) {
@@ -54,6 +57,30 @@ void LogChecker::contextMayHaveChanged() {
 void LogChecker::flush() {
     if (contextTimer_.isActive()) {
         checkAllIfContextChanged();
+    }
+}
+
+void LogChecker::rowOpenedByEnter(int row) {
+    holdBack(row);
+}
+
+void LogChecker::cursorOnRow(int row) {
+    if (check_.rowBeingTyped() >= 0 && row != check_.rowBeingTyped()) {
+        holdBack(-1);
+    }
+}
+
+void LogChecker::releaseRowBeingTyped() {
+    holdBack(-1);
+}
+
+void LogChecker::holdBack(int row) {
+    const std::vector<int> changed = check_.holdBackRowBeingTyped(model_.sheet(), row);
+    for (int changedRow : changed) {
+        model_.refreshFindings(changedRow, changedRow);
+    }
+    if (!changed.empty()) {
+        emit findingsChanged();
     }
 }
 

@@ -175,6 +175,8 @@ void TForm1::wireLogCheck() {
         connect(combo, &QComboBox::editTextChanged, logChecker_,
                 &LogChecker::contextMayHaveChanged);
     }
+    connect(SG1->selectionModel(), &QItemSelectionModel::currentRowChanged, logChecker_,
+            [this](const QModelIndex& current) { logChecker_->cursorOnRow(current.row()); });
     logCheckPanel_ = new LogCheckPanel(*logChecker_, SG1, this);
     addDockWidget(Qt::BottomDockWidgetArea, logCheckPanel_);
     logCheckPanel_->hide();
@@ -386,11 +388,15 @@ void TForm1::SG1KeyDown(int& key) {
     }
     const kobalog::EntrySettings settings = entrySettings();
     kobalog::Cursor cursor = currentCell();
+    const int row = cursor.row;
     guard([&] {
         sheetModel_->edits().apply(cursor, [&](kobalog::LogSheet& sheet, kobalog::Cursor& at) {
             kobalog::applyEnter(sheet, at, settings);
         });
     });
+    if (currentCell().row == row + 1) {
+        logChecker_->rowOpenedByEnter(row + 1);
+    }
 }
 
 void TForm1::SG1KeyPress(QChar& character) {
@@ -633,6 +639,7 @@ void TForm1::Save1Click() {
     BuildCabrilloLog();
     SaveCabrilloFile(fileName);
     saveFolder_.rememberSavedFile(fileName);
+    logChecker_->releaseRowBeingTyped();
 }
 
 void TForm1::LoadLog(const QString& fileName) {
