@@ -1,0 +1,197 @@
+#include "country_file.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <iterator>
+
+#include "text.h"
+
+namespace kobalog {
+
+namespace {
+
+constexpr std::size_t kHeaderFields = 8;
+// Longer entries are no prefix or callsign; a damaged file must not fill the tables with them.
+constexpr std::size_t kMaxEntryLength = 24;
+// The real file is about 330 kB; anything far larger is not a country file.
+constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
+
+bool isBlankByte(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isBlankByte(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlankByte(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool isCallCharacter(char c) {
+    return (c >= 'A' && c <= 'Z') || isDigit(c) || c == '/';
+}
+
+// An entry without its overrides of zone, position, continent and time: "OH(15)[18]" is "OH".
+std::string_view withoutOverrides(std::string_view entry) {
+    return entry.substr(0, entry.find_first_of("([<{~"));
+}
+
+// The country-file spelling of a main prefix for the NRAU question: "*JW/b" is "JW".
+std::string plainMainPrefix(std::string_view prefix) {
+    if (!prefix.empty() && prefix.front() == '*') {
+        prefix.remove_prefix(1);
+    }
+    return std::string(prefix.substr(0, prefix.find('/')));
+}
+
+// Marks after a slash that say how a station works, not where.
+bool isOperatingMark(std::string_view part) {
+    constexpr std::array<std::string_view, 5> kMarks = {"MM", "AM", "QRP", "QRPP", "LH"};
+    if (part.size() == 1) {
+        return !isDigit(part[0]);
+    }
+    return std::find(kMarks.begin(), kMarks.end(), part) != kMarks.end();
+}
+
+// The prefix of a callsign: what comes before the call area digits that precede the final
+// letters ("0H" of "0H2ABC", "3DA" of "3DA0RU"); the whole text when it has no such digits.
+std::string_view callPrefix(std::string_view call) {
+    std::size_t end = call.size();
+    while (end > 0 && !isDigit(call[end - 1])) {
+        --end;
+    }
+    if (end == call.size()) {
+        return call;  // no letters after the digits: a prefix such as "OH0"
+    }
+    std::size_t start = end;
+    while (start > 0 && isDigit(call[start - 1])) {
+        --start;
+    }
+    return start == 0 ? call.substr(0, end) : call.substr(0, start);
+}
+
+}  // namespace
+
+CountryFile CountryFile::parse(std::string_view text) {
+    CountryFile file;
+    while (!text.empty()) {
+        const std::size_t end = text.find(';');
+        std::string_view record = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+
+        std::array<std::string_view, kHeaderFields> header{};
+        std::size_t fields = 0;
+        while (fields < kHeaderFields) {
+            const std::size_t colon = record.find(':');
+            if (colon == std::string_view::npos) {
+                break;
+            }
+            header[fields++] = trimmed(record.substr(0, colon));
+            record.remove_prefix(colon + 1);
+        }
+        if (fields < kHeaderFields || header[0].empty() || header[7].empty()) {
+            continue;
+        }
+        const int index = static_cast<int>(file.countries_.size());
+        file.countries_.push_back({std::string(header[0]), plainMainPrefix(header[7])});
+
+        while (!record.empty()) {
+            const std::size_t separator = record.find_first_of(", \t\r\n");
+            std::string_view entry = record.substr(0, separator);
+            record.remove_prefix(separator == std::string_view::npos ? record.size()
+                                                                     : separator + 1);
+            const bool exact = !entry.empty() && entry.front() == '=';
+            if (exact) {
+                entry.remove_prefix(1);
+            }
+            entry = withoutOverrides(entry);
+            if (entry.empty() || entry.size() > kMaxEntryLength ||
+                !std::all_of(entry.begin(), entry.end(), isCallCharacter)) {
+                continue;
+            }
+            // The first country to name a prefix or call keeps it.
+            (exact ? file.exactCalls_ : file.prefixes_).emplace(std::string(entry), index);
+            if (!exact) {
+                file.longestPrefixLength_ = std::max(file.longestPrefixLength_, entry.size());
+            }
+        }
+    }
+    return file;
+}
+
+std::optional<CountryFile> CountryFile::read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    bytes.resize(kMaxFileBytes + 1);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad() || static_cast<std::size_t>(in.gcount()) > kMaxFileBytes) {
+        return std::nullopt;
+    }
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    CountryFile file = parse(bytes);
+    if (file.countries_.empty()) {
+        return std::nullopt;
+    }
+    return file;
+}
+
+const Country* CountryFile::longestPrefix(std::string_view text) const {
+    for (std::size_t length = std::min(text.size(), longestPrefixLength_); length > 0; --length) {
+        const auto found = prefixes_.find(text.substr(0, length));
+        if (found != prefixes_.end()) {
+            return &countries_[static_cast<std::size_t>(found->second)];
+        }
+    }
+    return nullptr;
+}
+
+CallCountry CountryFile::countryOf(std::string_view call) const {
+    if (const auto exact = exactCalls_.find(call); exact != exactCalls_.end()) {
+        return {&countries_[static_cast<std::size_t>(exact->second)], std::string(call)};
+    }
+    std::array<std::string_view, 2> places{};  // the parts that may say where
+    std::size_t placeCount = 0;
+    std::optional<char> areaDigit;
+    std::string_view rest = call;
+    while (true) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
+        if (part.size() == 1 && isDigit(part[0]) && placeCount > 0) {
+            areaDigit = part[0];
+        } else if (!part.empty() && !(placeCount > 0 && isOperatingMark(part)) &&
+                   placeCount < places.size()) {
+            places[placeCount++] = part;
+        }
+        if (slash == std::string_view::npos) {
+            break;
+        }
+        rest.remove_prefix(slash + 1);
+    }
+    if (placeCount == 0) {
+        return {nullptr, std::string(call)};
+    }
+    if (placeCount == 2) {
+        // "OH0/DL1ABC", "DL1ABC/OH": the shorter part is the prefix of the place worked from.
+        const std::string_view prefix = places[1].size() < places[0].size() ? places[1] : places[0];
+        return {longestPrefix(prefix), std::string(prefix)};
+    }
+    const std::string_view base = places[0];
+    const std::string_view prefix = callPrefix(base);
+    if (areaDigit) {
+        std::string moved(prefix);
+        moved += *areaDigit;
+        if (const Country* country = longestPrefix(moved)) {
+            return {country, moved};
+        }
+    }
+    return {longestPrefix(base), std::string(prefix)};
+}
+
+}  // namespace kobalog
