@@ -118,14 +118,15 @@ public:
     std::string describe(const Finding& finding, const LogSheet& sheet) const;
 
 private:
-    struct Index;
+    struct State;
     void storeFindings(int row, std::vector<Finding>& scratch);
+    void collect(const LogSheet& sheet, int row, std::vector<Finding>& out) const;
 
     CheckContext context_;
     std::vector<std::vector<Finding>> findings_;  // per row
     int errors_ = 0;
     int warnings_ = 0;
-    std::unique_ptr<Index> index_;  // QSO rows, dupe groups and rows with findings
+    std::unique_ptr<State> state_;  // the rows' index and the cell rules of the context
 };
 
 }  // namespace kobalog

@@ -1,0 +1,161 @@
+#include "log_check_index.h"
+
+#include "text.h"
+
+namespace kobalog {
+
+void CheckIndex::reset(int rows) {
+    qsoRows.reset(rows);
+    findingRows.reset(rows);
+    links_.assign(static_cast<std::size_t>(rows), {});
+    groups_.clear();
+    groupKeys_.clear();
+    // Room for a group per row, so that checking a whole log never grows the table.
+    groups_.reserve(static_cast<std::size_t>(rows));
+    groupKeys_.reserve(static_cast<std::size_t>(rows));
+    slots_.assign(std::bit_ceil(std::max<std::size_t>(64, static_cast<std::size_t>(rows) * 2)), {});
+}
+
+void CheckIndex::resize(int rows) {
+    links_.resize(static_cast<std::size_t>(rows));
+    qsoRows.grow(rows);
+    findingRows.grow(rows);
+}
+
+// Puts a QSO's dupe key, its band and its call in capitals, and the key's hash (FNV-1a) into
+// keyBuffer_ and keyHash_; false for a row without a callsign or a readable frequency.
+bool CheckIndex::makeKey(const LogSheet::Row& cells, std::optional<std::int32_t> kHz) {
+    const std::string_view call = trimmedView(cells[kColWorkedCall]);
+    if (call.empty() || !kHz) {
+        return false;
+    }
+    keyBuffer_.assign(1, bandOf(*kHz));
+    keyBuffer_.append(call);
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (char& c : keyBuffer_) {
+        c = toCapital(c);
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    }
+    keyHash_ = static_cast<std::size_t>(hash);
+    return true;
+}
+
+void CheckIndex::prefetchGroupSlot(const LogSheet::Row& cells) {
+    if (makeKey(cells, parseInteger(cells[kColFrequency]))) {
+        __builtin_prefetch(&slots_[keyHash_ & (slots_.size() - 1)]);
+    }
+}
+
+int CheckIndex::findOrAddGroup(const std::string& key, std::size_t hash) {
+    const auto tag = static_cast<std::uint32_t>(hash >> 32);
+    std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const Slot& entry = slots_[slot];
+        if (entry.group < 0) {
+            break;
+        }
+        if (entry.tag == tag && groupKeys_[static_cast<std::size_t>(entry.group)].text == key) {
+            return entry.group;
+        }
+    }
+    const int added = static_cast<int>(groups_.size());
+    groups_.push_back({});
+    groupKeys_.push_back({key, hash});
+    if (groupKeys_.size() * 2 > slots_.size()) {
+        slots_.assign(slots_.size() * 2, {});
+        mask = slots_.size() - 1;
+        for (std::size_t group = 0; group < groupKeys_.size(); ++group) {
+            placeInSlot(groupKeys_[group].hash, static_cast<int>(group), mask);
+        }
+    } else {
+        placeInSlot(hash, added, mask);
+    }
+    return added;
+}
+
+void CheckIndex::placeInSlot(std::size_t hash, int group, std::size_t mask) {
+    std::size_t slot = hash & mask;
+    while (slots_[slot].group >= 0) {
+        slot = (slot + 1) & mask;
+    }
+    slots_[slot] = {static_cast<std::uint32_t>(hash >> 32), group};
+}
+
+// Calls `touch` for every row of a group.
+template <typename Touch>
+void CheckIndex::forEachInGroup(int group, Touch&& touch) const {
+    for (int row = groups_[static_cast<std::size_t>(group)].first; row >= 0;
+         row = links_[static_cast<std::size_t>(row)].nextSame) {
+        touch(row);
+    }
+}
+
+void CheckIndex::unlink(int row) {
+    RowLinks& self = linksOf(row);
+    Group& group = groups_[static_cast<std::size_t>(self.group)];
+    (self.previousSame >= 0 ? linksOf(self.previousSame).nextSame : group.first) = self.nextSame;
+    (self.nextSame >= 0 ? linksOf(self.nextSame).previousSame : group.last) = self.previousSame;
+    self.group = self.previousSame = self.nextSame = -1;
+}
+
+// Puts a row into a group in row order; rows come in ascending order while a whole log is
+// checked, so that case is one step.
+void CheckIndex::link(int row, int groupIndex) {
+    Group& group = groups_[static_cast<std::size_t>(groupIndex)];
+    RowLinks& self = linksOf(row);
+    self.group = groupIndex;
+    int after = group.last;
+    while (after >= 0 && after > row) {
+        after = linksOf(after).previousSame;
+    }
+    self.previousSame = after;
+    self.nextSame = after >= 0 ? linksOf(after).nextSame : group.first;
+    (after >= 0 ? linksOf(after).nextSame : group.first) = row;
+    (self.nextSame >= 0 ? linksOf(self.nextSame).previousSame : group.last) = row;
+}
+
+void CheckIndex::update(const LogSheet& sheet, int row, std::vector<int>& touched) {
+    const LogSheet::Row& cells = sheet.rowCells(row);
+    const bool isQso = isQsoRow(cells);
+    qsoRows.set(row, isQso);
+    RowLinks& own = linksOf(row);
+    own.facts = readRowFacts(cells);
+    const int newGroup =
+        isQso && makeKey(cells, own.facts.kHz) ? findOrAddGroup(keyBuffer_, keyHash_) : -1;
+    const int oldGroup = own.group;
+    touched.push_back(row);
+    if (newGroup == oldGroup) {
+        return;
+    }
+    auto touchAll = [&](int member) { touched.push_back(member); };
+    if (oldGroup >= 0) {
+        const bool wasFirst = groups_[static_cast<std::size_t>(oldGroup)].first == row;
+        unlink(row);
+        if (wasFirst) {
+            forEachInGroup(oldGroup, touchAll);  // they now refer to another first QSO
+        }
+    }
+    if (newGroup >= 0) {
+        link(row, newGroup);
+        if (groups_[static_cast<std::size_t>(newGroup)].first == row) {
+            forEachInGroup(newGroup, touchAll);
+        }
+    }
+}
+
+void CheckIndex::remove(int row, std::vector<int>& touched) {
+    if (linksOf(row).group >= 0) {
+        const int group = linksOf(row).group;
+        const bool wasFirst = groups_[static_cast<std::size_t>(group)].first == row;
+        unlink(row);
+        if (wasFirst) {
+            forEachInGroup(group, [&](int member) { touched.push_back(member); });
+        }
+    }
+    qsoRows.set(row, false);
+    if (const int next = qsoRows.next(row); next >= 0) {
+        touched.push_back(next);
+    }
+}
+
+}  // namespace kobalog

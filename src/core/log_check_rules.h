@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "log_check.h"
+#include "log_sheet.h"
+
+// What each cell of a QSO row must hold, and the words a finding is told in. The rules read a
+// row and the few facts of its neighbours that the index hands them; they keep no state.
+namespace kobalog {
+
+// The values of a row that later rows compare with, read once.
+struct RowFacts {
+    int minutes = -1;                 // the time as minutes of the day; -1 when it is no HHMM
+    int serial = -1;                  // the sent serial; -1 when it is no number
+    std::optional<std::int32_t> kHz;  // the frequency as the score reads it
+};
+
+RowFacts readRowFacts(const LogSheet::Row& cells);
+
+// True when the row is a QSO line: it has a frequency and a callsign.
+bool isQsoRow(const LogSheet::Row& cells);
+
+// The band a frequency counts on in the score, as one character of a dupe key.
+char bandOf(int kHz);
+
+// What the rules take from the check's context, read once per whole check.
+class CellRules {
+public:
+    CellRules() = default;
+    explicit CellRules(const CheckContext& context);
+
+    bool phone() const { return phone_; }
+    bool isMultiplier(std::string_view code) const;
+
+    // The findings of one row, in column order, appended to `out`. `before` is the previous QSO
+    // row's facts (nullptr for the first QSO), `previous` its row, and `firstOfGroup` the first
+    // QSO of the row's dupe group (or -1).
+    void collect(const LogSheet::Row& cells, int row, const RowFacts& own, const RowFacts* before,
+                 int previous, int firstOfGroup, std::vector<Finding>& out) const;
+
+    // Returns the finding's text in plain words (code page 1252).
+    std::string describe(const Finding& finding, const LogSheet& sheet) const;
+
+private:
+    static std::optional<std::size_t> codeSlot(std::string_view code);
+
+    std::string ownRegion_;
+    bool phone_ = true;  // every mode but CW reads as phone
+    bool nrauSegments_ = false;
+    std::array<bool, std::size_t{26} * 26> multiplierCodes_{};
+};
+
+}  // namespace kobalog
