@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <iterator>
 
 #include "text.h"
 
@@ -14,6 +13,26 @@ namespace {
 constexpr std::size_t kHeaderFields = 8;
 // Longer entries are no prefix or callsign; a damaged file must not fill the tables with them.
 constexpr std::size_t kMaxEntryLength = 24;
+// Longer prefixes are not kept apart in the length mask; no real prefix comes near.
+constexpr std::size_t kMaxPrefixLength = 31;
+
+constexpr std::uint64_t kHashBasis = 14695981039346656037ULL;
+constexpr std::uint64_t kHashPrime = 1099511628211ULL;
+
+// FNV-1a, so that the hashes of all prefixes of a text come in one pass.
+std::uint64_t hashStep(std::uint64_t hash, char c) {
+    return (hash ^ static_cast<unsigned char>(c)) * kHashPrime;
+}
+
+std::uint64_t hashOf(std::string_view text) {
+    std::uint64_t hash = kHashBasis;
+    for (char c : text) {
+        hash = hashStep(hash, c);
+    }
+    return hash;
+}
+// The real file has about 350; the tables number them in 16 bits.
+constexpr std::size_t kMaxCountries = 30000;
 // The real file is about 330 kB; anything far larger is not a country file.
 constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
 
@@ -76,6 +95,57 @@ std::string_view callPrefix(std::string_view call) {
 
 }  // namespace
 
+void CountryFile::KeyTable::add(std::string_view key, std::uint64_t hash, int country) {
+    if (find(key, hash) >= 0) {
+        return;
+    }
+    if ((used_ + 1) * 2 > slots_.size()) {
+        grow();
+    }
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t slot = static_cast<std::size_t>(hash) & mask;
+    while (slots_[slot].country >= 0) {
+        slot = (slot + 1) & mask;
+    }
+    slots_[slot] = {hash, static_cast<std::uint32_t>(bytes_.size()),
+                    static_cast<std::uint16_t>(key.size()), static_cast<std::int16_t>(country)};
+    bytes_.append(key);
+    ++used_;
+    filter_[filterBit(hash) / 64] |= std::uint64_t{1} << (filterBit(hash) % 64);
+}
+
+int CountryFile::KeyTable::find(std::string_view key, std::uint64_t hash) const {
+    if ((filter_[filterBit(hash) / 64] >> (filterBit(hash) % 64) & 1U) == 0) {
+        return -1;
+    }
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t slot = static_cast<std::size_t>(hash) & mask;; slot = (slot + 1) & mask) {
+        const Slot& entry = slots_[slot];
+        if (entry.country < 0) {
+            return -1;
+        }
+        if (entry.hash == hash && entry.length == key.size() &&
+            std::string_view(bytes_).substr(entry.offset, entry.length) == key) {
+            return entry.country;
+        }
+    }
+}
+
+void CountryFile::KeyTable::grow() {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    const std::size_t mask = slots_.size() - 1;
+    for (const Slot& entry : old) {
+        if (entry.country >= 0) {
+            std::size_t slot = static_cast<std::size_t>(entry.hash) & mask;
+            while (slots_[slot].country >= 0) {
+                slot = (slot + 1) & mask;
+            }
+            slots_[slot] = entry;
+        }
+    }
+}
+
 CountryFile CountryFile::parse(std::string_view text) {
     CountryFile file;
     while (!text.empty()) {
@@ -93,7 +163,8 @@ CountryFile CountryFile::parse(std::string_view text) {
             header[fields++] = trimmed(record.substr(0, colon));
             record.remove_prefix(colon + 1);
         }
-        if (fields < kHeaderFields || header[0].empty() || header[7].empty()) {
+        if (fields < kHeaderFields || header[0].empty() || header[7].empty() ||
+            file.countries_.size() >= kMaxCountries) {
             continue;
         }
         const int index = static_cast<int>(file.countries_.size());
@@ -113,10 +184,9 @@ CountryFile CountryFile::parse(std::string_view text) {
                 !std::all_of(entry.begin(), entry.end(), isCallCharacter)) {
                 continue;
             }
-            // The first country to name a prefix or call keeps it.
-            (exact ? file.exactCalls_ : file.prefixes_).emplace(std::string(entry), index);
+            (exact ? file.exactCalls_ : file.prefixes_).add(entry, hashOf(entry), index);
             if (!exact) {
-                file.longestPrefixLength_ = std::max(file.longestPrefixLength_, entry.size());
+                file.prefixLengths_ |= std::uint32_t{1} << std::min(entry.size(), kMaxPrefixLength);
             }
         }
     }
@@ -124,17 +194,20 @@ CountryFile CountryFile::parse(std::string_view text) {
 }
 
 std::optional<CountryFile> CountryFile::read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
         return std::nullopt;
     }
-    std::string bytes;
-    bytes.resize(kMaxFileBytes + 1);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad() || static_cast<std::size_t>(in.gcount()) > kMaxFileBytes) {
+    const std::streamoff size = in.tellg();
+    if (size < 0 || static_cast<std::size_t>(size) > kMaxFileBytes) {
         return std::nullopt;
     }
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!in) {
+        return std::nullopt;
+    }
     CountryFile file = parse(bytes);
     if (file.countries_.empty()) {
         return std::nullopt;
@@ -143,18 +216,27 @@ std::optional<CountryFile> CountryFile::read(const std::string& path) {
 }
 
 const Country* CountryFile::longestPrefix(std::string_view text) const {
-    for (std::size_t length = std::min(text.size(), longestPrefixLength_); length > 0; --length) {
-        const auto found = prefixes_.find(text.substr(0, length));
-        if (found != prefixes_.end()) {
-            return &countries_[static_cast<std::size_t>(found->second)];
+    text = text.substr(0, kMaxEntryLength);
+    std::array<std::uint64_t, kMaxEntryLength + 1> hashes;  // NOLINT: filled before it is read
+    hashes[0] = kHashBasis;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        hashes[i + 1] = hashStep(hashes[i], text[i]);
+    }
+    for (std::size_t length = text.size(); length > 0; --length) {
+        if ((prefixLengths_ >> std::min(length, kMaxPrefixLength) & 1U) == 0) {
+            continue;
+        }
+        const int country = prefixes_.find(text.substr(0, length), hashes[length]);
+        if (country >= 0) {
+            return &countries_[static_cast<std::size_t>(country)];
         }
     }
     return nullptr;
 }
 
 CallCountry CountryFile::countryOf(std::string_view call) const {
-    if (const auto exact = exactCalls_.find(call); exact != exactCalls_.end()) {
-        return {&countries_[static_cast<std::size_t>(exact->second)], std::string(call)};
+    if (const int exact = exactCalls_.find(call, hashOf(call)); exact >= 0) {
+        return {&countries_[static_cast<std::size_t>(exact)], std::string(call)};
     }
     std::array<std::string_view, 2> places{};  // the parts that may say where
     std::size_t placeCount = 0;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 // The country file of contest loggers (cty.dat in the CT9 format, as Debian's hamradio-files
@@ -41,20 +41,38 @@ public:
     CallCountry countryOf(std::string_view call) const;
 
 private:
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const {
-            return std::hash<std::string_view>{}(text);
-        }
+    // Keys (prefixes or calls) to country numbers: open addressing over a flat array, the keys'
+    // bytes kept in one string. A look-up of every prefix of a call hashes the call once.
+    class KeyTable {
+    public:
+        // Adds the key unless it is there; the first country to name a key keeps it.
+        void add(std::string_view key, std::uint64_t hash, int country);
+        // The country of the key, or -1.
+        int find(std::string_view key, std::uint64_t hash) const;
+
+    private:
+        struct Slot {
+            std::uint64_t hash = 0;
+            std::uint32_t offset = 0;
+            std::uint16_t length = 0;
+            std::int16_t country = -1;
+        };
+        void grow();
+        static std::size_t filterBit(std::uint64_t hash) { return (hash >> 40) & 0x3FFFF; }
+        std::vector<Slot> slots_ = std::vector<Slot>(1024);
+        // A bit per hash value's top bits: most keys that are not in the table stop here,
+        // without a look into the larger slots.
+        std::vector<std::uint64_t> filter_ = std::vector<std::uint64_t>(4096);
+        std::size_t used_ = 0;
+        std::string bytes_;
     };
-    using Index = std::unordered_map<std::string, int, TextHash, std::equal_to<>>;
 
     const Country* longestPrefix(std::string_view text) const;
 
     std::vector<Country> countries_;
-    Index prefixes_;
-    Index exactCalls_;
-    std::size_t longestPrefixLength_ = 0;
+    KeyTable prefixes_;
+    KeyTable exactCalls_;
+    std::uint32_t prefixLengths_ = 0;  // bit n set when some prefix has n characters
 };
 
 }  // namespace kobalog
