@@ -236,7 +236,7 @@ const Country* CountryFile::longestPrefix(std::string_view text) const {
 
 CallCountry CountryFile::countryOf(std::string_view call) const {
     if (const int exact = exactCalls_.find(call, hashOf(call)); exact >= 0) {
-        return {&countries_[static_cast<std::size_t>(exact)], std::string(call)};
+        return {&countries_[static_cast<std::size_t>(exact)], call};
     }
     std::array<std::string_view, 2> places{};  // the parts that may say where
     std::size_t placeCount = 0;
@@ -257,23 +257,25 @@ CallCountry CountryFile::countryOf(std::string_view call) const {
         rest.remove_prefix(slash + 1);
     }
     if (placeCount == 0) {
-        return {nullptr, std::string(call)};
+        return {nullptr, call};
     }
     if (placeCount == 2) {
         // "OH0/DL1ABC", "DL1ABC/OH": the shorter part is the prefix of the place worked from.
         const std::string_view prefix = places[1].size() < places[0].size() ? places[1] : places[0];
-        return {longestPrefix(prefix), std::string(prefix)};
+        return {longestPrefix(prefix), prefix};
     }
     const std::string_view base = places[0];
     const std::string_view prefix = callPrefix(base);
-    if (areaDigit) {
-        std::string moved(prefix);
-        moved += *areaDigit;
-        if (const Country* country = longestPrefix(moved)) {
-            return {country, moved};
+    if (areaDigit && prefix.size() < kMaxEntryLength) {
+        std::array<char, kMaxEntryLength> moved{};
+        std::copy(prefix.begin(), prefix.end(), moved.begin());
+        moved[prefix.size()] = *areaDigit;
+        if (const Country* country =
+                longestPrefix(std::string_view(moved.data(), prefix.size() + 1))) {
+            return {country, prefix};
         }
     }
-    return {longestPrefix(base), std::string(prefix)};
+    return {longestPrefix(base), prefix};
 }
 
 }  // namespace kobalog

@@ -20,7 +20,7 @@ struct Country {
 // What the country look-up found: the country, or the prefix that no country has.
 struct CallCountry {
     const Country* country = nullptr;
-    std::string prefix;  // the prefix looked up, such as "0H" of "0H2ABC"
+    std::string_view prefix;  // part of the call: the prefix looked up, such as "0H" of "0H2ABC"
 };
 
 class CountryFile {

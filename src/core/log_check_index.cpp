@@ -7,12 +7,10 @@ namespace kobalog {
 namespace {
 
 // FNV-1a over the key, which holds capitals only.
-std::size_t keyHashOf(std::string_view key) {
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (char c : key) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-    }
-    return static_cast<std::size_t>(hash);
+constexpr std::uint64_t kKeyHashBasis = 14695981039346656037ULL;
+
+std::uint64_t keyHashStep(std::uint64_t hash, char c) {
+    return (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
 }
 
 // One character for the period of a time: 'A' for the first period of the day, '?' for a time
@@ -30,6 +28,8 @@ void DupeGroups::reset(int rows) {
     // Room for a group per row, so that checking a whole log never grows the table.
     groups_.reserve(static_cast<std::size_t>(rows));
     groupKeys_.reserve(static_cast<std::size_t>(rows));
+    keyBytes_.clear();
+    keyBytes_.reserve(static_cast<std::size_t>(rows) * 12);
     slots_.assign(std::bit_ceil(std::max<std::size_t>(64, static_cast<std::size_t>(rows) * 2)), {});
 }
 
@@ -37,7 +37,7 @@ void DupeGroups::resize(int rows) {
     links_.resize(static_cast<std::size_t>(rows));
 }
 
-int DupeGroups::findOrAddGroup(const std::string& key, std::size_t hash) {
+int DupeGroups::findOrAddGroup(std::string_view key, std::size_t hash) {
     const auto tag = static_cast<std::uint32_t>(hash >> 32);
     std::size_t mask = slots_.size() - 1;
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
@@ -45,13 +45,15 @@ int DupeGroups::findOrAddGroup(const std::string& key, std::size_t hash) {
         if (entry.group < 0) {
             break;
         }
-        if (entry.tag == tag && groupKeys_[static_cast<std::size_t>(entry.group)].text == key) {
+        if (entry.tag == tag && keyOf(groupKeys_[static_cast<std::size_t>(entry.group)]) == key) {
             return entry.group;
         }
     }
     const int added = static_cast<int>(groups_.size());
     groups_.push_back({});
-    groupKeys_.push_back({key, hash});
+    groupKeys_.push_back({hash, static_cast<std::uint32_t>(keyBytes_.size()),
+                          static_cast<std::uint32_t>(key.size())});
+    keyBytes_.append(key);
     if (groupKeys_.size() * 2 > slots_.size()) {
         slots_.assign(slots_.size() * 2, {});
         mask = slots_.size() - 1;
@@ -148,29 +150,39 @@ void CheckIndex::resize(int rows) {
     findingRows.grow(rows);
 }
 
-bool CheckIndex::makeKey(const LogSheet::Row& cells, std::optional<std::int32_t> kHz,
-                         std::optional<int> minutes) {
+bool CheckIndex::makeKey(const LogSheet::Row& cells, std::optional<std::int32_t> kHz) {
     const std::string_view call = trimmedView(cells[kColWorkedCall]);
     if (call.empty() || !kHz) {
         return false;
     }
     keyBuffer_.assign(1, bandOf(*kHz));
-    if (minutes && periodMinutes_ > 0) {
-        keyBuffer_ += periodMark(*minutes, periodMinutes_);
-    }
-    const std::size_t start = keyBuffer_.size();
     keyBuffer_.append(call);
-    for (std::size_t i = start; i < keyBuffer_.size(); ++i) {
-        keyBuffer_[i] = toCapital(keyBuffer_[i]);
+    std::uint64_t hash = kKeyHashBasis;
+    for (char& c : keyBuffer_) {
+        c = toCapital(c);
+        hash = keyHashStep(hash, c);
     }
-    keyHash_ = keyHashOf(keyBuffer_);
+    keyHash_ = static_cast<std::size_t>(hash);
     return true;
 }
 
+void CheckIndex::addPeriod(int minutes) {
+    const char mark = periodMark(minutes, periodMinutes_);
+    keyBuffer_ += mark;
+    keyHash_ = static_cast<std::size_t>(keyHashStep(keyHash_, mark));
+}
+
 void CheckIndex::prefetchGroupSlot(const LogSheet::Row& cells) {
-    if (makeKey(cells, parseInteger(cells[kColFrequency]), readRowFacts(cells).minutes)) {
-        dupes_.prefetch(keyHash_);
+    if (!makeKey(cells, parseInteger(cells[kColFrequency]))) {
+        return;
     }
+    if (keepRepeats_) {
+        repeats_.prefetch(keyHash_);
+    }
+    if (periodMinutes_ > 0) {
+        addPeriod(minutesOfRow(cells));
+    }
+    dupes_.prefetch(keyHash_);
 }
 
 void CheckIndex::update(const LogSheet& sheet, int row, std::vector<int>& touched) {
@@ -180,12 +192,14 @@ void CheckIndex::update(const LogSheet& sheet, int row, std::vector<int>& touche
     RowFacts& own = facts_[static_cast<std::size_t>(row)];
     own = readRowFacts(cells);
     touched.push_back(row);
-    const bool keyed = isQso && makeKey(cells, own.kHz, own.minutes);
-    dupes_.place(row, keyed ? &keyBuffer_ : nullptr, keyHash_, touched);
+    const bool keyed = isQso && makeKey(cells, own.kHz);
     if (keepRepeats_) {
-        const bool repeatKeyed = keyed && makeKey(cells, own.kHz, std::nullopt);
-        repeats_.place(row, repeatKeyed ? &keyBuffer_ : nullptr, keyHash_, touched);
+        repeats_.place(row, keyed ? &keyBuffer_ : nullptr, keyHash_, touched);
     }
+    if (keyed && periodMinutes_ > 0) {
+        addPeriod(own.minutes);
+    }
+    dupes_.place(row, keyed ? &keyBuffer_ : nullptr, keyHash_, touched);
 }
 
 void CheckIndex::remove(int row, std::vector<int>& touched) {

@@ -137,9 +137,11 @@ private:
         int previousSame = -1;
         int nextSame = -1;
     };
+    // A group's key: its hash and where its text lies in keyBytes_.
     struct GroupKey {
-        std::string text;
         std::size_t hash;
+        std::uint32_t offset;
+        std::uint32_t length;
     };
     // Group numbers by key hash; the slot keeps part of the hash so that most probes never read
     // a key. Its size is a power of two, at most half full.
@@ -149,7 +151,10 @@ private:
     };
 
     RowLinks& linksOf(int row) { return links_[static_cast<std::size_t>(row)]; }
-    int findOrAddGroup(const std::string& key, std::size_t hash);
+    int findOrAddGroup(std::string_view key, std::size_t hash);
+    std::string_view keyOf(const GroupKey& key) const {
+        return std::string_view(keyBytes_).substr(key.offset, key.length);
+    }
     void placeInSlot(std::size_t hash, int group, std::size_t mask);
     template <typename Touch>
     void forEachInGroup(int group, Touch&& touch) const;
@@ -159,6 +164,7 @@ private:
     std::vector<RowLinks> links_;
     std::vector<Group> groups_;
     std::vector<GroupKey> groupKeys_;
+    std::string keyBytes_;  // the texts of all keys, back to back
     std::vector<Slot> slots_{std::vector<Slot>(64)};
 };
 
@@ -190,11 +196,12 @@ public:
     RowBits findingRows;
 
 private:
-    // Puts a QSO's dupe key, its band, its period (or none) and its call in capitals, and the
-    // key's hash into keyBuffer_ and keyHash_; false for a row without a callsign or a readable
-    // frequency.
-    bool makeKey(const LogSheet::Row& cells, std::optional<std::int32_t> kHz,
-                 std::optional<int> minutes);
+    // Puts a QSO's key over all periods, its band and its call in capitals, and the key's hash
+    // into keyBuffer_ and keyHash_; false for a row without a callsign or a readable frequency.
+    bool makeKey(const LogSheet::Row& cells, std::optional<std::int32_t> kHz);
+    // Turns that key into the dupe key of a contest with periods: the period of the time after
+    // the call. Its hash follows from the first one, so that both are found in one pass.
+    void addPeriod(int minutes);
 
     std::vector<RowFacts> facts_;
     DupeGroups dupes_;

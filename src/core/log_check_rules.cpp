@@ -149,10 +149,26 @@ std::string callForCountry(std::string_view cell) {
     return toCapitals(trimmedView(cell));
 }
 
+// The same in a buffer of the caller's, for the look-up of every row; a text longer than any
+// callsign gives nothing.
+std::optional<std::string_view> callForCountry(std::string_view cell,
+                                               std::array<char, 32>& buffer) {
+    cell = trimmedView(cell);
+    if (cell.size() > buffer.size()) {
+        return std::nullopt;
+    }
+    std::transform(cell.begin(), cell.end(), buffer.begin(), toCapital);
+    return std::string_view(buffer.data(), cell.size());
+}
+
 }  // namespace
 
 char bandOf(int kHz) {
     return countsOn40Meters(kHz) ? '4' : '8';
+}
+
+int minutesOfRow(const LogSheet::Row& cells) {
+    return minutesOfDay(cells[kColTime]).value_or(-1);
 }
 
 RowFacts readRowFacts(const LogSheet::Row& cells) {
@@ -396,8 +412,11 @@ void CellRules::collect(const LogSheet::Row& cells, int row, const RowFacts& own
     }
     // The country of the call, where the country file is at hand.
     const Country* country = nullptr;
-    if (countries_ && callShaped) {
-        country = countries_->countryOf(callForCountry(cell(kColWorkedCall))).country;
+    std::array<char, 32> callBuffer;  // NOLINT: filled before it is read
+    const auto call =
+        callShaped && countries_ ? callForCountry(cell(kColWorkedCall), callBuffer) : std::nullopt;
+    if (call) {
+        country = countries_->countryOf(*call).country;
         if (country == nullptr) {
             add(Problem::CallOfNoCountry);
         } else if (contest_->nrauCountriesOnly && !isNrauCountry(country->mainPrefix)) {
@@ -476,8 +495,8 @@ std::string CellRules::describe(const Finding& finding, const LogSheet& sheet) c
         }
         case Problem::CallOfNoCountry: {
             const std::string call = callForCountry(value(kColWorkedCall));
-            const std::string prefix =
-                countries_ ? countries_->countryOf(call).prefix : std::string();
+            const std::string prefix(countries_ ? countries_->countryOf(call).prefix
+                                                : std::string_view());
             std::string text = call + ": no country has the prefix " + prefix;
             // The digit zero typed for the letter O, as in "0H2ABC".
             std::string withLetterO = call;

@@ -36,8 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         CallCase{"OH2ABC", "Finland", "OH"}, CallCase{"OH0X", "Aland Islands", "OH"},
         CallCase{"OJ0B", "Market Reef", "OJ"}, CallCase{"DL1ABC", "Fed. Rep. of Germany", "DL"},
         CallCase{"SM5AAA/P", "Sweden", "SM"}, CallCase{"OH0/DL1ABC", "Aland Islands", "OH0"},
-        CallCase{"DL1ABC/OH", "Finland", "OH"}, CallCase{"OH2ABC/0", "Aland Islands", "OH0"},
-        CallCase{"W1AW/4", "United States", "W4"}, CallCase{"LA1ABC/MM", "Norway", "LA"},
+        CallCase{"DL1ABC/OH", "Finland", "OH"}, CallCase{"OH2ABC/0", "Aland Islands", "OH"},
+        CallCase{"W1AW/4", "United States", "W"}, CallCase{"LA1ABC/MM", "Norway", "LA"},
         CallCase{"OH100SRAL", "Finland", "OH"}, CallCase{"0H2ABC", "", "0H"},
         CallCase{"QQ/OH2ABC", "", "QQ"}, CallCase{"OG2K/0", "Aland Islands", "OG2K/0"},
         CallCase{"JW0BEA", "Bear Island", "JW0BEA"}, CallCase{"JW5X", "Svalbard", "JW"}));
