@@ -187,6 +187,8 @@ CountryFile CountryFile::parse(std::string_view text) {
             (exact ? file.exactCalls_ : file.prefixes_).add(entry, hashOf(entry), index);
             if (!exact) {
                 file.prefixLengths_ |= std::uint32_t{1} << std::min(entry.size(), kMaxPrefixLength);
+                std::uint8_t& longest = file.longestByStart_[startOf(entry)];
+                longest = std::max(longest, static_cast<std::uint8_t>(entry.size()));
             }
         }
     }
@@ -215,8 +217,29 @@ std::optional<CountryFile> CountryFile::read(const std::string& path) {
     return file;
 }
 
+std::size_t CountryFile::startIndex(char c) {
+    if (c >= 'A' && c <= 'Z') {
+        return static_cast<std::size_t>(c - 'A');
+    }
+    if (isDigit(c)) {
+        return static_cast<std::size_t>(26 + (c - '0'));
+    }
+    return kStarts - 2;  // '/'; the last index is for a text of one character
+}
+
+std::size_t CountryFile::startOf(std::string_view text) {
+    const std::size_t second = text.size() > 1 ? startIndex(text[1]) : kStarts - 1;
+    return startIndex(text[0]) * kStarts + second;
+}
+
 const Country* CountryFile::longestPrefix(std::string_view text) const {
-    text = text.substr(0, kMaxEntryLength);
+    if (text.empty()) {
+        return nullptr;
+    }
+    // One-character prefixes ("K", "F") are kept under their own start as well as under none.
+    const std::size_t longest = std::max<std::size_t>(longestByStart_[startOf(text)],
+                                                      longestByStart_[startOf(text.substr(0, 1))]);
+    text = text.substr(0, std::min<std::size_t>(longest, kMaxEntryLength));
     std::array<std::uint64_t, kMaxEntryLength + 1> hashes;  // NOLINT: filled before it is read
     hashes[0] = kHashBasis;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -237,6 +260,10 @@ const Country* CountryFile::longestPrefix(std::string_view text) const {
 CallCountry CountryFile::countryOf(std::string_view call) const {
     if (const int exact = exactCalls_.find(call, hashOf(call)); exact >= 0) {
         return {&countries_[static_cast<std::size_t>(exact)], call};
+    }
+    if (call.find('/') == std::string_view::npos) {  // most calls
+        const Country* country = longestPrefix(call);
+        return {country, country != nullptr ? std::string_view() : callPrefix(call)};
     }
     std::array<std::string_view, 2> places{};  // the parts that may say where
     std::size_t placeCount = 0;

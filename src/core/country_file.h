@@ -20,7 +20,8 @@ struct Country {
 // What the country look-up found: the country, or the prefix that no country has.
 struct CallCountry {
     const Country* country = nullptr;
-    std::string_view prefix;  // part of the call: the prefix looked up, such as "0H" of "0H2ABC"
+    std::string_view
+        prefix;  // part of the call: the prefix no country has, such as "0H" of "0H2ABC"
 };
 
 class CountryFile {
@@ -73,6 +74,12 @@ private:
     KeyTable prefixes_;
     KeyTable exactCalls_;
     std::uint32_t prefixLengths_ = 0;  // bit n set when some prefix has n characters
+    // The length of the longest prefix that begins with each pair of characters (letters,
+    // digits, '/'), so that most calls are looked up at two or three lengths only.
+    std::vector<std::uint8_t> longestByStart_ = std::vector<std::uint8_t>(kStarts * kStarts);
+    static constexpr std::size_t kStarts = 38;
+    static std::size_t startIndex(char c);
+    static std::size_t startOf(std::string_view text);
 };
 
 }  // namespace kobalog

@@ -49,7 +49,8 @@ void LogCheck::checkAll(const LogSheet& sheet, CheckContext context) {
     findings_.resize(static_cast<std::size_t>(rows));
     errors_ = 0;
     warnings_ = 0;
-    // One pass: a row's findings depend only on the rows before it and itself.
+    // One pass: a row's findings depend only on the rows before it, itself and the first QSO.
+    FirstQso first{-1, -1};
     std::vector<int> ignored;
     std::vector<Finding> scratch;
     constexpr int kPrefetchDistance = 8;
@@ -59,8 +60,11 @@ void LogCheck::checkAll(const LogSheet& sheet, CheckContext context) {
         }
         ignored.clear();
         state_->index.update(sheet, row, ignored);
+        if (first.row < 0) {
+            first = firstQso();
+        }
         scratch.clear();
-        collect(sheet, row, scratch);
+        collect(sheet, row, first, scratch);
         if (!scratch.empty()) {
             storeFindings(row, scratch);
         }
@@ -104,12 +108,13 @@ std::vector<int> LogCheck::rowsChanged(const LogSheet& sheet, int first, int las
 
     std::vector<int> changed;
     std::vector<Finding> scratch;
+    const FirstQso firstNow = firstQso();
     for (int row : touched) {
         if (row >= rows) {
             continue;
         }
         scratch.clear();
-        collect(sheet, row, scratch);
+        collect(sheet, row, firstNow, scratch);
         if (scratch != findings_[static_cast<std::size_t>(row)]) {
             storeFindings(row, scratch);
             changed.push_back(row);
@@ -212,14 +217,14 @@ void LogCheck::touchRowsAfterContest(FirstQso before, std::vector<int>& touched)
     }
 }
 
-void LogCheck::collect(const LogSheet& sheet, int row, std::vector<Finding>& out) const {
+void LogCheck::collect(const LogSheet& sheet, int row, FirstQso first,
+                       std::vector<Finding>& out) const {
     const CheckIndex& index = state_->index;
     RowNeighbours neighbours;
     neighbours.previous = index.qsoRows.previous(row);
     neighbours.before = neighbours.previous >= 0 ? &index.factsOf(neighbours.previous) : nullptr;
     neighbours.firstOfGroup = index.firstOfGroup(row);
     neighbours.firstOfRepeats = index.firstOfRepeats(row);
-    const FirstQso first = firstQso();
     neighbours.firstQso = first.row;
     neighbours.firstQsoMinutes = first.minutes;
     state_->rules.collect(sheet.rowCells(row), row, index.factsOf(row), neighbours, out);

@@ -136,7 +136,7 @@ private:
     void storeFindings(int row, std::vector<Finding>& scratch);
     FirstQso firstQso() const;
     void touchRowsAfterContest(FirstQso before, std::vector<int>& touched) const;
-    void collect(const LogSheet& sheet, int row, std::vector<Finding>& out) const;
+    void collect(const LogSheet& sheet, int row, FirstQso first, std::vector<Finding>& out) const;
 
     CheckContext context_;
     std::vector<std::vector<Finding>> findings_;  // per row

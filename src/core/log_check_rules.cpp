@@ -157,7 +157,10 @@ std::optional<std::string_view> callForCountry(std::string_view cell,
     if (cell.size() > buffer.size()) {
         return std::nullopt;
     }
-    std::transform(cell.begin(), cell.end(), buffer.begin(), toCapital);
+    // A text of a callsign's shape holds ASCII letters, digits and slashes only.
+    std::transform(cell.begin(), cell.end(), buffer.begin(), [](char c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    });
     return std::string_view(buffer.data(), cell.size());
 }
 
