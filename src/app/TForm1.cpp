@@ -1,7 +1,6 @@
 #include "TForm1.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -16,16 +15,19 @@
 #include "AccessibleLabel.h"
 #include "AdifExport.h"
 #include "Application.h"
+#include "Autosave.h"
 #include "BackupNotice.h"
 #include "CountryFileLoader.h"
 #include "Cp1252.h"
 #include "HistoryKeeper.h"
 #include "Interaction.h"
 #include "LinesModel.h"
+#include "LocalPath.h"
 #include "LogCheckPanel.h"
 #include "LogChecker.h"
 #include "LogSheetModel.h"
 #include "TForm2.h"
+#include "TypedKey.h"
 #include "contests.h"
 #include "log_load.h"
 #include "text.h"
@@ -42,8 +44,6 @@ constexpr std::array<int, 4> kStatusPanelWidths = {50, 100, 50, 50};
 const std::array<const char*, 4> kStatusPanelNames = {"Exchange echo", "UTC time",
                                                       "UTC time as HHMM", "Last key code"};
 
-constexpr std::chrono::minutes kAutosaveInterval{1};
-
 std::string bytes(const QString& text) {
     return cp1252::fromQt(text);
 }
@@ -51,28 +51,9 @@ QString qt(std::string_view text) {
     return cp1252::toQt(text);
 }
 
-std::string localPath(const QString& fileName) {
-    return QFile::encodeName(fileName).toStdString();
-}
-
-// The code page 1252 code of a typed character; control keys with Ctrl give their control code.
+// The code page 1252 code of a typed key, as the key rules read it.
 int typedCode(const QKeyEvent* event) {
-    const int key = event->key();
-    if ((event->modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z) {
-        return key - Qt::Key_A + 1;
-    }
-    if (key == Qt::Key_Backspace) {
-        return 8;
-    }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        return 13;
-    }
-    const QString text = event->text();
-    if (text.isEmpty()) {
-        return -1;
-    }
-    const int code = cp1252::codeOf(text.front());
-    return code >= 0 ? code : text.front().unicode();
+    return kobalog::typedCode(typedKeyOf(*event));
 }
 
 }  // namespace
@@ -83,7 +64,8 @@ TForm1::TForm1(Interaction& interaction, kobalog::TimeSource timeSource, QWidget
     setupControls();
     wireLogCheck();
     Form2 = new TForm2(this);
-    adifExport_ = std::make_unique<AdifExport>(*this, interaction_, [this] { return now(); });
+    adifExport_ = std::make_unique<AdifExport>(
+        *this, interaction_, [this] { return now(); }, fileWriter_);
     FormCreate();
     connectHandlers();
 }
@@ -167,8 +149,11 @@ void TForm1::setupControls() {
     }
     backupNotice_ = new BackupNotice(StatusBar1);
     StatusBar1->addPermanentWidget(backupNotice_, 1);
+    autosave_ = new Autosave(
+        kBackupName, *Autosave1, *backupNotice_, fileWriter_, [this] { return now(); },
+        [this] { return renderedLog(); }, this);
     StatusBar1->setFixedHeight(19);
-    history_ = std::make_unique<HistoryKeeper>(interaction_, this);
+    history_ = std::make_unique<HistoryKeeper>(interaction_, this, fileWriter_);
 
     Check1->menuAction()->setEnabled(false);
 
@@ -241,16 +226,9 @@ void TForm1::connectHandlers() {
     }
 
     // Autosave follows every change of the log or the station data.
-    auto markChanged = [this] { logChangedSinceBackup_ = true; };
-    connect(sheetModel_, &LogSheetModel::logChanged, this, markChanged);
-    for (QLineEdit* edit : {CallsignEdit, OperatorsEdit, NameEdit, AddressEdit1, AddressEdit2,
-                            AddressEdit3, EmailEdit}) {
-        connect(edit, &QLineEdit::textChanged, this, markChanged);
-    }
-    connect(SoapboxMemo, &QTextEdit::textChanged, this, markChanged);
-    connect(ContestComboBox, &QComboBox::editTextChanged, this, markChanged);
-    connect(CategoryComboBox, &QComboBox::currentIndexChanged, this, markChanged);
-    connect(MSGBox1, &QComboBox::editTextChanged, this, markChanged);
+    autosave_->watch({sheetModel_, CallsignEdit, OperatorsEdit, NameEdit, AddressEdit1,
+                      AddressEdit2, AddressEdit3, EmailEdit, SoapboxMemo, ContestComboBox,
+                      CategoryComboBox, MSGBox1});
 
     Timer1->start();
 }
@@ -260,8 +238,6 @@ void TForm1::connectHandlers() {
 
 void TForm1::FormCreate() {
     const auto instant = now();
-    UtcOffset = kobalog::utcOffsetDays(kobalog::systemLocalOffset(instant));
-    lastBackup_ = instant;
 
     ContestComboBox->setCurrentIndex(0);
     ModeLabel->setText(qt(kobalog::kContests[0].mode));
@@ -278,7 +254,7 @@ void TForm1::FormCreate() {
     if (QFileInfo(kBackupName).isFile()) {
         guard([&] { LoadLog(kBackupName); });
     }
-    logChangedSinceBackup_ = false;
+    autosave_->startFrom(instant);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -452,18 +428,13 @@ void TForm1::mnNewClick() {
 }
 
 bool TForm1::RSTEditKeyPress(QKeyEvent* event) {
-    const int code = typedCode(event);
-    if (code < 0 || event->key() == Qt::Key_Delete) {
-        return false;  // no character: cursor keys and the like
+    const kobalog::ReportKeyOutcome outcome =
+        kobalog::reportKey(typedCode(event), event->key() == Qt::Key_Delete,
+                           static_cast<std::size_t>(RSTEdit->text().size()));
+    if (outcome.shownCode) {
+        statusPanels_[3]->setText(QString::number(*outcome.shownCode));
     }
-    statusPanels_[3]->setText(QString::number(code));
-    if (code == 8) {
-        return false;
-    }
-    if (code >= '0' && code <= '9' && RSTEdit->text().size() < 3) {
-        return false;
-    }
-    return true;
+    return outcome.swallow;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -506,24 +477,17 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TForm1::DateEditsKeyPress(QObject* edit, QKeyEvent* event) {
-    const int code = typedCode(event);
-    if (code < 0) {
-        return false;
+    using kobalog::DateField;
+    const DateField field = edit == YearEdit    ? DateField::Year
+                            : edit == MonthEdit ? DateField::Month
+                                                : DateField::Day;
+    const kobalog::DateKeyOutcome outcome =
+        kobalog::dateKey(typedCode(event), field,
+                         static_cast<std::size_t>(static_cast<QLineEdit*>(edit)->text().size()));
+    if (outcome.focusNextField) {
+        (field == DateField::Year ? MonthEdit : DayEdit)->setFocus();
     }
-    auto* lineEdit = static_cast<QLineEdit*>(edit);
-    if (code == 13) {
-        if (edit == YearEdit) {
-            MonthEdit->setFocus();
-        } else if (edit == MonthEdit) {
-            DayEdit->setFocus();
-        }
-        return true;
-    }
-    if (code == 8) {
-        return false;
-    }
-    const int maxLength = edit == YearEdit ? 4 : 2;
-    return !(code >= '0' && code <= '9' && lineEdit->text().size() < maxLength);
+    return outcome.swallow;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -589,11 +553,10 @@ std::chrono::system_clock::time_point TForm1::now() const {
 
 void TForm1::Timer1Timer() {
     const auto instant = now();
-    autosaveIfDue(instant);
+    autosave_->tick(instant);
     if (!Realtime1->isChecked()) {
         return;
     }
-    UtcOffset = kobalog::utcOffsetDays(kobalog::systemLocalOffset(instant));
     const kobalog::TimeOfDay utc = kobalog::utcTimeOfDay(instant);
     statusPanels_[1]->setText(qt(kobalog::clockText(utc)));
     UtcTimeText = kobalog::hhmmText(utc);
@@ -621,7 +584,7 @@ void TForm1::DateTimePickerChange() {
 void TForm1::setContestDateText(const QString& text) {
     if (DateEdit->text() != text) {
         DateEdit->setText(text);
-        logChangedSinceBackup_ = true;
+        autosave_->markChanged();
     }
 }
 
@@ -630,9 +593,7 @@ void TForm1::setContestDateText(const QString& text) {
 
 void TForm1::BuildCabrilloLog() {
     kobalog::BuiltLog built = kobalog::buildCabrilloLog(stationData(), qsoLineContext(), sheet_);
-    for (int row : built.qsoRows) {
-        sheet_.setCell(kobalog::kColNumber, row, std::to_string(row));
-    }
+    kobalog::numberQsoRows(sheet_, built.qsoRows);
     if (!built.qsoRows.empty()) {
         sheetModel_->refreshRowNumbers(built.qsoRows.front(), built.qsoRows.back());
     }
@@ -640,7 +601,7 @@ void TForm1::BuildCabrilloLog() {
 }
 
 void TForm1::SaveCabrilloFile(const QString& fileName) {
-    kobalog::writeTextFile(localPath(fileName), cabrilloLines_->lines());
+    fileWriter_.write(localPath(fileName), cabrilloLines_->lines());
 }
 
 // Rendered apart from the "Cabrillo log" page and the row numbers, which stay as they are.
@@ -651,28 +612,6 @@ std::vector<std::string> TForm1::renderedLog() const {
 bool TForm1::keepSheetInHistory() {
     return history_->keepBeforeReplacing(sheet_, CallsignEdit->text(), now(),
                                          [this] { return renderedLog(); });
-}
-
-void TForm1::writeBackup(const std::vector<std::string>& lines) {
-    kobalog::writeTextFile(localPath(kBackupName), lines);
-    logChangedSinceBackup_ = false;
-    backupNotice_->clear();
-    lastBackup_ = now();
-}
-
-void TForm1::autosaveIfDue(std::chrono::system_clock::time_point instant) {
-    if (!Autosave1->isChecked() || !logChangedSinceBackup_ ||
-        instant - lastBackup_ < kAutosaveInterval) {
-        return;
-    }
-    try {
-        writeBackup(renderedLog());
-    } catch (const kobalog::Error& error) {
-        lastBackup_ = instant;
-        // A box would take the Enter meant for the log sheet at a moment the operator did not
-        // choose; the notice takes no key.
-        backupNotice_->showFailure(errorMessage(error));
-    }
 }
 
 void TForm1::Open1Click() {
@@ -709,7 +648,7 @@ void TForm1::Save1Click() {
 }
 
 void TForm1::LoadLog(const QString& fileName) {
-    cabrilloLines_->setLines(cp1252::fromUtf8IfUtf8(kobalog::readTextFile(localPath(fileName))));
+    cabrilloLines_->setLines(kobalog::fromUtf8IfUtf8(kobalog::readTextFile(localPath(fileName))));
     kobalog::ParsedLog log = kobalog::parseCabrilloLog(cabrilloLines_->lines(), TagCursor);
 
     if (log.contestEntry) {

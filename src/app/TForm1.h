@@ -15,12 +15,14 @@
 #include "error.h"
 #include "log_sheet.h"
 #include "scoring.h"
+#include "text_file.h"
 #include "ui_TForm1.h"
 
 class AccessibleLabel;
 class BackupNotice;
 class HistoryKeeper;
 class AdifExport;
+class Autosave;
 class Interaction;
 class LinesModel;
 class LogCheckPanel;
@@ -42,7 +44,6 @@ public:
 
     // Run-wide values.
     const std::string& defaultLogName() const { return DefaultLogName; }
-    double utcOffset() const { return UtcOffset; }
     const std::string& utcTimeText() const { return UtcTimeText; }
     const kobalog::MultTable& multTable() const { return MultTable; }
     const kobalog::WorkedMarks& worked40() const { return Worked40; }
@@ -58,6 +59,8 @@ public:
     LogCheckPanel& logCheckPanel() { return *logCheckPanel_; }
     AccessibleLabel* statusPanel(int index) const;
     BackupNotice& backupNotice() { return *backupNotice_; }
+    // Every file the window writes goes through this writer; tests give it a full disk.
+    kobalog::TextFileWriter& fileWriter() { return fileWriter_; }
 
     // The current cell of the log sheet.
     kobalog::Cursor currentCell() const;
@@ -118,12 +121,11 @@ private:
     std::vector<std::string> renderedLog() const;
     bool keepSheetInHistory();
     bool keepSheetInHistoryBeforeLoading(const QString& fileName);
-    void writeBackup(const std::vector<std::string>& lines);
-    void autosaveIfDue(std::chrono::system_clock::time_point now);
     std::chrono::system_clock::time_point now() const;
 
     Interaction& interaction_;
     kobalog::TimeSource timeSource_;
+    kobalog::TextFileWriter fileWriter_;
     kobalog::LogSheet sheet_;
     LogSheetModel* sheetModel_ = nullptr;
     LinesModel* cabrilloLines_ = nullptr;
@@ -132,6 +134,7 @@ private:
     LogCheckPanel* logCheckPanel_ = nullptr;
     std::array<AccessibleLabel*, 4> statusPanels_{};
     BackupNotice* backupNotice_ = nullptr;
+    Autosave* autosave_ = nullptr;
     std::unique_ptr<HistoryKeeper> history_;
     QTimer* Timer1 = nullptr;
     TForm2* Form2 = nullptr;
@@ -140,16 +143,11 @@ private:
 
     // Run-wide values.
     std::string DefaultLogName;
-    double UtcOffset = 0.0;
     std::string UtcTimeText;
     kobalog::MultTable MultTable;
     kobalog::WorkedMarks Worked40;
     kobalog::WorkedMarks Worked80;
     int TagCursor = 0;
-
-    // Autosave: a change since the last backup, and when the last one was written.
-    bool logChangedSinceBackup_ = false;
-    std::chrono::system_clock::time_point lastBackup_;
 };
 
 template <typename Body>

@@ -57,6 +57,10 @@ struct BuiltLog {
 BuiltLog buildCabrilloLog(const StationData& station, const QsoLineContext& context,
                           const LogSheet& sheet);
 
+// Writes into the "#" cell of each row that became a QSO line its row number, as rendering the log
+// numbers them; other rows keep their "#" cells.
+void numberQsoRows(LogSheet& sheet, const std::vector<int>& qsoRows);
+
 // Returns the value of a line that carries the tag at its start (after leading blanks): the text
 // after the tag, trimmed. Returns nothing when the line does not carry the tag.
 std::optional<std::string> tagValue(std::string_view line, std::string_view tag);

@@ -220,4 +220,54 @@ bool callKeyMovesToExchange(unsigned char character) {
     return character == ' ' || character == '\r';
 }
 
+namespace {
+
+constexpr int kBackspaceCode = 8;
+constexpr int kEnterCode = 13;
+
+bool isDigitCode(int code) {
+    return code >= '0' && code <= '9';
+}
+
+}  // namespace
+
+int typedCode(const TypedKey& key) {
+    if (key.control && key.letterKey >= 0 && key.letterKey < 26) {
+        return key.letterKey + 1;
+    }
+    if (key.backspace) {
+        return kBackspaceCode;
+    }
+    if (key.enter) {
+        return kEnterCode;
+    }
+    if (key.firstCharacter == 0) {
+        return -1;
+    }
+    const int code = cp1252OfUnicode(key.firstCharacter);
+    return code >= 0 ? code : static_cast<int>(key.firstCharacter);
+}
+
+ReportKeyOutcome reportKey(int code, bool deleteKey, std::size_t textLength) {
+    if (code < 0 || deleteKey) {
+        return {};  // no character: cursor keys and the like
+    }
+    const bool takes = code == kBackspaceCode || (isDigitCode(code) && textLength < 3);
+    return {code, !takes};
+}
+
+DateKeyOutcome dateKey(int code, DateField field, std::size_t textLength) {
+    if (code < 0) {
+        return {};
+    }
+    if (code == kEnterCode) {
+        return {true, field != DateField::Day};
+    }
+    if (code == kBackspaceCode) {
+        return {};
+    }
+    const std::size_t maxLength = field == DateField::Year ? 4 : 2;
+    return {!(isDigitCode(code) && textLength < maxLength), false};
+}
+
 }  // namespace kobalog

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,5 +82,44 @@ ExchangeKeyOutcome exchangeKey(unsigned char character, std::string_view exchang
 // Returns true when a character typed into the callsign field passes the focus to the exchange
 // field (Space or Enter).
 bool callKeyMovesToExchange(unsigned char character);
+
+// A key press as the edits' key rules read it.
+struct TypedKey {
+    int letterKey = -1;         // 0 to 25 for the keys A to Z, else -1
+    bool control = false;       // Ctrl held
+    bool backspace = false;     // the Backspace key
+    bool enter = false;         // Return or Enter
+    char16_t firstCharacter{};  // the first character the key types; 0 for none
+};
+
+// Returns the code page 1252 code of a typed key: Ctrl with a letter gives its control code, then
+// Backspace 8 and Enter 13; a character the code page lacks gives its Unicode value, a key that
+// types nothing -1.
+int typedCode(const TypedKey& key);
+
+// What a key typed into the default-report edit does.
+struct ReportKeyOutcome {
+    std::optional<int> shownCode;  // the code to show in status-bar panel 3
+    bool swallow = false;          // the edit does not take the key
+};
+
+// Judges a key typed into the default-report edit holding `textLength` characters: every key with
+// a character shows its code, and the edit takes Backspace and up to three digits only. `code` is
+// typedCode's; the Delete key and keys without a character pass untouched.
+ReportKeyOutcome reportKey(int code, bool deleteKey, std::size_t textLength);
+
+// The hidden date edits, in their order.
+enum class DateField { Year, Month, Day };
+
+// What a key typed into a date edit does.
+struct DateKeyOutcome {
+    bool swallow = false;  // the edit does not take the key
+    bool focusNextField =
+        false;  // Enter moves on from the year to the month, from the month to the day
+};
+
+// Judges a key typed into a date edit holding `textLength` characters: it takes Backspace and
+// digits up to four for the year and two for the month and day. `code` is typedCode's.
+DateKeyOutcome dateKey(int code, DateField field, std::size_t textLength);
 
 }  // namespace kobalog

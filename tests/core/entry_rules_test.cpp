@@ -545,5 +545,88 @@ TEST(CallKey, SpaceOrEnterPassesToTheExchange) {
     }
 }
 
+TEST(TypedKey, GivesTheCodeThePanelShows) {
+    struct Case {
+        const char* name;
+        TypedKey key;
+        int code;
+    };
+    const Case cases[] = {
+        {"a digit", {.firstCharacter = u'7'}, '7'},
+        {"a small letter", {.letterKey = 0, .firstCharacter = u'a'}, 'a'},
+        {"Ctrl with a letter gives its control code", {.letterKey = 21, .control = true}, 22},
+        {"Ctrl with Z", {.letterKey = 25, .control = true, .firstCharacter = u'\x1A'}, 26},
+        {"Ctrl with a digit types it", {.control = true, .firstCharacter = u'5'}, '5'},
+        {"Backspace", {.backspace = true, .firstCharacter = u'\b'}, 8},
+        {"Enter", {.enter = true, .firstCharacter = u'\r'}, 13},
+        {"a code page letter", {.firstCharacter = u'\u00C4'}, 0xC4},
+        {"the euro sign has its code page code", {.firstCharacter = u'\u20AC'}, 0x80},
+        {"a character the code page lacks gives its Unicode value",
+         {.firstCharacter = u'\u4E2D'},
+         0x4E2D},
+        {"a key without a character", {}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(typedCode(c.key), c.code);
+    }
+}
+
+TEST(ReportKey, TakesBackspaceAndUpToThreeDigitsAndShowsEveryCode) {
+    struct Case {
+        const char* name;
+        int code;
+        bool deleteKey;
+        std::size_t length;
+        std::optional<int> shown;
+        bool swallow;
+    };
+    const Case cases[] = {
+        {"a fourth digit is refused", '7', false, 3, '7', true},
+        {"a third digit is taken", '7', false, 2, '7', false},
+        {"Backspace is taken", 8, false, 3, 8, false},
+        {"a letter is refused", 'A', false, 2, 'A', true},
+        {"the paste shortcut is refused", 22, false, 2, 22, true},
+        {"space is refused", ' ', false, 0, ' ', true},
+        {"Delete passes unseen", 127, true, 3, std::nullopt, false},
+        {"a key without a character passes unseen", -1, false, 3, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ReportKeyOutcome outcome = reportKey(c.code, c.deleteKey, c.length);
+        EXPECT_EQ(outcome.shownCode, c.shown);
+        EXPECT_EQ(outcome.swallow, c.swallow);
+    }
+}
+
+TEST(DateKey, TakesDigitsUpToTheFieldWidthAndEnterMovesOn) {
+    struct Case {
+        const char* name;
+        int code;
+        DateField field;
+        std::size_t length;
+        bool swallow;
+        bool focusNext;
+    };
+    const Case cases[] = {
+        {"a fourth year digit is taken", '7', DateField::Year, 3, false, false},
+        {"a fifth year digit is refused", '7', DateField::Year, 4, true, false},
+        {"a second month digit is taken", '1', DateField::Month, 1, false, false},
+        {"a third day digit is refused", '1', DateField::Day, 2, true, false},
+        {"a letter is refused", 'A', DateField::Day, 0, true, false},
+        {"Backspace is taken", 8, DateField::Month, 2, false, false},
+        {"Enter in the year moves to the month", 13, DateField::Year, 4, true, true},
+        {"Enter in the month moves to the day", 13, DateField::Month, 2, true, true},
+        {"Enter in the day stays", 13, DateField::Day, 2, true, false},
+        {"a key without a character passes", -1, DateField::Year, 4, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DateKeyOutcome outcome = dateKey(c.code, c.field, c.length);
+        EXPECT_EQ(outcome.swallow, c.swallow);
+        EXPECT_EQ(outcome.focusNextField, c.focusNext);
+    }
+}
+
 }  // namespace
 }  // namespace kobalog
