@@ -1,8 +1,9 @@
 #include "CountryFileLoader.h"
 
-#include <QFile>
 #include <QThread>
 #include <algorithm>
+
+#include "LocalPath.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void CountryFileLoader::load(const QString& path) {
         return;
     }
     auto result = std::make_shared<std::shared_ptr<const kobalog::CountryFile>>();
-    QThread* reader = QThread::create([result, file = QFile::encodeName(path).toStdString()] {
+    QThread* reader = QThread::create([result, file = localPath(path)] {
         if (auto read = kobalog::CountryFile::read(file)) {
             *result = std::make_shared<const kobalog::CountryFile>(std::move(*read));
         }
