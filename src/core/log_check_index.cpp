@@ -159,7 +159,10 @@ bool CheckIndex::makeKey(const LogSheet::Row& cells, std::optional<std::int32_t>
     keyBuffer_.append(call);
     std::uint64_t hash = kKeyHashBasis;
     for (char& c : keyBuffer_) {
-        c = toCapital(c);
+        // ASCII here, the code page's other letters through the shared rule.
+        c = c >= 'a' && c <= 'z'                   ? static_cast<char>(c - ('a' - 'A'))
+            : static_cast<unsigned char>(c) < 0x80 ? c
+                                                   : toCapital(c);
         hash = keyHashStep(hash, c);
     }
     keyHash_ = static_cast<std::size_t>(hash);
