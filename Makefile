@@ -7,9 +7,11 @@ CONFIGURE   = cmake -S . -G Ninja -Wno-dev
 .PHONY: setup build run test test-normal test-asan format tidy install package
 
 # Xvfb and Xlib for the display tests; the validators of the menu entry and the AppStream
-# metadata, dpkg-dev and file for the Debian package and its dependencies, and lintian to check it.
+# metadata, dpkg-dev and file for the Debian package and its dependencies, lintian to check it,
+# and the fonts of a common Debian desktop, on which the fixed-pitch texts must still line up.
 setup:
-	@scripts/setup.sh xvfb libx11-dev desktop-file-utils appstream dpkg-dev file lintian
+	@scripts/setup.sh xvfb libx11-dev desktop-file-utils appstream dpkg-dev file lintian \
+	  fonts-noto-mono fonts-noto-core fonts-dejavu fonts-urw-base35
 
 build: setup
 	@$(CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

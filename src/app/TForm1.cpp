@@ -19,6 +19,7 @@
 #include "BackupNotice.h"
 #include "CountryFileLoader.h"
 #include "Cp1252.h"
+#include "FixedPitchFont.h"
 #include "HistoryKeeper.h"
 #include "Interaction.h"
 #include "LinesModel.h"
@@ -65,7 +66,7 @@ TForm1::TForm1(Interaction& interaction, kobalog::TimeSource timeSource, QWidget
     wireLogCheck();
     Form2 = new TForm2(this);
     adifExport_ = std::make_unique<AdifExport>(
-        *this, interaction_, [this] { return now(); }, fileWriter_);
+        *this, interaction_, saveFolder_, [this] { return now(); }, fileWriter_);
     FormCreate();
     connectHandlers();
 }
@@ -125,10 +126,7 @@ void TForm1::setupControls() {
 
     // Where the named fixed-pitch fonts are missing, another fixed-pitch font keeps the columns.
     for (QWidget* fixedPitch : std::initializer_list<QWidget*>{CabrilloListBox, ResultMemo}) {
-        QFont font = fixedPitch->font();
-        font.setStyleHint(QFont::Monospace);
-        font.setFixedPitch(true);
-        fixedPitch->setFont(font);
+        fixedPitch->setFont(fixedPitchFont(fixedPitch->font()));
     }
 
     cabrilloLines_ = new LinesModel(this);
@@ -535,12 +533,16 @@ bool TForm1::MsgEditKeyPress(QKeyEvent* event) {
 void TForm1::AddLoggedQso(const std::string& call, const std::string& number,
                           const std::string& region) {
     const kobalog::LoggedQso qso{call, number, region, bytes(TimeEdit->text())};
-    const int row = kobalog::loggedQsoRow(sheet_);
+    const kobalog::LoggedQsoPlace place = kobalog::loggedQsoPlace(sheet_);
     struct Refresh {
         LogSheetModel& model;
-        int row;
-        ~Refresh() { model.refreshRows(row, row); }
-    } refresh{*sheetModel_, row};
+        const kobalog::LoggedQsoPlace& place;
+        ~Refresh() {
+            // Rows that moved down all show new text.
+            model.refreshRows(place.row,
+                              place.movesRowsDown ? model.sheet().rowCount() - 1 : place.row);
+        }
+    } refresh{*sheetModel_, place};
     kobalog::addLoggedQso(sheet_, qso, entrySettings());
 }
 
@@ -616,39 +618,56 @@ bool TForm1::keepSheetInHistory() {
 
 void TForm1::Open1Click() {
     const QString fileName = interaction_.chooseFileToOpen(this, lastOpenedFile_);
-    if (fileName.isEmpty() || !keepSheetInHistoryBeforeLoading(fileName)) {
+    if (fileName.isEmpty()) {
         return;
     }
     lastOpenedFile_ = fileName;
-    LoadLog(fileName);
+    loadAfterKeepingTheSheet(fileName);
 }
 
 void TForm1::OpenPrevious1Click() {
     const QString fileName = history_->choosePreviousLog();
-    if (fileName.isEmpty() || !keepSheetInHistoryBeforeLoading(fileName)) {
-        return;
+    if (!fileName.isEmpty()) {
+        loadAfterKeepingTheSheet(fileName);
     }
-    LoadLog(fileName);
 }
 
-bool TForm1::keepSheetInHistoryBeforeLoading(const QString& fileName) {
-    // A file that is not there replaces nothing: its load only reports that it cannot be opened.
-    return !QFileInfo(fileName).isFile() || keepSheetInHistory();
+void TForm1::loadAfterKeepingTheSheet(const QString& fileName) {
+    // Read first: a file that cannot be opened, or is no log, replaces nothing and keeps nothing.
+    std::vector<std::string> lines = readLogFile(fileName);
+    if (keepSheetInHistory()) {
+        applyLog(std::move(lines));
+    }
 }
 
 void TForm1::Save1Click() {
-    const QString fileName = interaction_.chooseFileToSave(this, qt(DefaultLogName));
+    const QString fileName =
+        interaction_.chooseFileToSave(this, saveFolder_.proposedPath(qt(DefaultLogName)));
     if (fileName.isEmpty()) {
         return;
     }
     // The file gets the log as it is now, not as the "Cabrillo log" page last showed it.
     BuildCabrilloLog();
     SaveCabrilloFile(fileName);
-    adifExport_->rememberSavedFile(fileName);
+    saveFolder_.rememberSavedFile(fileName);
 }
 
 void TForm1::LoadLog(const QString& fileName) {
-    cabrilloLines_->setLines(kobalog::fromUtf8IfUtf8(kobalog::readTextFile(localPath(fileName))));
+    applyLog(readLogFile(fileName));
+}
+
+std::vector<std::string> TForm1::readLogFile(const QString& fileName) const {
+    std::vector<std::string> lines =
+        kobalog::fromUtf8IfUtf8(kobalog::readTextFile(localPath(fileName)));
+    if (!kobalog::isCabrilloLog(lines)) {
+        throw kobalog::Error("'" + localPath(fileName) + "' is not a Cabrillo log",
+                             kobalog::MessageEncoding::Utf8);
+    }
+    return lines;
+}
+
+void TForm1::applyLog(std::vector<std::string> lines) {
+    cabrilloLines_->setLines(std::move(lines));
     kobalog::ParsedLog log = kobalog::parseCabrilloLog(cabrilloLines_->lines(), TagCursor);
 
     if (log.contestEntry) {
@@ -711,7 +730,8 @@ void TForm1::BuildMultTable() {
 
 void TForm1::ComputeScore() {
     const std::vector<std::string> report =
-        kobalog::computeScore(sheet_, bytes(MSGBox1->currentText()), MultTable, Worked40, Worked80);
+        kobalog::computeContestScore(sheet_, bytes(ContestComboBox->currentText()),
+                                     bytes(MSGBox1->currentText()), MultTable, Worked40, Worked80);
     QStringList lines;
     for (const std::string& line : report) {
         lines << qt(line);

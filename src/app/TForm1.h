@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "SaveFolder.h"
 #include "cabrillo.h"
 #include "clock.h"
 #include "entry_rules.h"
@@ -71,6 +72,10 @@ public:
     void BuildCabrilloLog();
     void SaveCabrilloFile(const QString& fileName);
     void LoadLog(const QString& fileName);
+    // Reads a file for LoadLog; refuses, changing nothing, a file that is no Cabrillo log.
+    std::vector<std::string> readLogFile(const QString& fileName) const;
+    // The steps of LoadLog after the file is read.
+    void applyLog(std::vector<std::string> lines);
     void BuildMultTable();
     void ComputeScore();
     void AddLoggedQso(const std::string& call, const std::string& number,
@@ -120,7 +125,7 @@ private:
     void setContestDateText(const QString& text);
     std::vector<std::string> renderedLog() const;
     bool keepSheetInHistory();
-    bool keepSheetInHistoryBeforeLoading(const QString& fileName);
+    void loadAfterKeepingTheSheet(const QString& fileName);
     std::chrono::system_clock::time_point now() const;
 
     Interaction& interaction_;
@@ -139,6 +144,7 @@ private:
     QTimer* Timer1 = nullptr;
     TForm2* Form2 = nullptr;
     QString lastOpenedFile_;
+    SaveFolder saveFolder_;
     std::unique_ptr<AdifExport> adifExport_;
 
     // Run-wide values.

@@ -34,8 +34,10 @@ std::string carryOverFrequency(Band band, std::string_view previousFrequency);
 // Throws the integer reading's error when the text is not a number.
 std::string nextSerial(std::string_view previousSerial);
 
-// Applies Enter at the cursor: fills cells and moves the cursor as the entry settings ask. On an
-// error the cells written and the cursor moved before it stay as they are, then Error is thrown.
+// Applies Enter at the cursor: fills cells and moves the cursor as the entry settings ask. Enter in
+// the last column opens the next row and carries the frequency into it only when that row's
+// frequency cell is blank, so a correction never moves the next QSO to another band. On an error
+// the cells written and the cursor moved before it stay as they are, then Error is thrown.
 void applyEnter(LogSheet& sheet, Cursor& cursor, const EntrySettings& settings);
 
 // The received exchange typed into the logging window, split by character class.
@@ -48,8 +50,24 @@ struct Exchange {
 // nothing unless there is at least one digit and there are exactly two letters.
 std::optional<Exchange> splitExchange(std::string_view text);
 
-// Returns the row a QSO from the logging window fills: the row below the last row whose frequency
-// cell is not empty (a frequency of blanks counts as filled), or 0 when no row has a frequency.
+// Where the logging window puts a QSO.
+struct LoggedQsoPlace {
+    // The row the QSO fills.
+    int row = 0;
+    // The row holds a frequency and nothing else, as Enter opens the next row: the QSO fills it
+    // and keeps that frequency.
+    bool keepsFrequency = false;
+    // The row holds other text without a frequency: it and the rows below move down one row
+    // first, so that nothing of it is lost.
+    bool movesRowsDown = false;
+};
+
+// Returns where a QSO from the logging window goes: the last row with a frequency when it holds
+// the frequency and nothing else, else the row below the last row whose frequency cell is not
+// empty (a frequency of blanks counts as filled), or 0 when no row has a frequency.
+LoggedQsoPlace loggedQsoPlace(const LogSheet& sheet);
+
+// Returns the row a QSO from the logging window fills: loggedQsoPlace(sheet).row.
 int loggedQsoRow(const LogSheet& sheet);
 
 // The texts of the logging window a logged QSO takes beside the entry settings.
@@ -60,10 +78,13 @@ struct LoggedQso {
     std::string time;  // text of the logging window's time field, unchanged
 };
 
-// Writes a QSO from the logging window into row loggedQsoRow(sheet), all ten cells, growing the
-// row count when the row is new. The cursor does not move. Throws the integer reading's error
-// before any cell is written (the row count may have grown by then).
-void addLoggedQso(LogSheet& sheet, const LoggedQso& qso, const EntrySettings& settings);
+// Writes a QSO from the logging window at loggedQsoPlace(sheet): all ten cells of its row (the
+// frequency kept where the place says so), growing the row count when the row is new or rows
+// move down. Its sent serial follows the serial of the last row above that has one (001 on row
+// 0). The cursor does not move. Throws the integer reading's error before any cell is written
+// and before any row moves (the row count of a new last row may have grown by then). Returns the
+// place written.
+LoggedQsoPlace addLoggedQso(LogSheet& sheet, const LoggedQso& qso, const EntrySettings& settings);
 
 // What a key typed into the logging window's exchange field does, judged on the texts before it.
 struct ExchangeKeyOutcome {
