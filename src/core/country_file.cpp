@@ -222,7 +222,7 @@ std::size_t CountryFile::startIndex(char c) {
         return static_cast<std::size_t>(c - 'A');
     }
     if (isDigit(c)) {
-        return static_cast<std::size_t>(26 + (c - '0'));
+        return 26 + static_cast<std::size_t>(c - '0');
     }
     return kStarts - 2;  // '/'; the last index is for a text of one character
 }
