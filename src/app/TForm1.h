@@ -27,6 +27,7 @@ class Autosave;
 class Interaction;
 class LinesModel;
 class LogCheckPanel;
+class CountryFileLoader;
 class LogChecker;
 class LogSheetModel;
 class TForm2;
@@ -55,6 +56,7 @@ public:
     LinesModel& cabrilloLines() { return *cabrilloLines_; }
     TForm2& aboutWindow() { return *Form2; }
     LogChecker& logChecker() { return *logChecker_; }
+    CountryFileLoader& countryFiles() { return *countryFiles_; }
     LogCheckPanel& logCheckPanel() { return *logCheckPanel_; }
     AccessibleLabel* statusPanel(int index) const;
     BackupNotice& backupNotice() { return *backupNotice_; }
@@ -133,6 +135,7 @@ private:
     LogSheetModel* sheetModel_ = nullptr;
     LinesModel* cabrilloLines_ = nullptr;
     LogChecker* logChecker_ = nullptr;
+    CountryFileLoader* countryFiles_ = nullptr;
     LogCheckPanel* logCheckPanel_ = nullptr;
     std::array<AccessibleLabel*, 4> statusPanels_{};
     BackupNotice* backupNotice_ = nullptr;
