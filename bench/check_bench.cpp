@@ -4,10 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "contests.h"
+#include "country_file.h"
 #include "generated_logs.h"
 #include "log_check.h"
 #include "ratio_report.h"
@@ -16,7 +18,19 @@ namespace {
 
 constexpr int kSizes[] = {100, 10000, 100000};
 
-const kobalog::CheckContext kContext{"CW", kobalog::kContests[0].name, "PP"};
+constexpr const char* kCountryFile = "/usr/share/hamradio-files/cty.dat";
+
+// The check as the window runs it: with the installed country file when there is one.
+const kobalog::CheckContext& checkContext() {
+    static const kobalog::CheckContext context = [] {
+        kobalog::CheckContext c{"CW", kobalog::kContests[0].name, "PP"};
+        if (auto file = kobalog::CountryFile::read(kCountryFile)) {
+            c.countries = std::make_shared<const kobalog::CountryFile>(std::move(*file));
+        }
+        return c;
+    }();
+    return context;
+}
 
 kobalog::LogSheet generatedSheet(int qsos) {
     kobalog::LogSheet sheet;
@@ -34,7 +48,7 @@ void checkWholeLog(benchmark::State& state) {
     const kobalog::LogSheet sheet = generatedSheet(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         kobalog::LogCheck check;
-        check.checkAll(sheet, kContext);
+        check.checkAll(sheet, checkContext());
         benchmark::DoNotOptimize(check.errorCount());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -44,7 +58,7 @@ void checkWholeLog(benchmark::State& state) {
 void recheckTypedCell(benchmark::State& state) {
     kobalog::LogSheet sheet = generatedSheet(static_cast<int>(state.range(0)));
     kobalog::LogCheck check;
-    check.checkAll(sheet, kContext);
+    check.checkAll(sheet, checkContext());
     const int row = sheet.rowCount() / 2;
     const std::string call(sheet.cell(kobalog::kColWorkedCall, row));
     for (auto _ : state) {
@@ -52,6 +66,18 @@ void recheckTypedCell(benchmark::State& state) {
             sheet.setCell(kobalog::kColWorkedCall, row, call.substr(0, length));
             benchmark::DoNotOptimize(check.rowsChanged(sheet, row, row));
         }
+    }
+}
+
+// Reading the installed country file whole, once.
+void readCountryFile(benchmark::State& state) {
+    for (auto _ : state) {
+        auto file = kobalog::CountryFile::read(kCountryFile);
+        if (!file) {
+            state.SkipWithError("no country file installed");
+            return;
+        }
+        benchmark::DoNotOptimize(file->countryCount());
     }
 }
 
@@ -73,6 +99,10 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMicrosecond)
             ->UseRealTime();
     }
+    benchmark::RegisterBenchmark("read_country_file", readCountryFile)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    std::printf("Country file: %s\n", checkContext().countries ? kCountryFile : "none");
     kobalog::bench::TimeRecorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
     const int misses = kobalog::bench::printTimeRatios(

@@ -17,6 +17,7 @@
 #include "Application.h"
 #include "Autosave.h"
 #include "BackupNotice.h"
+#include "CountryFileLoader.h"
 #include "Cp1252.h"
 #include "FixedPitchFont.h"
 #include "HistoryKeeper.h"
@@ -163,14 +164,18 @@ void TForm1::setupControls() {
 }
 
 void TForm1::wireLogCheck() {
+    countryFiles_ = new CountryFileLoader(this);
     logChecker_ = new LogChecker(
         *sheetModel_,
         [this] {
-            return kobalog::CheckContext{bytes(ModeLabel->text()),
-                                         bytes(ContestComboBox->currentText()),
-                                         kobalog::regionCode(bytes(MSGBox1->currentText()))};
+            return kobalog::CheckContext{
+                bytes(ModeLabel->text()), bytes(ContestComboBox->currentText()),
+                kobalog::regionCode(bytes(MSGBox1->currentText())), countryFiles_->countries()};
         },
         this);
+    connect(countryFiles_, &CountryFileLoader::loaded, logChecker_,
+            &LogChecker::contextMayHaveChanged);
+    countryFiles_->load(CountryFileLoader::configuredPath());
     for (QComboBox* combo : {ContestComboBox, MSGBox1}) {
         connect(combo, &QComboBox::editTextChanged, logChecker_,
                 &LogChecker::contextMayHaveChanged);

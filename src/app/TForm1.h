@@ -27,6 +27,7 @@ class Autosave;
 class Interaction;
 class LinesModel;
 class LogCheckPanel;
+class CountryFileLoader;
 class LogChecker;
 class LogSheetModel;
 class SheetEditor;
@@ -56,6 +57,7 @@ public:
     LinesModel& cabrilloLines() { return *cabrilloLines_; }
     TForm2& aboutWindow() { return *Form2; }
     LogChecker& logChecker() { return *logChecker_; }
+    CountryFileLoader& countryFiles() { return *countryFiles_; }
     LogCheckPanel& logCheckPanel() { return *logCheckPanel_; }
     AccessibleLabel* statusPanel(int index) const;
     BackupNotice& backupNotice() { return *backupNotice_; }
@@ -135,6 +137,7 @@ private:
     SheetEditor* sheetEditor_ = nullptr;
     LinesModel* cabrilloLines_ = nullptr;
     LogChecker* logChecker_ = nullptr;
+    CountryFileLoader* countryFiles_ = nullptr;
     LogCheckPanel* logCheckPanel_ = nullptr;
     std::array<AccessibleLabel*, 4> statusPanels_{};
     BackupNotice* backupNotice_ = nullptr;
