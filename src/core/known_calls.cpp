@@ -1,6 +1,7 @@
 #include "known_calls.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 #include "text.h"
@@ -61,7 +62,8 @@ std::vector<std::string> readMasterScp(std::string_view bytes) {
     return calls;
 }
 
-KnownCalls::KnownCalls() : callStarts_{0}, bucketStarts_(kSymbols * kSymbols + 1, 0) {}
+KnownCalls::KnownCalls()
+    : text_(kMaxKnownCallLength, '\n'), callStarts_{0}, bucketStarts_(kBuckets + 1, 0) {}
 
 KnownCalls::KnownCalls(std::vector<std::string> calls) : KnownCalls() {
     for (std::string& call : calls) {
@@ -75,7 +77,8 @@ KnownCalls::KnownCalls(std::vector<std::string> calls) : KnownCalls() {
     for (const std::string& call : calls) {
         bytes += call.size() + 1;
     }
-    text_.reserve(bytes);
+    text_.clear();
+    text_.reserve(bytes + kMaxKnownCallLength);
     callStarts_.clear();
     callStarts_.reserve(calls.size() + 1);
     callOfByte_.reserve(bytes);
@@ -87,21 +90,24 @@ KnownCalls::KnownCalls(std::vector<std::string> calls) : KnownCalls() {
         callOfByte_.insert(callOfByte_.end(), call.size() + 1, index);
     }
     callStarts_.push_back(static_cast<std::uint32_t>(text_.size()));
+    const auto calledBytes = static_cast<std::uint32_t>(text_.size());
+    // Line ends after the last call, so that a look-up compares a whole fragment anywhere.
+    text_.append(kMaxKnownCallLength, '\n');
 
-    // Suffixes grouped by their first two symbols, then each group sorted: the groups are what a
-    // look-up starts from.
-    std::vector<std::uint32_t> counts(kSymbols * kSymbols, 0);
-    for (std::uint32_t p = 0; p < text_.size(); ++p) {
+    // Suffixes grouped by their first three symbols, then each group sorted: the groups are what
+    // a look-up starts from.
+    std::vector<std::uint32_t> counts(kBuckets, 0);
+    for (std::uint32_t p = 0; p < calledBytes; ++p) {
         if (text_[p] != '\n') {
-            ++counts[bucketOf(std::string_view(text_).substr(p, 2))];
+            ++counts[bucketOf(std::string_view(text_).substr(p, kBucketSymbols))];
         }
     }
     std::partial_sum(counts.begin(), counts.end(), bucketStarts_.begin() + 1);
     suffixes_.resize(bucketStarts_.back());
     std::vector<std::uint32_t> fill(bucketStarts_.begin(), bucketStarts_.end() - 1);
-    for (std::uint32_t p = 0; p < text_.size(); ++p) {
+    for (std::uint32_t p = 0; p < calledBytes; ++p) {
         if (text_[p] != '\n') {
-            suffixes_[fill[bucketOf(std::string_view(text_).substr(p, 2))]++] = p;
+            suffixes_[fill[bucketOf(std::string_view(text_).substr(p, kBucketSymbols))]++] = p;
         }
     }
     for (std::size_t b = 0; b + 1 < bucketStarts_.size(); ++b) {
@@ -121,9 +127,14 @@ std::string_view KnownCalls::suffix(std::uint32_t position) const {
 }
 
 std::size_t KnownCalls::bucketOf(std::string_view text) const {
-    const int first = symbolCode(text[0]);
-    const int second = text.size() > 1 ? symbolCode(text[1]) : 0;
-    return static_cast<std::size_t>(first) * kSymbols + static_cast<std::size_t>(second);
+    // Symbols after the end of the call count as the end.
+    std::size_t bucket = 0;
+    bool ended = false;
+    for (std::size_t i = 0; i < kBucketSymbols; ++i) {
+        ended = ended || i >= text.size() || text[i] == '\n';
+        bucket = bucket * kSymbols + (ended ? 0 : static_cast<std::size_t>(symbolCode(text[i])));
+    }
+    return bucket;
 }
 
 bool KnownCalls::contains(std::string_view call) const {
@@ -150,15 +161,28 @@ KnownCalls::Matches KnownCalls::occurrences(std::string_view fragment) const {
         }
     }
     const std::size_t bucket = bucketOf(fragment);
-    if (fragment.size() == 1) {
-        return {bucketStarts_[bucket], bucketStarts_[bucket + kSymbols]};
+    if (fragment.size() < kBucketSymbols) {
+        // The buckets of all the symbols that may follow are neighbours.
+        std::size_t width = 1;
+        for (std::size_t i = fragment.size(); i < kBucketSymbols; ++i) {
+            width *= kSymbols;
+        }
+        return {bucketStarts_[bucket], bucketStarts_[bucket + width]};
     }
     const auto begin = suffixes_.begin() + bucketStarts_[bucket];
     const auto end = suffixes_.begin() + bucketStarts_[bucket + 1];
-    const auto low =
-        std::partition_point(begin, end, [&](std::uint32_t p) { return suffix(p) < fragment; });
+    if (fragment.size() == kBucketSymbols) {
+        return {bucketStarts_[bucket], bucketStarts_[bucket + 1]};
+    }
+    // A suffix's bytes go on past its call with a line end, which sorts before every symbol, so
+    // comparing the fragment's length of bytes orders it as the suffix itself.
+    const char* text = text_.data();
+    const std::size_t length = fragment.size();
+    const auto low = std::partition_point(begin, end, [&](std::uint32_t p) {
+        return std::memcmp(text + p, fragment.data(), length) < 0;
+    });
     const auto high = std::partition_point(low, end, [&](std::uint32_t p) {
-        return suffix(p).substr(0, fragment.size()) == fragment;
+        return std::memcmp(text + p, fragment.data(), length) == 0;
     });
     return {static_cast<std::uint32_t>(low - suffixes_.begin()),
             static_cast<std::uint32_t>(high - suffixes_.begin())};

@@ -52,6 +52,8 @@ public:
 
 private:
     static constexpr std::size_t kSymbols = 38;  // the end of a call, A-Z, 0-9 and '/'
+    static constexpr std::size_t kBucketSymbols = 3;
+    static constexpr std::size_t kBuckets = kSymbols * kSymbols * kSymbols;
     std::string_view suffix(std::uint32_t position) const;
     std::size_t bucketOf(std::string_view text) const;
 
