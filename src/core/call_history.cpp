@@ -242,6 +242,22 @@ std::vector<std::string> CallHistory::callsOneEditAway(std::string_view call,
 
 CallHistory HistoryFolders::scan(const std::vector<std::string>& folders,
                                  const std::vector<std::string>& excludedPaths) {
+    lookOver(folders, excludedPaths);
+    return index();
+}
+
+std::optional<CallHistory> HistoryFolders::scanIfChanged(
+    const std::vector<std::string>& folders, const std::vector<std::string>& excludedPaths) {
+    const bool first = !scanned_;
+    if (!lookOver(folders, excludedPaths) && !first) {
+        return std::nullopt;
+    }
+    return index();
+}
+
+bool HistoryFolders::lookOver(const std::vector<std::string>& folders,
+                              const std::vector<std::string>& excludedPaths) {
+    scanned_ = true;
     std::vector<fs::path> excluded;
     for (const std::string& path : excludedPaths) {
         excluded.push_back(comparablePath(path));
@@ -277,8 +293,12 @@ CallHistory HistoryFolders::scan(const std::vector<std::string>& folders,
             seen.emplace(path, std::move(read));
         }
     }
+    const bool dropped = seen.size() - static_cast<std::size_t>(filesRead_) != files_.size();
     files_ = std::move(seen);
+    return filesRead_ > 0 || dropped;
+}
 
+CallHistory HistoryFolders::index() const {
     // Oldest first, so that of several versions of one log the newest file counts.
     std::vector<const ReadFile*> logs;
     for (const auto& [path, file] : files_) {

@@ -109,6 +109,9 @@ public:
     // word, and so is a missing folder.
     CallHistory scan(const std::vector<std::string>& folders,
                      const std::vector<std::string>& excludedPaths);
+    // As scan, but nothing when the logs it would index are those of the last scan.
+    std::optional<CallHistory> scanIfChanged(const std::vector<std::string>& folders,
+                                             const std::vector<std::string>& excludedPaths);
 
     // The number of files read (not taken from what an earlier scan read) by the last scan.
     int filesRead() const { return filesRead_; }
@@ -119,8 +122,15 @@ private:
         std::uintmax_t size = 0;
         std::optional<HistoryLog> log;
     };
+    // Looks the folders over and reads the files that changed; returns true when a file was
+    // read, added or dropped since the last look.
+    bool lookOver(const std::vector<std::string>& folders,
+                  const std::vector<std::string>& excludedPaths);
+    CallHistory index() const;
+
     std::map<std::filesystem::path, ReadFile> files_;
     int filesRead_ = 0;
+    bool scanned_ = false;
 };
 
 }  // namespace kobalog

@@ -101,8 +101,13 @@ TEST_F(CallHistoryFolders, ReadsAgainOnlyTheFilesThatChanged) {
     EXPECT_TRUE(history.knows("OH1AA", ""));
     EXPECT_TRUE(history.knows("OH3CCC", ""));
 
+    EXPECT_FALSE(folders_.scanIfChanged({folder_.string()}, {})) << "nothing changed";
     fs::remove(path("a.log"));
-    EXPECT_FALSE(scan().knows("OH1AA", ""));
+    const auto afterRemoval = folders_.scanIfChanged({folder_.string()}, {});
+    ASSERT_TRUE(afterRemoval);
+    EXPECT_FALSE(afterRemoval->knows("OH1AA", ""));
+    EXPECT_TRUE(folders_.scanIfChanged({folder_.string()}, {path("b.log")}))
+        << "a file left out is a change";
 }
 
 TEST(CallHistory, AMissingFolderHasNoLogs) {
