@@ -50,6 +50,11 @@ void LogChecker::flush() {
     }
 }
 
+void LogChecker::setCallEvidence(std::shared_ptr<const kobalog::CallEvidence> evidence) {
+    check_.setCallEvidence(std::move(evidence));
+    checkAll();
+}
+
 void LogChecker::checkAllIfContextChanged() {
     contextTimer_.stop();
     if (context_() != check_.context()) {

@@ -17,6 +17,8 @@
 #include "AdifExport.h"
 #include "Application.h"
 #include "BackupNotice.h"
+#include "CallHistoryLoader.h"
+#include "CallSuggestions.h"
 #include "Cp1252.h"
 #include "HistoryKeeper.h"
 #include "Interaction.h"
@@ -182,13 +184,22 @@ void TForm1::wireLogCheck() {
         [this] {
             return kobalog::CheckContext{bytes(ModeLabel->text()),
                                          bytes(ContestComboBox->currentText()),
-                                         kobalog::regionCode(bytes(MSGBox1->currentText()))};
+                                         kobalog::regionCode(bytes(MSGBox1->currentText())),
+                                         bytes(CallsignEdit->text()), bytes(DateEdit->text())};
         },
         this);
     for (QComboBox* combo : {ContestComboBox, MSGBox1}) {
         connect(combo, &QComboBox::editTextChanged, logChecker_,
                 &LogChecker::contextMayHaveChanged);
     }
+    connect(CallsignEdit, &QLineEdit::textChanged, logChecker_, &LogChecker::contextMayHaveChanged);
+    connect(DateTimePicker, &QDateEdit::dateChanged, logChecker_,
+            &LogChecker::contextMayHaveChanged);
+    callHistory_ = new CallHistoryLoader(CallHistoryLoader::defaultMasterScpPath(), this);
+    connect(callHistory_, &CallHistoryLoader::evidenceChanged, logChecker_,
+            [this] { logChecker_->setCallEvidence(callHistory_->evidence()); });
+    new CallSuggestions(*callHistory_, *logChecker_, CallEdit, MsgEdit, SG1, this);
+    callHistory_->refresh();
     logCheckPanel_ = new LogCheckPanel(*logChecker_, SG1, this);
     addDockWidget(Qt::BottomDockWidgetArea, logCheckPanel_);
     logCheckPanel_->hide();
@@ -442,6 +453,7 @@ void TForm1::mnNewClick() {
     kobalog::Cursor cursor = currentCell();
     SG1->closeOpenCell();
     kobalog::clearLog(sheet_, cursor);
+    callHistory_->setSheetFile({});
     sheetModel_->refreshAll();
     SG1->setCurrentIndex(sheetModel_->index(cursor.row, cursor.column));
 }
@@ -706,6 +718,7 @@ void TForm1::Save1Click() {
 void TForm1::LoadLog(const QString& fileName) {
     cabrilloLines_->setLines(cp1252::fromUtf8IfUtf8(kobalog::readTextFile(localPath(fileName))));
     kobalog::ParsedLog log = kobalog::parseCabrilloLog(cabrilloLines_->lines(), TagCursor);
+    callHistory_->setSheetFile(fileName);
 
     if (log.contestEntry) {
         ContestComboBox->setCurrentIndex(*log.contestEntry);

@@ -19,6 +19,7 @@
 
 class AccessibleLabel;
 class BackupNotice;
+class CallHistoryLoader;
 class HistoryKeeper;
 class AdifExport;
 class Interaction;
@@ -54,6 +55,7 @@ public:
     TForm2& aboutWindow() { return *Form2; }
     LogChecker& logChecker() { return *logChecker_; }
     LogCheckPanel& logCheckPanel() { return *logCheckPanel_; }
+    CallHistoryLoader& callHistory() { return *callHistory_; }
     AccessibleLabel* statusPanel(int index) const;
     BackupNotice& backupNotice() { return *backupNotice_; }
 
@@ -127,6 +129,7 @@ private:
     LinesModel* cabrilloLines_ = nullptr;
     LogChecker* logChecker_ = nullptr;
     LogCheckPanel* logCheckPanel_ = nullptr;
+    CallHistoryLoader* callHistory_ = nullptr;
     std::array<AccessibleLabel*, 4> statusPanels_{};
     BackupNotice* backupNotice_ = nullptr;
     std::unique_ptr<HistoryKeeper> history_;
