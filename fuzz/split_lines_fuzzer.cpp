@@ -1,4 +1,4 @@
-// Splits any bytes into lines as a file is read.
+// Splits any bytes into lines as a file is read, and decodes them as loading a log does.
 
 #include <cstddef>
 #include <cstdint>
@@ -7,11 +7,31 @@
 #include <vector>
 
 #include "fuzz_support.h"
+#include "text.h"
 #include "text_file.h"
 
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The UTF-8 form of code page 1252 text.
+std::string utf8Of(std::string_view text) {
+    std::string utf8;
+    for (char c : text) {
+        const char16_t u = kobalog::unicodeOfCp1252(static_cast<unsigned char>(c));
+        if (u < 0x80) {
+            utf8 += static_cast<char>(u);
+        } else if (u < 0x800) {
+            utf8 += static_cast<char>(0xC0 | (u >> 6));
+            utf8 += static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xE0 | (u >> 12));
+            utf8 += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (u & 0x3F));
+        }
+    }
+    return utf8;
+}
 
 }  // namespace
 
@@ -46,6 +66,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // with a byte-order mark, which a second reading skips.
     if (lines.empty() || !lines.front().starts_with(kByteOrderMark)) {
         FUZZ_CHECK(splitLines(joinLines(lines)) == lines);
+    }
+
+    // Once the text is decoded, each line written as UTF-8 again is the line read, less a
+    // byte-order mark at its start.
+    const std::vector<std::string> decoded = kobalog::fromUtf8IfUtf8(lines);
+    FUZZ_CHECK(decoded.size() == lines.size());
+    if (decoded != lines) {
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            std::string_view line = lines[i];
+            if (line.starts_with(kByteOrderMark)) {
+                line.remove_prefix(kByteOrderMark.size());
+            }
+            FUZZ_CHECK(utf8Of(decoded[i]) == line);
+        }
     }
     return 0;
 }

@@ -1,13 +1,13 @@
 #include "AdifExport.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <utility>
 
 #include "Cp1252.h"
 #include "Interaction.h"
+#include "LocalPath.h"
 #include "adif.h"
 #include "text_file.h"
 
@@ -15,8 +15,12 @@
 #error "KOBALOG_VERSION must name the program's version"
 #endif
 
-AdifExport::AdifExport(QWidget& window, Interaction& interaction, kobalog::TimeSource timeSource)
-    : window_(window), interaction_(interaction), timeSource_(std::move(timeSource)) {}
+AdifExport::AdifExport(QWidget& window, Interaction& interaction, kobalog::TimeSource timeSource,
+                       const kobalog::TextFileWriter& fileWriter)
+    : window_(window),
+      interaction_(interaction),
+      timeSource_(std::move(timeSource)),
+      fileWriter_(fileWriter) {}
 
 void AdifExport::rememberSavedFile(const QString& fileName) {
     lastSaveFolder_ = QFileInfo(fileName).absolutePath();
@@ -36,7 +40,7 @@ void AdifExport::run(const Log& log) {
     const auto now = timeSource_ ? timeSource_() : std::chrono::system_clock::now();
     const kobalog::AdifLog adif =
         kobalog::buildAdifLog(log.station, log.context, log.sheet, now, KOBALOG_VERSION);
-    kobalog::writeTextFile(QFile::encodeName(fileName).toStdString(), adif.lines);
+    fileWriter_.write(localPath(fileName), adif.lines);
     if (adif.leftOut.empty()) {
         return;
     }

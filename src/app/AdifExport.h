@@ -6,6 +6,7 @@
 #include "cabrillo.h"
 #include "clock.h"
 #include "log_sheet.h"
+#include "text_file.h"
 
 class Interaction;
 class QWidget;
@@ -22,7 +23,8 @@ public:
         std::string defaultLogName;
     };
 
-    AdifExport(QWidget& window, Interaction& interaction, kobalog::TimeSource timeSource);
+    AdifExport(QWidget& window, Interaction& interaction, kobalog::TimeSource timeSource,
+               const kobalog::TextFileWriter& fileWriter);
 
     // Notes the file "Save As..." wrote, whose folder the next export proposes.
     void rememberSavedFile(const QString& fileName);
@@ -39,5 +41,6 @@ private:
     QWidget& window_;
     Interaction& interaction_;
     kobalog::TimeSource timeSource_;
+    const kobalog::TextFileWriter& fileWriter_;
     QString lastSaveFolder_;
 };

@@ -1,8 +1,5 @@
 #include "Cp1252.h"
 
-#include <QHash>
-#include <QStringDecoder>
-#include <algorithm>
 #include <array>
 
 #include "text.h"
@@ -11,32 +8,22 @@ namespace cp1252 {
 
 namespace {
 
-// Both directions built once from Qt's own converter.
-struct Tables {
-    std::array<QChar, 256> toUnicode{};
-    QHash<char16_t, unsigned char> fromUnicode;
-
-    Tables() {
-        QStringDecoder decoder("windows-1252");
-        for (int code = 0; code < 256; ++code) {
-            const char byte = static_cast<char>(code);
-            const QString decoded = decoder.decode(QByteArrayView(&byte, 1));
-            const QChar c = decoded.isEmpty() ? QChar(code) : decoded.front();
-            toUnicode[static_cast<std::size_t>(code)] = c;
-            fromUnicode.insert(c.unicode(), static_cast<unsigned char>(code));
+// The Qt characters of the codes, looked up once per character of every text shown.
+const std::array<QChar, 256>& qtCharacters() {
+    static const std::array<QChar, 256> table = [] {
+        std::array<QChar, 256> characters{};
+        for (std::size_t code = 0; code < characters.size(); ++code) {
+            characters[code] = QChar(kobalog::unicodeOfCp1252(static_cast<unsigned char>(code)));
         }
-    }
-};
-
-const Tables& tables() {
-    static const Tables instance;
-    return instance;
+        return characters;
+    }();
+    return table;
 }
 
 }  // namespace
 
 QString toQt(std::string_view bytes) {
-    const auto& table = tables().toUnicode;
+    const auto& table = qtCharacters();
     QString result(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
     QChar* out = result.data();
     for (char byte : bytes) {
@@ -56,9 +43,7 @@ std::string fromQt(const QString& text) {
 }
 
 int codeOf(QChar c) {
-    const auto& map = tables().fromUnicode;
-    auto it = map.constFind(c.unicode());
-    return it == map.constEnd() ? -1 : it.value();
+    return kobalog::cp1252OfUnicode(c.unicode());
 }
 
 bool isRepresentable(const QString& text) {
@@ -71,35 +56,7 @@ bool isRepresentable(const QString& text) {
 }
 
 QChar charOf(unsigned char code) {
-    return tables().toUnicode[code];
-}
-
-std::vector<std::string> fromUtf8IfUtf8(std::vector<std::string> lines) {
-    const auto isAscii = [](const std::string& line) {
-        // All bytes OR-ed first, a loop the compiler runs many bytes at a time.
-        unsigned char bits = 0;
-        for (char c : line) {
-            bits |= static_cast<unsigned char>(c);
-        }
-        return bits < 0x80;
-    };
-    if (std::all_of(lines.begin(), lines.end(), isAscii)) {
-        return lines;
-    }
-    std::vector<QString> decoded;
-    decoded.reserve(lines.size());
-    for (const std::string& line : lines) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString text = utf8.decode(QByteArrayView(line.data(), qsizetype(line.size())));
-        if (utf8.hasError() || !isRepresentable(text)) {
-            return lines;  // code page 1252 bytes, as the program writes them
-        }
-        decoded.push_back(std::move(text));
-    }
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        lines[i] = fromQt(decoded[i]);
-    }
-    return lines;
+    return qtCharacters()[code];
 }
 
 }  // namespace cp1252

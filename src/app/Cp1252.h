@@ -4,7 +4,6 @@
 #include <QValidator>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // The one place where text crosses between Qt and the core's code page 1252 bytes.
 namespace cp1252 {
@@ -23,10 +22,6 @@ bool isRepresentable(const QString& text);
 
 // Returns the character of a code page 1252 code.
 QChar charOf(unsigned char code);
-
-// Returns the lines in code page 1252 when they are UTF-8 text with characters beyond ASCII that
-// code page 1252 can all hold, as logs of newer programs are; otherwise the lines unchanged.
-std::vector<std::string> fromUtf8IfUtf8(std::vector<std::string> lines);
 
 }  // namespace cp1252
 

@@ -1,14 +1,15 @@
 #include "HistoryKeeper.h"
 
 #include <QDir>
-#include <QFile>
 
 #include "Interaction.h"
+#include "LocalPath.h"
 #include "error.h"
 #include "log_history.h"
 
-HistoryKeeper::HistoryKeeper(Interaction& interaction, QWidget* window)
-    : interaction_(interaction), window_(window) {}
+HistoryKeeper::HistoryKeeper(Interaction& interaction, QWidget* window,
+                             const kobalog::TextFileWriter& fileWriter)
+    : interaction_(interaction), window_(window), fileWriter_(fileWriter) {}
 
 QString HistoryKeeper::folder() {
     return QDir::current().absoluteFilePath(QString::fromLatin1(
@@ -24,8 +25,8 @@ bool HistoryKeeper::keepBeforeReplacing(
     }
     try {
         // Relative, like Bak.log: the message then names the file as the operator knows it.
-        kobalog::keepInHistory(std::string(kobalog::kHistoryFolder), now,
-                               QFile::encodeName(callsign).toStdString(), cabrilloText());
+        kobalog::keepInHistory(std::string(kobalog::kHistoryFolder), now, localPath(callsign),
+                               cabrilloText(), fileWriter_);
         return true;
     } catch (const kobalog::Error& error) {
         return interaction_.askYesNo(

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "log_sheet.h"
+#include "text_file.h"
 
 class Interaction;
 class QWidget;
@@ -15,7 +16,8 @@ class QWidget;
 // open dialog there to get one back.
 class HistoryKeeper {
 public:
-    HistoryKeeper(Interaction& interaction, QWidget* window);
+    HistoryKeeper(Interaction& interaction, QWidget* window,
+                  const kobalog::TextFileWriter& fileWriter);
 
     // Before the sheet is replaced: keeps its log, rendered by `cabrilloText`, in the history when
     // the sheet is worth keeping. When that fails the operator is asked whether to go on without
@@ -33,4 +35,5 @@ public:
 private:
     Interaction& interaction_;
     QWidget* window_;
+    const kobalog::TextFileWriter& fileWriter_;
 };

@@ -1,7 +1,6 @@
 #include "TForm1.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -23,6 +22,7 @@
 #include "HistoryKeeper.h"
 #include "Interaction.h"
 #include "LinesModel.h"
+#include "LocalPath.h"
 #include "LogCheckPanel.h"
 #include "LogChecker.h"
 #include "LogSheetModel.h"
@@ -50,10 +50,6 @@ std::string bytes(const QString& text) {
 }
 QString qt(std::string_view text) {
     return cp1252::toQt(text);
-}
-
-std::string localPath(const QString& fileName) {
-    return QFile::encodeName(fileName).toStdString();
 }
 
 // The code page 1252 code of a typed character; control keys with Ctrl give their control code.
@@ -84,7 +80,8 @@ TForm1::TForm1(Interaction& interaction, kobalog::TimeSource timeSource, QWidget
     setupControls();
     wireLogCheck();
     Form2 = new TForm2(this);
-    adifExport_ = std::make_unique<AdifExport>(*this, interaction_, [this] { return now(); });
+    adifExport_ = std::make_unique<AdifExport>(
+        *this, interaction_, [this] { return now(); }, fileWriter_);
     FormCreate();
     connectHandlers();
 }
@@ -169,7 +166,7 @@ void TForm1::setupControls() {
     backupNotice_ = new BackupNotice(StatusBar1);
     StatusBar1->addPermanentWidget(backupNotice_, 1);
     StatusBar1->setFixedHeight(19);
-    history_ = std::make_unique<HistoryKeeper>(interaction_, this);
+    history_ = std::make_unique<HistoryKeeper>(interaction_, this, fileWriter_);
 
     Check1->menuAction()->setEnabled(false);
 
@@ -266,7 +263,6 @@ void TForm1::connectHandlers() {
 
 void TForm1::FormCreate() {
     const auto instant = now();
-    UtcOffset = kobalog::utcOffsetDays(kobalog::systemLocalOffset(instant));
     lastBackup_ = instant;
 
     ContestComboBox->setCurrentIndex(0);
@@ -600,7 +596,6 @@ void TForm1::Timer1Timer() {
     if (!Realtime1->isChecked()) {
         return;
     }
-    UtcOffset = kobalog::utcOffsetDays(kobalog::systemLocalOffset(instant));
     const kobalog::TimeOfDay utc = kobalog::utcTimeOfDay(instant);
     statusPanels_[1]->setText(qt(kobalog::clockText(utc)));
     UtcTimeText = kobalog::hhmmText(utc);
@@ -647,7 +642,7 @@ void TForm1::BuildCabrilloLog() {
 }
 
 void TForm1::SaveCabrilloFile(const QString& fileName) {
-    kobalog::writeTextFile(localPath(fileName), cabrilloLines_->lines());
+    fileWriter_.write(localPath(fileName), cabrilloLines_->lines());
 }
 
 // Rendered apart from the "Cabrillo log" page and the row numbers, which stay as they are.
@@ -661,7 +656,7 @@ bool TForm1::keepSheetInHistory() {
 }
 
 void TForm1::writeBackup(const std::vector<std::string>& lines) {
-    kobalog::writeTextFile(localPath(kBackupName), lines);
+    fileWriter_.write(localPath(kBackupName), lines);
     logChangedSinceBackup_ = false;
     backupNotice_->clear();
     lastBackup_ = now();
@@ -716,7 +711,7 @@ void TForm1::Save1Click() {
 }
 
 void TForm1::LoadLog(const QString& fileName) {
-    cabrilloLines_->setLines(cp1252::fromUtf8IfUtf8(kobalog::readTextFile(localPath(fileName))));
+    cabrilloLines_->setLines(kobalog::fromUtf8IfUtf8(kobalog::readTextFile(localPath(fileName))));
     kobalog::ParsedLog log = kobalog::parseCabrilloLog(cabrilloLines_->lines(), TagCursor);
     callHistory_->setSheetFile(fileName);
 

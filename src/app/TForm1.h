@@ -15,6 +15,7 @@
 #include "error.h"
 #include "log_sheet.h"
 #include "scoring.h"
+#include "text_file.h"
 #include "ui_TForm1.h"
 
 class AccessibleLabel;
@@ -42,7 +43,6 @@ public:
 
     // Run-wide values.
     const std::string& defaultLogName() const { return DefaultLogName; }
-    double utcOffset() const { return UtcOffset; }
     const std::string& utcTimeText() const { return UtcTimeText; }
     const kobalog::MultTable& multTable() const { return MultTable; }
     const kobalog::WorkedMarks& worked40() const { return Worked40; }
@@ -58,6 +58,8 @@ public:
     CallHistoryLoader& callHistory() { return *callHistory_; }
     AccessibleLabel* statusPanel(int index) const;
     BackupNotice& backupNotice() { return *backupNotice_; }
+    // Every file the window writes goes through this writer; tests give it a full disk.
+    kobalog::TextFileWriter& fileWriter() { return fileWriter_; }
 
     // The current cell of the log sheet.
     kobalog::Cursor currentCell() const;
@@ -124,6 +126,7 @@ private:
 
     Interaction& interaction_;
     kobalog::TimeSource timeSource_;
+    kobalog::TextFileWriter fileWriter_;
     kobalog::LogSheet sheet_;
     LogSheetModel* sheetModel_ = nullptr;
     LinesModel* cabrilloLines_ = nullptr;
@@ -140,7 +143,6 @@ private:
 
     // Run-wide values.
     std::string DefaultLogName;
-    double UtcOffset = 0.0;
     std::string UtcTimeText;
     kobalog::MultTable MultTable;
     kobalog::WorkedMarks Worked40;

@@ -1,7 +1,5 @@
 #include "clock.h"
 
-#include <time.h>
-
 #include "error.h"
 
 namespace kobalog {
@@ -73,19 +71,6 @@ Date parseDate(std::string_view text) {
         throw invalid;
     }
     return date;
-}
-
-double utcOffsetDays(std::chrono::seconds localMinusUtc) {
-    return static_cast<double>(localMinusUtc.count()) / 86400.0;
-}
-
-std::chrono::seconds systemLocalOffset(std::chrono::system_clock::time_point instant) {
-    const time_t seconds = std::chrono::system_clock::to_time_t(instant);
-    struct tm local {};
-    if (localtime_r(&seconds, &local) == nullptr) {
-        return std::chrono::seconds{0};
-    }
-    return std::chrono::seconds{local.tm_gmtoff};
 }
 
 }  // namespace kobalog

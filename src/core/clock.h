@@ -38,12 +38,6 @@ std::string dateText(const Date& date);
 // date") for anything else, the empty text included.
 Date parseDate(std::string_view text);
 
-// Returns local time minus UTC in days for an offset given in seconds east of UTC.
-double utcOffsetDays(std::chrono::seconds localMinusUtc);
-
-// Returns the current offset of the system's local time from UTC, in seconds east of UTC.
-std::chrono::seconds systemLocalOffset(std::chrono::system_clock::time_point instant);
-
 // Where the window takes the current instant from; tests put a fixed one in.
 using TimeSource = std::function<std::chrono::system_clock::time_point()>;
 

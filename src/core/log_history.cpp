@@ -111,7 +111,8 @@ std::vector<std::string> entriesBeyondLimit(const std::vector<std::string>& entr
 }
 
 std::string keepInHistory(const std::string& folder, std::chrono::system_clock::time_point instant,
-                          std::string_view callsign, const std::vector<std::string>& lines) {
+                          std::string_view callsign, const std::vector<std::string>& lines,
+                          const TextFileWriter& writer) {
     std::vector<std::string> entries = listHistory(folder);
     // One past the highest number of this second, so that the new entry sorts after them all.
     const std::string stamp = secondStamp(instant);
@@ -128,7 +129,7 @@ std::string keepInHistory(const std::string& folder, std::chrono::system_clock::
     std::error_code ignored;
     const bool folderMade = fs::create_directories(folder, ignored);
     try {
-        writeTextFile(path, lines);
+        writer.write(path, lines);
     } catch (const Error&) {
         if (folderMade) {
             fs::remove(folder, ignored);  // leaves no empty folder behind a failed first entry

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "log_sheet.h"
+#include "text_file.h"
 
 // The history of logs the window gave up: before "New" or an open replaces a log, its Cabrillo
 // text is kept in a folder of its own, the newest logs only.
@@ -45,6 +46,7 @@ std::vector<std::string> entriesBeyondLimit(const std::vector<std::string>& entr
 // (Error("Cannot create file <path>"), Error("Stream write error")); a failed write removes
 // nothing. An old entry that cannot be removed stays.
 std::string keepInHistory(const std::string& folder, std::chrono::system_clock::time_point instant,
-                          std::string_view callsign, const std::vector<std::string>& lines);
+                          std::string_view callsign, const std::vector<std::string>& lines,
+                          const TextFileWriter& writer = TextFileWriter());
 
 }  // namespace kobalog

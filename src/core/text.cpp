@@ -1,6 +1,7 @@
 #include "text.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "error.h"
@@ -130,6 +131,33 @@ std::string toCapitals(std::string_view text) {
     std::string result(text);
     std::transform(result.begin(), result.end(), result.begin(), toCapital);
     return result;
+}
+
+namespace {
+
+// Codes 0x80 to 0x9F; every other code is the Unicode character of the same number.
+constexpr std::array<char16_t, 32> kCp1252HighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+}  // namespace
+
+char16_t unicodeOfCp1252(unsigned char code) {
+    return code >= 0x80 && code < 0xA0 ? kCp1252HighControls[code - 0x80U] : char16_t{code};
+}
+
+int cp1252OfUnicode(char32_t character) {
+    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) {
+        return static_cast<int>(character);
+    }
+    for (std::size_t i = 0; i < kCp1252HighControls.size(); ++i) {
+        if (kCp1252HighControls[i] == character) {
+            return static_cast<int>(0x80 + i);
+        }
+    }
+    return -1;
 }
 
 }  // namespace kobalog

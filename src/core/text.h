@@ -53,4 +53,11 @@ char toCapital(char c);
 // Returns the text with toCapital applied to every character.
 std::string toCapitals(std::string_view text);
 
+// Returns the Unicode character of a code page 1252 code; the five codes the code page leaves
+// unassigned stand for the control characters of the same number.
+char16_t unicodeOfCp1252(unsigned char code);
+
+// Returns the code page 1252 code of a Unicode character, or -1 when the code page cannot hold it.
+int cp1252OfUnicode(char32_t character);
+
 }  // namespace kobalog

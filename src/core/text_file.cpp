@@ -12,6 +12,7 @@
 #include <string>
 
 #include "error.h"
+#include "text.h"
 
 namespace kobalog {
 
@@ -20,8 +21,6 @@ namespace {
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr char kCr = '\r';
 constexpr char kLf = '\n';
-
-std::optional<std::size_t> writeFailureAfterBytes;
 
 Error cannotOpen(const std::string& path) {
     return Error("Cannot open file " + path, MessageEncoding::Utf8);
@@ -110,10 +109,11 @@ int createTemporaryFile(const std::string& folder, std::string& tempPath) {
 }
 
 // Writes all bytes, going on after partial writes; false when the device refuses more.
-bool writeAll(int fd, std::string_view bytes) {
+// `failureAfterBytes` is the writer's limit, as a full disk has one.
+bool writeAll(int fd, std::string_view bytes, std::optional<std::size_t> failureAfterBytes) {
     std::size_t allowed = bytes.size();
-    if (writeFailureAfterBytes && *writeFailureAfterBytes < allowed) {
-        allowed = *writeFailureAfterBytes;
+    if (failureAfterBytes && *failureAfterBytes < allowed) {
+        allowed = *failureAfterBytes;
     }
     std::size_t written = 0;
     while (written < allowed) {
@@ -215,7 +215,7 @@ std::vector<std::string> readTextFile(const std::string& path) {
     return splitLines(bytes);
 }
 
-void writeTextFile(const std::string& path, const std::vector<std::string>& lines) {
+void TextFileWriter::write(const std::string& path, const std::vector<std::string>& lines) const {
     const std::string target = resolvedTarget(path);
     struct stat targetStatus {};
     const bool targetExists = ::stat(target.c_str(), &targetStatus) == 0;
@@ -235,7 +235,7 @@ void writeTextFile(const std::string& path, const std::vector<std::string>& line
         throw cannotCreate(path);
     }
 
-    if (!writeAll(fd, joinLines(lines)) || ::fsync(fd) != 0 || !file.close()) {
+    if (!writeAll(fd, joinLines(lines), failureAfterBytes_) || ::fsync(fd) != 0 || !file.close()) {
         throw streamWriteError();
     }
     if (::rename(temporary.path().c_str(), target.c_str()) != 0) {
@@ -245,8 +245,81 @@ void writeTextFile(const std::string& path, const std::vector<std::string>& line
     syncFolder(folder);
 }
 
-void setWriteFailureAfterBytes(std::optional<std::size_t> bytes) {
-    writeFailureAfterBytes = bytes;
+void writeTextFile(const std::string& path, const std::vector<std::string>& lines) {
+    TextFileWriter().write(path, lines);
+}
+
+namespace {
+
+// The line in code page 1252 when it is UTF-8 whose characters the code page can all hold.
+std::optional<std::string> cp1252OfUtf8(std::string_view line) {
+    if (line.starts_with(kUtf8ByteOrderMark)) {
+        line.remove_prefix(kUtf8ByteOrderMark.size());
+    }
+    std::string text;
+    text.reserve(line.size());
+    for (std::size_t pos = 0; pos < line.size();) {
+        const auto lead = static_cast<unsigned char>(line[pos]);
+        // Code page 1252 holds no character beyond U+2122, so four-byte sequences never fit.
+        std::size_t length = 1;
+        char32_t character = lead;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            character = lead & 0x1FU;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            character = lead & 0x0FU;
+        } else if (lead >= 0x80) {
+            return std::nullopt;
+        }
+        if (line.size() - pos < length) {
+            return std::nullopt;
+        }
+        for (std::size_t i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(line[pos + i]);
+            if ((next & 0xC0U) != 0x80U) {
+                return std::nullopt;
+            }
+            character = (character << 6) | (next & 0x3FU);
+        }
+        // Overlong forms and surrogates are no UTF-8.
+        if (length == 3 && (character < 0x800 || (character >= 0xD800 && character <= 0xDFFF))) {
+            return std::nullopt;
+        }
+        const int code = cp1252OfUnicode(character);
+        if (code < 0) {
+            return std::nullopt;
+        }
+        text.push_back(static_cast<char>(code));
+        pos += length;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> fromUtf8IfUtf8(std::vector<std::string> lines) {
+    const auto isAscii = [](const std::string& line) {
+        // All bytes OR-ed first, a loop the compiler runs many bytes at a time.
+        unsigned char bits = 0;
+        for (char c : line) {
+            bits |= static_cast<unsigned char>(c);
+        }
+        return bits < 0x80;
+    };
+    if (std::all_of(lines.begin(), lines.end(), isAscii)) {
+        return lines;
+    }
+    std::vector<std::string> decoded;
+    decoded.reserve(lines.size());
+    for (const std::string& line : lines) {
+        std::optional<std::string> text = cp1252OfUtf8(line);
+        if (!text) {
+            return lines;  // code page 1252 bytes, as the program writes them
+        }
+        decoded.push_back(std::move(*text));
+    }
+    return decoded;
 }
 
 }  // namespace kobalog

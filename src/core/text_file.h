@@ -20,13 +20,33 @@ std::string joinLines(const std::vector<std::string>& lines);
 // Throws Error("Cannot open file <path>") when it cannot be read.
 std::vector<std::string> readTextFile(const std::string& path);
 
-// Writes the lines, each followed by CR LF, to the file. The bytes go to a temporary file in the
-// same folder that replaces the target only when complete, so the target keeps its old content on
-// any failure. Throws Error("Cannot create file <path>") or Error("Stream write error").
+// Writes text files. A writer given a byte limit fails every write after that many bytes, as a
+// full disk does: tests hand such a writer to whatever writes files.
+class TextFileWriter {
+public:
+    TextFileWriter() = default;
+    explicit TextFileWriter(std::optional<std::size_t> failureAfterBytes)
+        : failureAfterBytes_(failureAfterBytes) {}
+
+    // Writes the lines, each followed by CR LF, to the file. The bytes go to a temporary file in
+    // the same folder that replaces the target only when complete, so the target keeps its old
+    // content on any failure. Throws Error("Cannot create file <path>") or
+    // Error("Stream write error").
+    void write(const std::string& path, const std::vector<std::string>& lines) const;
+
+    // Makes every following write fail after this many bytes; nothing for a disk with room.
+    void setFailureAfterBytes(std::optional<std::size_t> bytes) { failureAfterBytes_ = bytes; }
+
+private:
+    std::optional<std::size_t> failureAfterBytes_;
+};
+
+// Writes the lines as TextFileWriter::write does, to a disk with room.
 void writeTextFile(const std::string& path, const std::vector<std::string>& lines);
 
-// Test seam: makes every following write fail after this many bytes, as a full disk does.
-// Nothing turns it off again.
-void setWriteFailureAfterBytes(std::optional<std::size_t> bytes);
+// Returns the lines in code page 1252 when they are UTF-8 text with characters beyond ASCII that
+// code page 1252 can all hold, as logs of newer programs are; otherwise the lines unchanged. A
+// byte-order mark at the start of a line is dropped with the decoding.
+std::vector<std::string> fromUtf8IfUtf8(std::vector<std::string> lines);
 
 }  // namespace kobalog

@@ -178,8 +178,4 @@ TEST_F(EntryWindowTest, TickFillsTheClockTextsOnlyInRealtime) {
     w.Timer1Timer();
     EXPECT_EQ(w.statusPanel(1)->text(), QStringLiteral("21:02:05"));
     EXPECT_EQ(w.utcTimeText(), "2102");
-
-    // The offset is local time minus UTC in days, as the system has it now.
-    const auto offset = kobalog::systemLocalOffset(clockNow);
-    EXPECT_DOUBLE_EQ(w.utcOffset(), kobalog::utcOffsetDays(offset));
 }

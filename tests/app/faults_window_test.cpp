@@ -88,11 +88,6 @@ std::string joined(const QStringList& list) {
 // Each case works in a fresh folder of its own under the fixture's folder, its working folder.
 class FaultsWindowTest : public WindowTest {
 protected:
-    void TearDown() override {
-        kobalog::setWriteFailureAfterBytes(std::nullopt);
-        WindowTest::TearDown();
-    }
-
     void enterNewWorkFolder() {
         window.reset();
         work = QDir(folder.path()).filePath(QStringLiteral("case-%1").arg(++caseCount));
@@ -260,7 +255,7 @@ TEST_F(FaultsWindowTest, StreamWriteErrorKeepsTheOldFileAndTheWindow) {
             // Autosave and the history say it their own way, without an error box.
             const bool shownInErrorBox = route == Route::kSaveAs || route == Route::kCloseBackup;
 
-            kobalog::setWriteFailureAfterBytes(cut);
+            w.fileWriter().setFailureAfterBytes(cut);
             write();
             EXPECT_EQ(dialogs.errors,
                       shownInErrorBox ? QStringList{"Stream write error."} : QStringList());
@@ -275,7 +270,7 @@ TEST_F(FaultsWindowTest, StreamWriteErrorKeepsTheOldFileAndTheWindow) {
             EXPECT_EQ(w.backupNotice().isVisible(), route == Route::kAutosave);
 
             // Once the disk takes bytes again, the same route writes the whole log.
-            kobalog::setWriteFailureAfterBytes(std::nullopt);
+            w.fileWriter().setFailureAfterBytes(std::nullopt);
             dialogs.errors.clear();
             write();
             EXPECT_TRUE(dialogs.errors.isEmpty()) << joined(dialogs.errors);

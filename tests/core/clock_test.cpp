@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <time.h>
 #include <chrono>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -70,54 +68,6 @@ TEST(Clock, ReadsOnlyRealDatesInYearMonthDayForm) {
                       "'" + c.text + "' is not a valid date");
         }
     }
-}
-
-TEST(Clock, GivesTheUtcOffsetInDays) {
-    EXPECT_EQ(utcOffsetDays(3h), 0.125);
-    EXPECT_EQ(utcOffsetDays(0s), 0.0);
-    EXPECT_DOUBLE_EQ(utcOffsetDays(-(3h + 30min)), -3.5 / 24);
-}
-
-// Puts a time zone in force for one test and restores the one before.
-class LocalZone : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (const char* zone = std::getenv("TZ")) {
-            savedZone_ = zone;
-        }
-    }
-    void TearDown() override {
-        if (savedZone_) {
-            setenv("TZ", savedZone_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-    static void use(const char* zone) {
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-
-private:
-    std::optional<std::string> savedZone_;
-};
-
-TEST_F(LocalZone, OffsetIsExactForHalfHourZones) {
-    const auto instant = sys_days{2017y / 9 / 17} + 12h;
-    use("IST-5:30");
-    EXPECT_EQ(systemLocalOffset(instant), 5h + 30min);
-    use("NST3:30");
-    EXPECT_EQ(systemLocalOffset(instant), -(3h + 30min));
-    use("UTC0");
-    EXPECT_EQ(systemLocalOffset(instant), 0s);
-}
-
-TEST_F(LocalZone, OffsetFollowsDaylightSavingAtTheInstant) {
-    use("EET-2EEST,M3.5.0/3,M10.5.0/4");
-    EXPECT_EQ(systemLocalOffset(sys_days{2017y / 7 / 1} + 12h), 3h);
-    EXPECT_EQ(systemLocalOffset(sys_days{2017y / 1 / 15} + 12h), 2h);
-    EXPECT_EQ(utcOffsetDays(systemLocalOffset(sys_days{2017y / 7 / 1})), 0.125);
 }
 
 }  // namespace

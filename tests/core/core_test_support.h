@@ -38,7 +38,7 @@ std::string errorMessageOf(Action&& action) {
     return {};
 }
 
-// A test with a fresh folder of its own, removed afterwards; the write fault seam is reset.
+// A test with a fresh folder of its own, removed afterwards.
 class TempFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -48,7 +48,6 @@ protected:
         folder_ = pattern;
     }
     void TearDown() override {
-        setWriteFailureAfterBytes(std::nullopt);
         std::error_code ignored;
         std::filesystem::permissions(folder_, std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add, ignored);

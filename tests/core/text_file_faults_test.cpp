@@ -65,9 +65,8 @@ TEST_F(TextFileFaults, WriteRefusedAtAnyByteLeavesTheTargetAsItWas) {
                 put(path("Bak.log"), oldBytes);
             }
             const Lines entriesBefore = folderEntries();
-            setWriteFailureAfterBytes(cut);
             try {
-                writeTextFile(path("Bak.log"), newLog);
+                TextFileWriter(cut).write(path("Bak.log"), newLog);
                 ADD_FAILURE() << "the save succeeded";
             } catch (const Error& error) {
                 EXPECT_STREQ(error.what(), "Stream write error");
@@ -80,8 +79,7 @@ TEST_F(TextFileFaults, WriteRefusedAtAnyByteLeavesTheTargetAsItWas) {
         }
     }
     // A disk that takes exactly the whole text is no failure.
-    setWriteFailureAfterBytes(size);
-    writeTextFile(path("Bak.log"), newLog);
+    TextFileWriter(size).write(path("Bak.log"), newLog);
     EXPECT_TRUE(contents(path("Bak.log")) == newBytes);
 }
 
@@ -90,11 +88,10 @@ TEST_F(TextFileFaults, WriteRefusedAtAnyByteLeavesTheTargetAsItWas) {
 TEST_F(TextFileFaults, HistoryWriteRefusedKeepsEveryEntry) {
     const std::string history = path("Kobalog history");
     const auto start = std::chrono::sys_days{std::chrono::year{2017} / 9 / 17};
-    setWriteFailureAfterBytes(0);
-    EXPECT_EQ(errorMessageOf([&] { keepInHistory(history, start, "OH7KBL", {"QSO"}); }),
+    EXPECT_EQ(errorMessageOf(
+                  [&] { keepInHistory(history, start, "OH7KBL", {"QSO"}, TextFileWriter(0)); }),
               "Stream write error");
     EXPECT_FALSE(fs::exists(history)) << "the failed first entry left an empty folder";
-    setWriteFailureAfterBytes(std::nullopt);
 
     for (int i = 0; i < kHistoryLimit; ++i) {
         keepInHistory(history, start + std::chrono::minutes(i), "OH7KBL", generatedLog(3, "OLD"));
@@ -105,9 +102,9 @@ TEST_F(TextFileFaults, HistoryWriteRefusedKeepsEveryEntry) {
     ASSERT_EQ(entriesBefore.size(), std::size_t{kHistoryLimit});
     for (std::size_t cut : {std::size_t{0}, size / 2, size - 1}) {
         SCOPED_TRACE("cut after " + std::to_string(cut));
-        setWriteFailureAfterBytes(cut);
         EXPECT_EQ(errorMessageOf([&] {
-                      keepInHistory(history, start + std::chrono::hours{1}, "OH7KBL", newLog);
+                      keepInHistory(history, start + std::chrono::hours{1}, "OH7KBL", newLog,
+                                    TextFileWriter(cut));
                   }),
                   "Stream write error");
         EXPECT_EQ(std::distance(fs::directory_iterator(history), fs::directory_iterator()),
@@ -115,7 +112,6 @@ TEST_F(TextFileFaults, HistoryWriteRefusedKeepsEveryEntry) {
             << "a temporary file was left or an entry removed";
         EXPECT_EQ(listHistory(history), entriesBefore);
     }
-    setWriteFailureAfterBytes(std::nullopt);
     const std::string kept =
         keepInHistory(history, start + std::chrono::hours{1}, "OH7KBL", newLog);
     EXPECT_TRUE(contents(kept) == joinLines(newLog));

@@ -31,6 +31,50 @@ struct SplitCase {
     Lines lines;
 };
 
+struct DecodeCase {
+    const char* name;
+    Lines lines;
+    Lines decoded;
+};
+
+// A loaded file is read as UTF-8 only when every line is UTF-8 that code page 1252 can hold.
+TEST(TextFileFromUtf8IfUtf8, DecodesOnlyWholeUtf8TextTheCodePageHolds) {
+    const DecodeCase cases[] = {
+        {"ASCII stays", {"NAME: Jarvinen", ""}, {"NAME: Jarvinen", ""}},
+        {"no lines", {}, {}},
+        {"two-byte letters", {"NAME: J\xC3\xA4rvinen", "X"}, {"NAME: J\xE4rvinen", "X"}},
+        {"three-byte euro, quotes and trade mark",
+         {"\xE2\x82\xAC \xE2\x80\x9C"
+          "A\xE2\x80\x9D \xE2\x84\xA2"},
+         {"\x80 \x93"
+          "A\x94 \x99"}},
+        {"the code page's unassigned codes pass as their controls",
+         {"\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
+         {"\x81\x8D\x8F\x90\x9D"}},
+        {"byte-order mark at a line start dropped", {kBom + "A\xC3\xA4"}, {"A\xE4"}},
+        {"byte-order mark inside a line is no code page character",
+         {"A" + kBom + "\xC3\xA4"},
+         {"A" + kBom + "\xC3\xA4"}},
+        {"code page bytes stay", {"J\xE4rvinen"}, {"J\xE4rvinen"}},
+        {"one line of code page bytes keeps them all",
+         {"J\xC3\xA4rvinen", "Kr\xFCger"},
+         {"J\xC3\xA4rvinen", "Kr\xFCger"}},
+        {"a character the code page lacks keeps them all",
+         {"\xC3\xA4", "\xE4\xB8\xAD"},
+         {"\xC3\xA4", "\xE4\xB8\xAD"}},
+        {"C1 control U+0080 is not the euro", {"\xC2\x80"}, {"\xC2\x80"}},
+        {"four-byte character", {"\xF0\x9F\x98\x80"}, {"\xF0\x9F\x98\x80"}},
+        {"overlong form", {"\xC1\xA4", "\xE0\x83\xA4"}, {"\xC1\xA4", "\xE0\x83\xA4"}},
+        {"surrogate", {"\xED\xA0\x80"}, {"\xED\xA0\x80"}},
+        {"cut sequence at the line end", {"A\xC3"}, {"A\xC3"}},
+        {"lone continuation byte", {"\xA4"}, {"\xA4"}},
+    };
+    for (const DecodeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(fromUtf8IfUtf8(c.lines), c.decoded);
+    }
+}
+
 TEST(TextFileSplitLines, FollowsTheLineEndRules) {
     const SplitCase cases[] = {
         {"no bytes", "", {}},
@@ -165,18 +209,16 @@ TEST_F(TextFileOnDisk, StreamWriteErrorKeepsTheOldFile) {
     put(path("Bak.log"), "old content\r\n");
     for (std::size_t cut : {0u, 5u}) {
         SCOPED_TRACE(cut);
-        setWriteFailureAfterBytes(cut);
         expectError(
             [&] {
-                writeTextFile(path("Bak.log"), {"START-OF-LOG: 3.0", "END-OF-LOG:"});
+                TextFileWriter(cut).write(path("Bak.log"), {"START-OF-LOG: 3.0", "END-OF-LOG:"});
             },
             "Stream write error", MessageEncoding::Cp1252);
         EXPECT_EQ(contents(path("Bak.log")), "old content\r\n");
         EXPECT_EQ(folderEntries(), Lines{"Bak.log"});
     }
     // A text that fits below the limit is written in full.
-    setWriteFailureAfterBytes(100);
-    writeTextFile(path("Bak.log"), {"short"});
+    TextFileWriter(100).write(path("Bak.log"), {"short"});
     EXPECT_EQ(contents(path("Bak.log")), "short\r\n");
 }
 

@@ -182,5 +182,20 @@ TEST(ErrorMessage, KeepsItsTextAndEncoding) {
               MessageEncoding::Utf8);
 }
 
+// The code page's table runs both ways for every code, and nothing else maps into it.
+TEST(Text, Cp1252CodesAndUnicodeRoundTrip) {
+    for (int code = 0; code < 256; ++code) {
+        SCOPED_TRACE(code);
+        const char16_t character = unicodeOfCp1252(static_cast<unsigned char>(code));
+        EXPECT_EQ(cp1252OfUnicode(character), code);
+    }
+    EXPECT_EQ(unicodeOfCp1252(0x80), u'\u20AC');
+    EXPECT_EQ(unicodeOfCp1252(0xE4), u'\u00E4');
+    EXPECT_EQ(unicodeOfCp1252(0x81), u'\u0081');
+    EXPECT_EQ(cp1252OfUnicode(0x80), -1);
+    EXPECT_EQ(cp1252OfUnicode(0x4E2D), -1);
+    EXPECT_EQ(cp1252OfUnicode(0x1F600), -1);
+}
+
 }  // namespace
 }  // namespace kobalog

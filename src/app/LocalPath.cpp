@@ -1,0 +1,7 @@
+#include "LocalPath.h"
+
+#include <QFile>
+
+std::string localPath(const QString& fileName) {
+    return QFile::encodeName(fileName).toStdString();
+}
