@@ -11,16 +11,13 @@
 
 #include "Cp1252.h"
 #include "HistoryKeeper.h"
+#include "LocalPath.h"
 #include "known_calls.h"
 
 namespace {
 
 // MASTER.SCP is about a megabyte; a file many times that is no list of calls.
 constexpr qint64 kLargestMasterScp = 32 * 1024 * 1024;
-
-std::string corePath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
 
 std::shared_ptr<const kobalog::KnownCalls> readMasterScp(const QString& path) {
     QFile file(path);
@@ -70,12 +67,12 @@ void CallHistoryLoader::refresh() {
 
 void CallHistoryLoader::startScan() {
     scanPending_ = false;
-    const std::vector<std::string> folders = {corePath(QDir::currentPath()),
-                                              corePath(HistoryKeeper::folder())};
+    const std::vector<std::string> folders = {localPath(QDir::currentPath()),
+                                              localPath(HistoryKeeper::folder())};
     std::vector<std::string> excluded = {
-        corePath(QDir::current().absoluteFilePath(QStringLiteral("Bak.log")))};
+        localPath(QDir::current().absoluteFilePath(QStringLiteral("Bak.log")))};
     if (!sheetFile_.isEmpty()) {
-        excluded.push_back(corePath(sheetFile_));
+        excluded.push_back(localPath(sheetFile_));
     }
     const QString masterScpPath = masterScpAsked_ ? QString() : masterScpPath_;
     masterScpAsked_ = true;
