@@ -34,16 +34,6 @@ kobalog::LogSheet generatedSheet(int qsos) {
     return sheet;
 }
 
-void checkWholeLog(benchmark::State& state) {
-    const kobalog::LogSheet sheet = generatedSheet(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        kobalog::LogCheck check;
-        check.checkAll(sheet, kContext);
-        benchmark::DoNotOptimize(check.errorCount());
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
 // MASTER.SCP as installed (when it is) and 1,000 earlier logs of 300 generated QSOs each.
 std::shared_ptr<const kobalog::CallEvidence> loadedEvidence() {
     static const auto evidence = [] {
@@ -69,6 +59,19 @@ std::shared_ptr<const kobalog::CallEvidence> loadedEvidence() {
         return loaded;
     }();
     return evidence;
+}
+
+void checkWholeLog(benchmark::State& state, bool withEvidence) {
+    const kobalog::LogSheet sheet = generatedSheet(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        kobalog::LogCheck check;
+        if (withEvidence) {
+            check.setCallEvidence(loadedEvidence());
+        }
+        check.checkAll(sheet, kContext);
+        benchmark::DoNotOptimize(check.errorCount());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 // A callsign typed into the row in the middle of the log, key by key, and taken back; with
@@ -99,7 +102,11 @@ int main(int argc, char** argv) {
     }
     kobalog::bench::keepFreedMemory();
     for (int size : kSizes) {
-        benchmark::RegisterBenchmark("check_whole_log", checkWholeLog)
+        benchmark::RegisterBenchmark("check_whole_log", checkWholeLog, false)
+            ->Arg(size)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark("check_whole_log_with_history", checkWholeLog, true)
             ->Arg(size)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();

@@ -78,7 +78,10 @@ void CallHistoryLoader::startScan() {
     masterScpAsked_ = true;
     watcher_.setFuture(
         QtConcurrent::run([folders = folders_, paths = folders, excluded, masterScpPath] {
-            Scan scan{folders, folders->scanIfChanged(paths, excluded), nullptr};
+            Scan scan{folders, nullptr, nullptr};
+            if (auto history = folders->scanIfChanged(paths, excluded)) {
+                scan.history = std::make_shared<const kobalog::CallHistory>(std::move(*history));
+            }
             if (!masterScpPath.isEmpty()) {
                 scan.masterScp = readMasterScp(masterScpPath);
             }
@@ -91,8 +94,7 @@ void CallHistoryLoader::takeScan() {
     if (scan.history || scan.masterScp) {
         auto evidence = std::make_shared<kobalog::CallEvidence>(*evidence_);
         if (scan.history) {
-            evidence->history =
-                std::make_shared<const kobalog::CallHistory>(std::move(*scan.history));
+            evidence->history = std::move(scan.history);
         }
         if (scan.masterScp) {
             evidence->masterScp = std::move(scan.masterScp);

@@ -50,7 +50,7 @@ protected:
 private:
     struct Scan {
         std::shared_ptr<kobalog::HistoryFolders> folders;
-        std::optional<kobalog::CallHistory> history;  // nothing when nothing changed
+        std::shared_ptr<const kobalog::CallHistory> history;  // null when nothing changed
         std::shared_ptr<const kobalog::KnownCalls> masterScp;
     };
     void startScan();

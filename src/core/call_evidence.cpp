@@ -25,11 +25,14 @@ std::optional<RegionSent> changedRegion(const LogSheet::Row& cells, const CallHi
 
 std::vector<std::string> proposedCalls(const CallEvidence& evidence, std::string_view call,
                                        std::string_view sheetKey) {
-    if (!evidence.history || call.empty() || evidence.history->knows(call, sheetKey) ||
-        (evidence.masterScp && evidence.masterScp->contains(call))) {
+    if (!evidence.history || call.empty() || evidence.history->knows(call, sheetKey)) {
         return {};
     }
     std::vector<std::string> near = evidence.history->callsOneEditAway(call, sheetKey);
+    // Asked last: most calls are near nothing, and the list is the dearer look-up.
+    if (near.empty() || (evidence.masterScp && evidence.masterScp->contains(call))) {
+        return {};
+    }
     near.resize(std::min(near.size(), kMostProposed));
     return near;
 }
@@ -58,7 +61,7 @@ bool isEvidenceProblem(Problem problem) {
 void collectEvidenceFindings(const LogSheet::Row& cells, int row, const CallEvidence& evidence,
                              std::string_view sheetKey, std::vector<Finding>& out) {
     const std::string call = knownCallForm(cells[kColWorkedCall]);
-    if (call.empty() || !evidence.history) {
+    if (call.empty() || !evidence.history || evidence.history->logCount() == 0) {
         return;
     }
     if (!proposedCalls(evidence, call, sheetKey).empty()) {

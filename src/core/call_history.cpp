@@ -21,20 +21,38 @@ constexpr std::size_t kStartBytes = 4096;
 // No contest log comes near this; a bigger file is no log of ours and is not read whole.
 constexpr std::uintmax_t kLargestLog = 64U * 1024 * 1024;
 
-// Each one-character deletion of a call, and the call itself.
+// Bits of the filter of deletion hashes: a few times the deletions of a club's calls.
+constexpr std::size_t kDeletionBitWords = std::size_t{1} << 14;
+
+// The hash of a call with the character at `skipped` left out (none when past its end).
+std::uint64_t deletionHash(std::string_view call, std::size_t skipped) {
+    std::uint64_t hash = 14695981039346656037ULL;  // FNV-1a
+    for (std::size_t i = 0; i < call.size(); ++i) {
+        if (i != skipped) {
+            hash = (hash ^ static_cast<unsigned char>(call[i])) * 1099511628211ULL;
+        }
+    }
+    return hash;
+}
+
+// The hash of the call itself and of each of its one-character deletions.
 template <typename Visit>
 void forEachDeletion(std::string_view call, Visit&& visit) {
-    std::string variant;
-    visit(call);
+    visit(deletionHash(call, call.size()));
     for (std::size_t i = 0; i < call.size(); ++i) {
         // A doubled letter gives the same deletion twice; once is enough.
-        if (i > 0 && call[i] == call[i - 1]) {
-            continue;
+        if (i == 0 || call[i] != call[i - 1]) {
+            visit(deletionHash(call, i));
         }
-        variant.assign(call.substr(0, i));
-        variant.append(call.substr(i + 1));
-        visit(std::string_view(variant));
     }
+}
+
+std::size_t bitWord(std::uint64_t hash) {
+    return static_cast<std::size_t>(hash >> 6) % kDeletionBitWords;
+}
+
+std::uint64_t bitOf(std::uint64_t hash) {
+    return std::uint64_t{1} << (hash & 63U);
 }
 
 std::optional<std::string> readWholeIfLog(const fs::path& path, std::uintmax_t size) {
@@ -120,7 +138,7 @@ bool isOneEditAway(std::string_view a, std::string_view b) {
            a.substr(i + 2) == b.substr(i + 2);  // two neighbours swapped
 }
 
-CallHistory::CallHistory(std::vector<HistoryLog> logs) {
+CallHistory::CallHistory(std::vector<HistoryLog> logs) : deletionBits_(kDeletionBitWords, 0) {
     // The last version of each log wins.
     std::unordered_map<std::string_view, std::size_t> lastOfKey;
     for (std::size_t i = 0; i < logs.size(); ++i) {
@@ -136,13 +154,13 @@ CallHistory::CallHistory(std::vector<HistoryLog> logs) {
             auto [entry, added] = byCall_.try_emplace(worked.call);
             std::vector<Sent>& sent = entry->second;
             if (added) {
-                forEachDeletion(worked.call, [&](std::string_view variant) {
-                    auto slot = deletions_.find(variant);
-                    if (slot == deletions_.end()) {
-                        slot = deletions_.emplace(std::string(variant), std::vector<std::string>{})
-                                   .first;
+                const std::string* call = &entry->first;
+                forEachDeletion(*call, [&](std::uint64_t hash) {
+                    std::vector<const std::string*>& calls = deletions_[hash];
+                    if (calls.empty() || calls.back() != call) {
+                        calls.push_back(call);
                     }
-                    slot->second.push_back(worked.call);
+                    deletionBits_[bitWord(hash)] |= bitOf(hash);
                 });
             }
             // A call worked again in the same log (another band) adds nothing.
@@ -215,19 +233,25 @@ bool CallHistory::knows(std::string_view call, std::string_view excludedKey) con
 std::vector<std::string> CallHistory::callsOneEditAway(std::string_view call,
                                                        std::string_view excludedKey) const {
     std::vector<std::pair<int, std::string>> near;
-    forEachDeletion(call, [&](std::string_view variant) {
-        const auto found = deletions_.find(variant);
+    if (deletionBits_.empty()) {
+        return {};
+    }
+    forEachDeletion(call, [&](std::uint64_t hash) {
+        if ((deletionBits_[bitWord(hash)] & bitOf(hash)) == 0) {
+            return;
+        }
+        const auto found = deletions_.find(hash);
         if (found == deletions_.end()) {
             return;
         }
-        for (const std::string& candidate : found->second) {
-            if (!isOneEditAway(call, candidate) ||
+        for (const std::string* candidate : found->second) {
+            if (!isOneEditAway(call, *candidate) ||
                 std::any_of(near.begin(), near.end(),
-                            [&](const auto& n) { return n.second == candidate; })) {
+                            [&](const auto& n) { return n.second == *candidate; })) {
                 continue;
             }
-            if (const int logs = logsOf(*sentBy(candidate), excludedKey); logs > 0) {
-                near.emplace_back(-logs, candidate);
+            if (const int logs = logsOf(*sentBy(*candidate), excludedKey); logs > 0) {
+                near.emplace_back(-logs, *candidate);
             }
         }
     });

@@ -56,6 +56,11 @@ public:
     CallHistory() = default;
     // Indexes the logs. Logs of one key are versions of one log: only the last of them counts.
     explicit CallHistory(std::vector<HistoryLog> logs);
+    // The deletion index points into the calls' own table: moved, never copied.
+    CallHistory(const CallHistory&) = delete;
+    CallHistory& operator=(const CallHistory&) = delete;
+    CallHistory(CallHistory&&) = default;
+    CallHistory& operator=(CallHistory&&) = default;
 
     // The number of logs indexed.
     int logCount() const { return static_cast<int>(keys_.size()); }
@@ -94,9 +99,11 @@ private:
     std::vector<std::string> keys_;   // per log
     std::vector<std::string> dates_;  // per log
     std::unordered_map<std::string, std::vector<Sent>, StringHash, std::equal_to<>> byCall_;
-    // Every call, and each of its one-character deletions, to the calls that give it.
-    std::unordered_map<std::string, std::vector<std::string>, StringHash, std::equal_to<>>
-        deletions_;
+    // The hash of every call, and of each of its one-character deletions, to the calls that
+    // give it; a hash shared by chance only adds a candidate that the edit test turns away.
+    std::unordered_map<std::uint64_t, std::vector<const std::string*>> deletions_;
+    // A bit per hash bucket of deletions_, so that a call near nothing costs no table look-up.
+    std::vector<std::uint64_t> deletionBits_;
     KnownCalls calls_;
 };
 
