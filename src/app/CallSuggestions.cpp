@@ -1,5 +1,6 @@
 #include "CallSuggestions.h"
 
+#include <QAbstractItemDelegate>
 #include <QEvent>
 #include <QLineEdit>
 
