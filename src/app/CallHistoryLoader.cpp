@@ -17,7 +17,7 @@
 namespace {
 
 // MASTER.SCP is about a megabyte; a file many times that is no list of calls.
-constexpr qint64 kLargestMasterScp = 32 * 1024 * 1024;
+constexpr qint64 kLargestMasterScp = qint64{32} * 1024 * 1024;
 
 std::shared_ptr<const kobalog::KnownCalls> readMasterScp(const QString& path) {
     QFile file(path);

@@ -19,7 +19,7 @@ constexpr std::string_view kStartTag = "START-OF-LOG:";
 // Enough of a file to tell whether it begins as a log.
 constexpr std::size_t kStartBytes = 4096;
 // No contest log comes near this; a bigger file is no log of ours and is not read whole.
-constexpr std::uintmax_t kLargestLog = 64U * 1024 * 1024;
+constexpr std::uintmax_t kLargestLog = std::uintmax_t{64} * 1024 * 1024;
 
 // Bits of the filter of deletion hashes: a few times the deletions of a club's calls.
 constexpr std::size_t kDeletionBitWords = std::size_t{1} << 14;
@@ -283,6 +283,7 @@ bool HistoryFolders::lookOver(const std::vector<std::string>& folders,
                               const std::vector<std::string>& excludedPaths) {
     scanned_ = true;
     std::vector<fs::path> excluded;
+    excluded.reserve(excludedPaths.size());
     for (const std::string& path : excludedPaths) {
         excluded.push_back(comparablePath(path));
     }
