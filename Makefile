@@ -7,9 +7,11 @@ CONFIGURE   = cmake -S . -G Ninja -Wno-dev
 .PHONY: setup build run test test-normal test-asan format tidy install package
 
 # Xvfb and Xlib for the display tests; the validators of the menu entry and the AppStream
-# metadata, and dpkg-dev and file for the Debian package and its dependencies.
+# metadata, dpkg-dev and file for the Debian package and its dependencies, lintian to check it,
+# and the fonts of a common Debian desktop, on which the fixed-pitch texts must still line up.
 setup:
-	@scripts/setup.sh xvfb libx11-dev desktop-file-utils appstream dpkg-dev file
+	@scripts/setup.sh xvfb libx11-dev desktop-file-utils appstream dpkg-dev file lintian \
+	  fonts-noto-mono fonts-noto-core fonts-dejavu fonts-urw-base35
 
 build: setup
 	@$(CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -24,9 +26,13 @@ PREFIX ?= /usr/local
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-# The Debian package, in $(BUILD)/ (kobalog_<version>-1_<arch>.deb).
+# The Debian package, in $(BUILD)/ (kobalog_<version>-1_<arch>.deb), checked by lintian when it is
+# installed: an error fails the target.
 package: build
 	cd $(BUILD) && cpack -G DEB
+	@if command -v lintian >/dev/null; then \
+	  lintian --fail-on error $$(ls -t $(BUILD)/kobalog_*.deb | head -n 1); \
+	else echo "lintian is not installed: the package is not checked"; fi
 
 test: setup
 	@$(MAKE) --no-print-directory test-normal test-asan

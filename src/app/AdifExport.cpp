@@ -1,13 +1,12 @@
 #include "AdifExport.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QStringList>
 #include <utility>
 
 #include "Cp1252.h"
 #include "Interaction.h"
 #include "LocalPath.h"
+#include "SaveFolder.h"
 #include "adif.h"
 #include "text_file.h"
 
@@ -15,20 +14,16 @@
 #error "KOBALOG_VERSION must name the program's version"
 #endif
 
-AdifExport::AdifExport(QWidget& window, Interaction& interaction, kobalog::TimeSource timeSource,
-                       const kobalog::TextFileWriter& fileWriter)
+AdifExport::AdifExport(QWidget& window, Interaction& interaction, const SaveFolder& saveFolder,
+                       kobalog::TimeSource timeSource, const kobalog::TextFileWriter& fileWriter)
     : window_(window),
       interaction_(interaction),
+      saveFolder_(saveFolder),
       timeSource_(std::move(timeSource)),
       fileWriter_(fileWriter) {}
 
-void AdifExport::rememberSavedFile(const QString& fileName) {
-    lastSaveFolder_ = QFileInfo(fileName).absolutePath();
-}
-
 QString AdifExport::proposedFile(const std::string& defaultLogName) const {
-    const QString name = cp1252::toQt(kobalog::adifFileName(defaultLogName));
-    return lastSaveFolder_.isEmpty() ? name : QDir(lastSaveFolder_).filePath(name);
+    return saveFolder_.proposedPath(cp1252::toQt(kobalog::adifFileName(defaultLogName)));
 }
 
 void AdifExport::run(const Log& log) {
@@ -45,7 +40,7 @@ void AdifExport::run(const Log& log) {
         return;
     }
     QStringList lines{
-        QStringLiteral("The ADIF file was written without these fields, which "
+        QStringLiteral("The ADIF file was written without these QSOs and fields, which "
                        "ADIF cannot hold as they stand:")};
     for (const std::string& line : kobalog::leftOutSummary(adif.leftOut, adif.recordCount)) {
         lines << cp1252::toQt(line);

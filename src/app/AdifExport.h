@@ -10,6 +10,7 @@
 
 class Interaction;
 class QWidget;
+class SaveFolder;
 
 // The "Export ADIF..." command: asks for a file name and writes the log's QSOs there as ADIF, for
 // the operator's general logbook.
@@ -23,24 +24,22 @@ public:
         std::string defaultLogName;
     };
 
-    AdifExport(QWidget& window, Interaction& interaction, kobalog::TimeSource timeSource,
-               const kobalog::TextFileWriter& fileWriter);
-
-    // Notes the file "Save As..." wrote, whose folder the next export proposes.
-    void rememberSavedFile(const QString& fileName);
+    // The export proposes its file in `saveFolder` and writes it with `fileWriter`.
+    AdifExport(QWidget& window, Interaction& interaction, const SaveFolder& saveFolder,
+               kobalog::TimeSource timeSource, const kobalog::TextFileWriter& fileWriter);
 
     // Asks for the file and writes it. Throws kobalog::Error when it cannot be written; after a
     // write, tells the operator which QSOs lost which field.
     void run(const Log& log);
 
     // The file the dialog proposes: the default log name with ".adi", in the folder of the last
-    // save.
+    // save or else the working folder.
     QString proposedFile(const std::string& defaultLogName) const;
 
 private:
     QWidget& window_;
     Interaction& interaction_;
+    const SaveFolder& saveFolder_;
     kobalog::TimeSource timeSource_;
     const kobalog::TextFileWriter& fileWriter_;
-    QString lastSaveFolder_;
 };

@@ -1,6 +1,7 @@
 #include "Interaction.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include "Cp1252.h"
@@ -21,7 +22,11 @@ const FileKind kAdifFile{QStringLiteral("adi"), true};
 QString runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title,
                       const QString& fileName, const FileKind& kind = kLogFile,
                       const QString& folder = {}) {
-    QFileDialog dialog(parent, title, folder);
+    // A proposed file with its folder opens the dialog there, not where the last dialog was.
+    const QFileInfo proposed(fileName);
+    QFileDialog dialog(
+        parent, title,
+        folder.isEmpty() && proposed.isAbsolute() ? proposed.absolutePath() : folder);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QStringLiteral("*.") + kind.suffix);

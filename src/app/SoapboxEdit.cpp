@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "Cp1252.h"
+#include "FixedPitchFont.h"
 #include "cabrillo.h"
 
 SoapboxEdit::SoapboxEdit(QWidget* parent) : QTextEdit(parent) {
@@ -12,10 +13,7 @@ SoapboxEdit::SoapboxEdit(QWidget* parent) : QTextEdit(parent) {
     setTabChangesFocus(true);
     // A fixed-pitch font and a width that holds every column, so the memo breaks its lines
     // exactly where the log's SOAPBOX lines break: at blanks, after the wrap column.
-    QFont fixedPitch(QStringLiteral("Courier New"), 8);
-    fixedPitch.setStyleHint(QFont::Monospace);
-    fixedPitch.setFixedPitch(true);
-    setFont(fixedPitch);
+    setFont(fixedPitchFont(QFont(QStringLiteral("Courier New"), 8)));
     setLineWrapMode(QTextEdit::FixedColumnWidth);
     setLineWrapColumnOrWidth(static_cast<int>(kobalog::kSoapboxWrapColumn));
     setWordWrapMode(QTextOption::WordWrap);

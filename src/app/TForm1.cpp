@@ -15,10 +15,12 @@
 #include "AccessibleLabel.h"
 #include "AdifExport.h"
 #include "Application.h"
+#include "Autosave.h"
 #include "BackupNotice.h"
 #include "CallHistoryLoader.h"
 #include "CallSuggestions.h"
 #include "Cp1252.h"
+#include "FixedPitchFont.h"
 #include "HistoryKeeper.h"
 #include "Interaction.h"
 #include "LinesModel.h"
@@ -27,6 +29,7 @@
 #include "LogChecker.h"
 #include "LogSheetModel.h"
 #include "TForm2.h"
+#include "TypedKey.h"
 #include "contests.h"
 #include "log_load.h"
 #include "text.h"
@@ -43,8 +46,6 @@ constexpr std::array<int, 4> kStatusPanelWidths = {50, 100, 50, 50};
 const std::array<const char*, 4> kStatusPanelNames = {"Exchange echo", "UTC time",
                                                       "UTC time as HHMM", "Last key code"};
 
-constexpr std::chrono::minutes kAutosaveInterval{1};
-
 std::string bytes(const QString& text) {
     return cp1252::fromQt(text);
 }
@@ -52,24 +53,9 @@ QString qt(std::string_view text) {
     return cp1252::toQt(text);
 }
 
-// The code page 1252 code of a typed character; control keys with Ctrl give their control code.
+// The code page 1252 code of a typed key, as the key rules read it.
 int typedCode(const QKeyEvent* event) {
-    const int key = event->key();
-    if ((event->modifiers() & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z) {
-        return key - Qt::Key_A + 1;
-    }
-    if (key == Qt::Key_Backspace) {
-        return 8;
-    }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        return 13;
-    }
-    const QString text = event->text();
-    if (text.isEmpty()) {
-        return -1;
-    }
-    const int code = cp1252::codeOf(text.front());
-    return code >= 0 ? code : text.front().unicode();
+    return kobalog::typedCode(typedKeyOf(*event));
 }
 
 }  // namespace
@@ -81,7 +67,7 @@ TForm1::TForm1(Interaction& interaction, kobalog::TimeSource timeSource, QWidget
     wireLogCheck();
     Form2 = new TForm2(this);
     adifExport_ = std::make_unique<AdifExport>(
-        *this, interaction_, [this] { return now(); }, fileWriter_);
+        *this, interaction_, saveFolder_, [this] { return now(); }, fileWriter_);
     FormCreate();
     connectHandlers();
 }
@@ -141,10 +127,7 @@ void TForm1::setupControls() {
 
     // Where the named fixed-pitch fonts are missing, another fixed-pitch font keeps the columns.
     for (QWidget* fixedPitch : std::initializer_list<QWidget*>{CabrilloListBox, ResultMemo}) {
-        QFont font = fixedPitch->font();
-        font.setStyleHint(QFont::Monospace);
-        font.setFixedPitch(true);
-        fixedPitch->setFont(font);
+        fixedPitch->setFont(fixedPitchFont(fixedPitch->font()));
     }
 
     cabrilloLines_ = new LinesModel(this);
@@ -165,6 +148,9 @@ void TForm1::setupControls() {
     }
     backupNotice_ = new BackupNotice(StatusBar1);
     StatusBar1->addPermanentWidget(backupNotice_, 1);
+    autosave_ = new Autosave(
+        kBackupName, *Autosave1, *backupNotice_, fileWriter_, [this] { return now(); },
+        [this] { return renderedLog(); }, this);
     StatusBar1->setFixedHeight(19);
     history_ = std::make_unique<HistoryKeeper>(interaction_, this, fileWriter_);
 
@@ -244,16 +230,9 @@ void TForm1::connectHandlers() {
     }
 
     // Autosave follows every change of the log or the station data.
-    auto markChanged = [this] { logChangedSinceBackup_ = true; };
-    connect(sheetModel_, &LogSheetModel::logChanged, this, markChanged);
-    for (QLineEdit* edit : {CallsignEdit, OperatorsEdit, NameEdit, AddressEdit1, AddressEdit2,
-                            AddressEdit3, EmailEdit}) {
-        connect(edit, &QLineEdit::textChanged, this, markChanged);
-    }
-    connect(SoapboxMemo, &QTextEdit::textChanged, this, markChanged);
-    connect(ContestComboBox, &QComboBox::editTextChanged, this, markChanged);
-    connect(CategoryComboBox, &QComboBox::currentIndexChanged, this, markChanged);
-    connect(MSGBox1, &QComboBox::editTextChanged, this, markChanged);
+    autosave_->watch({sheetModel_, CallsignEdit, OperatorsEdit, NameEdit, AddressEdit1,
+                      AddressEdit2, AddressEdit3, EmailEdit, SoapboxMemo, ContestComboBox,
+                      CategoryComboBox, MSGBox1});
 
     Timer1->start();
 }
@@ -263,7 +242,6 @@ void TForm1::connectHandlers() {
 
 void TForm1::FormCreate() {
     const auto instant = now();
-    lastBackup_ = instant;
 
     ContestComboBox->setCurrentIndex(0);
     ModeLabel->setText(qt(kobalog::kContests[0].mode));
@@ -280,7 +258,7 @@ void TForm1::FormCreate() {
     if (QFileInfo(kBackupName).isFile()) {
         guard([&] { LoadLog(kBackupName); });
     }
-    logChangedSinceBackup_ = false;
+    autosave_->startFrom(instant);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -455,18 +433,13 @@ void TForm1::mnNewClick() {
 }
 
 bool TForm1::RSTEditKeyPress(QKeyEvent* event) {
-    const int code = typedCode(event);
-    if (code < 0 || event->key() == Qt::Key_Delete) {
-        return false;  // no character: cursor keys and the like
+    const kobalog::ReportKeyOutcome outcome =
+        kobalog::reportKey(typedCode(event), event->key() == Qt::Key_Delete,
+                           static_cast<std::size_t>(RSTEdit->text().size()));
+    if (outcome.shownCode) {
+        statusPanels_[3]->setText(QString::number(*outcome.shownCode));
     }
-    statusPanels_[3]->setText(QString::number(code));
-    if (code == 8) {
-        return false;
-    }
-    if (code >= '0' && code <= '9' && RSTEdit->text().size() < 3) {
-        return false;
-    }
-    return true;
+    return outcome.swallow;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -509,24 +482,17 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TForm1::DateEditsKeyPress(QObject* edit, QKeyEvent* event) {
-    const int code = typedCode(event);
-    if (code < 0) {
-        return false;
+    using kobalog::DateField;
+    const DateField field = edit == YearEdit    ? DateField::Year
+                            : edit == MonthEdit ? DateField::Month
+                                                : DateField::Day;
+    const kobalog::DateKeyOutcome outcome =
+        kobalog::dateKey(typedCode(event), field,
+                         static_cast<std::size_t>(static_cast<QLineEdit*>(edit)->text().size()));
+    if (outcome.focusNextField) {
+        (field == DateField::Year ? MonthEdit : DayEdit)->setFocus();
     }
-    auto* lineEdit = static_cast<QLineEdit*>(edit);
-    if (code == 13) {
-        if (edit == YearEdit) {
-            MonthEdit->setFocus();
-        } else if (edit == MonthEdit) {
-            DayEdit->setFocus();
-        }
-        return true;
-    }
-    if (code == 8) {
-        return false;
-    }
-    const int maxLength = edit == YearEdit ? 4 : 2;
-    return !(code >= '0' && code <= '9' && lineEdit->text().size() < maxLength);
+    return outcome.swallow;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -574,12 +540,16 @@ bool TForm1::MsgEditKeyPress(QKeyEvent* event) {
 void TForm1::AddLoggedQso(const std::string& call, const std::string& number,
                           const std::string& region) {
     const kobalog::LoggedQso qso{call, number, region, bytes(TimeEdit->text())};
-    const int row = kobalog::loggedQsoRow(sheet_);
+    const kobalog::LoggedQsoPlace place = kobalog::loggedQsoPlace(sheet_);
     struct Refresh {
         LogSheetModel& model;
-        int row;
-        ~Refresh() { model.refreshRows(row, row); }
-    } refresh{*sheetModel_, row};
+        const kobalog::LoggedQsoPlace& place;
+        ~Refresh() {
+            // Rows that moved down all show new text.
+            model.refreshRows(place.row,
+                              place.movesRowsDown ? model.sheet().rowCount() - 1 : place.row);
+        }
+    } refresh{*sheetModel_, place};
     kobalog::addLoggedQso(sheet_, qso, entrySettings());
 }
 
@@ -592,7 +562,7 @@ std::chrono::system_clock::time_point TForm1::now() const {
 
 void TForm1::Timer1Timer() {
     const auto instant = now();
-    autosaveIfDue(instant);
+    autosave_->tick(instant);
     if (!Realtime1->isChecked()) {
         return;
     }
@@ -623,7 +593,7 @@ void TForm1::DateTimePickerChange() {
 void TForm1::setContestDateText(const QString& text) {
     if (DateEdit->text() != text) {
         DateEdit->setText(text);
-        logChangedSinceBackup_ = true;
+        autosave_->markChanged();
     }
 }
 
@@ -632,9 +602,7 @@ void TForm1::setContestDateText(const QString& text) {
 
 void TForm1::BuildCabrilloLog() {
     kobalog::BuiltLog built = kobalog::buildCabrilloLog(stationData(), qsoLineContext(), sheet_);
-    for (int row : built.qsoRows) {
-        sheet_.setCell(kobalog::kColNumber, row, std::to_string(row));
-    }
+    kobalog::numberQsoRows(sheet_, built.qsoRows);
     if (!built.qsoRows.empty()) {
         sheetModel_->refreshRowNumbers(built.qsoRows.front(), built.qsoRows.back());
     }
@@ -655,63 +623,58 @@ bool TForm1::keepSheetInHistory() {
                                          [this] { return renderedLog(); });
 }
 
-void TForm1::writeBackup(const std::vector<std::string>& lines) {
-    fileWriter_.write(localPath(kBackupName), lines);
-    logChangedSinceBackup_ = false;
-    backupNotice_->clear();
-    lastBackup_ = now();
-}
-
-void TForm1::autosaveIfDue(std::chrono::system_clock::time_point instant) {
-    if (!Autosave1->isChecked() || !logChangedSinceBackup_ ||
-        instant - lastBackup_ < kAutosaveInterval) {
-        return;
-    }
-    try {
-        writeBackup(renderedLog());
-    } catch (const kobalog::Error& error) {
-        lastBackup_ = instant;
-        // A box would take the Enter meant for the log sheet at a moment the operator did not
-        // choose; the notice takes no key.
-        backupNotice_->showFailure(errorMessage(error));
-    }
-}
-
 void TForm1::Open1Click() {
     const QString fileName = interaction_.chooseFileToOpen(this, lastOpenedFile_);
-    if (fileName.isEmpty() || !keepSheetInHistoryBeforeLoading(fileName)) {
+    if (fileName.isEmpty()) {
         return;
     }
     lastOpenedFile_ = fileName;
-    LoadLog(fileName);
+    loadAfterKeepingTheSheet(fileName);
 }
 
 void TForm1::OpenPrevious1Click() {
     const QString fileName = history_->choosePreviousLog();
-    if (fileName.isEmpty() || !keepSheetInHistoryBeforeLoading(fileName)) {
-        return;
+    if (!fileName.isEmpty()) {
+        loadAfterKeepingTheSheet(fileName);
     }
-    LoadLog(fileName);
 }
 
-bool TForm1::keepSheetInHistoryBeforeLoading(const QString& fileName) {
-    // A file that is not there replaces nothing: its load only reports that it cannot be opened.
-    return !QFileInfo(fileName).isFile() || keepSheetInHistory();
+void TForm1::loadAfterKeepingTheSheet(const QString& fileName) {
+    // Read first: a file that cannot be opened, or is no log, replaces nothing and keeps nothing.
+    std::vector<std::string> lines = readLogFile(fileName);
+    if (keepSheetInHistory()) {
+        applyLog(std::move(lines));
+    }
 }
 
 void TForm1::Save1Click() {
-    const QString fileName = interaction_.chooseFileToSave(this, qt(DefaultLogName));
+    const QString fileName =
+        interaction_.chooseFileToSave(this, saveFolder_.proposedPath(qt(DefaultLogName)));
     if (fileName.isEmpty()) {
         return;
     }
     // The file gets the log as it is now, not as the "Cabrillo log" page last showed it.
     BuildCabrilloLog();
     SaveCabrilloFile(fileName);
-    adifExport_->rememberSavedFile(fileName);
+    saveFolder_.rememberSavedFile(fileName);
 }
 
 void TForm1::LoadLog(const QString& fileName) {
-    cabrilloLines_->setLines(kobalog::fromUtf8IfUtf8(kobalog::readTextFile(localPath(fileName))));
+    applyLog(readLogFile(fileName));
+}
+
+std::vector<std::string> TForm1::readLogFile(const QString& fileName) const {
+    std::vector<std::string> lines =
+        kobalog::fromUtf8IfUtf8(kobalog::readTextFile(localPath(fileName)));
+    if (!kobalog::isCabrilloLog(lines)) {
+        throw kobalog::Error("'" + localPath(fileName) + "' is not a Cabrillo log",
+                             kobalog::MessageEncoding::Utf8);
+    }
+    return lines;
+}
+
+void TForm1::applyLog(std::vector<std::string> lines) {
+    cabrilloLines_->setLines(std::move(lines));
     kobalog::ParsedLog log = kobalog::parseCabrilloLog(cabrilloLines_->lines(), TagCursor);
     callHistory_->setSheetFile(fileName);
 
@@ -775,7 +738,8 @@ void TForm1::BuildMultTable() {
 
 void TForm1::ComputeScore() {
     const std::vector<std::string> report =
-        kobalog::computeScore(sheet_, bytes(MSGBox1->currentText()), MultTable, Worked40, Worked80);
+        kobalog::computeContestScore(sheet_, bytes(ContestComboBox->currentText()),
+                                     bytes(MSGBox1->currentText()), MultTable, Worked40, Worked80);
     QStringList lines;
     for (const std::string& line : report) {
         lines << qt(line);

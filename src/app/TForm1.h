@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "SaveFolder.h"
 #include "cabrillo.h"
 #include "clock.h"
 #include "entry_rules.h"
@@ -23,6 +24,7 @@ class BackupNotice;
 class CallHistoryLoader;
 class HistoryKeeper;
 class AdifExport;
+class Autosave;
 class Interaction;
 class LinesModel;
 class LogCheckPanel;
@@ -70,6 +72,10 @@ public:
     void BuildCabrilloLog();
     void SaveCabrilloFile(const QString& fileName);
     void LoadLog(const QString& fileName);
+    // Reads a file for LoadLog; refuses, changing nothing, a file that is no Cabrillo log.
+    std::vector<std::string> readLogFile(const QString& fileName) const;
+    // The steps of LoadLog after the file is read.
+    void applyLog(std::vector<std::string> lines);
     void BuildMultTable();
     void ComputeScore();
     void AddLoggedQso(const std::string& call, const std::string& number,
@@ -119,9 +125,7 @@ private:
     void setContestDateText(const QString& text);
     std::vector<std::string> renderedLog() const;
     bool keepSheetInHistory();
-    bool keepSheetInHistoryBeforeLoading(const QString& fileName);
-    void writeBackup(const std::vector<std::string>& lines);
-    void autosaveIfDue(std::chrono::system_clock::time_point now);
+    void loadAfterKeepingTheSheet(const QString& fileName);
     std::chrono::system_clock::time_point now() const;
 
     Interaction& interaction_;
@@ -135,10 +139,12 @@ private:
     CallHistoryLoader* callHistory_ = nullptr;
     std::array<AccessibleLabel*, 4> statusPanels_{};
     BackupNotice* backupNotice_ = nullptr;
+    Autosave* autosave_ = nullptr;
     std::unique_ptr<HistoryKeeper> history_;
     QTimer* Timer1 = nullptr;
     TForm2* Form2 = nullptr;
     QString lastOpenedFile_;
+    SaveFolder saveFolder_;
     std::unique_ptr<AdifExport> adifExport_;
 
     // Run-wide values.
@@ -148,10 +154,6 @@ private:
     kobalog::WorkedMarks Worked40;
     kobalog::WorkedMarks Worked80;
     int TagCursor = 0;
-
-    // Autosave: a change since the last backup, and when the last one was written.
-    bool logChangedSinceBackup_ = false;
-    std::chrono::system_clock::time_point lastBackup_;
 };
 
 template <typename Body>

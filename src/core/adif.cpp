@@ -243,15 +243,21 @@ struct SharedValues {
     std::string mode;
     std::string stationCall;
     std::string singleOperator;
+    std::string operators;
     std::string contestId;
 };
 
+// The ADIF numbers of a serial cell: its digits, or "" for a text that is no serial.
+std::string serialNumberText(const std::string& serial) {
+    return isAllDigits(serial) ? serial : std::string();
+}
+
 std::string record(const SharedValues& shared, const QsoLineContext& context, const LogSheet& sheet,
-                   int row, std::vector<LeftOutField>& leftOut) {
+                   int row, std::string_view date, std::vector<LeftOutField>& leftOut) {
     RecordWriter writer(row, leftOut);
     auto cell = [&](int column) -> std::string_view { return sheet.cell(column, row); };
     writer.text("CALL", cell(kColWorkedCall));
-    writer.typed("QSO_DATE", context.date, shared.date);
+    writer.typed("QSO_DATE", date, date == context.date ? shared.date : adifDate(date));
     writer.typed("TIME_ON", cell(kColTime), adifTime(cell(kColTime)));
     const std::string frequency = frequencyInMegahertz(cell(kColFrequency));
     writer.typed("FREQ", cell(kColFrequency), frequency);
@@ -268,19 +274,28 @@ std::string record(const SharedValues& shared, const QsoLineContext& context, co
     writer.text("RST_RCVD", cell(kColRcvdReport));
     const std::string sentSerial = trim(cell(kColSentSerial));
     const std::string receivedSerial = trim(cell(kColRcvdSerial));
-    writer.ifValid("STX", isAllDigits(sentSerial) ? sentSerial : std::string());
-    writer.ifValid("SRX", isAllDigits(receivedSerial) ? receivedSerial : std::string());
+    writer.typed("STX", sentSerial, serialNumberText(sentSerial));
+    writer.typed("SRX", receivedSerial, serialNumberText(receivedSerial));
     writer.text("STX_STRING", exchangeText(sentSerial, cell(kColSentRegion)));
     writer.text("SRX_STRING", exchangeText(receivedSerial, cell(kColRcvdRegion)));
     writer.text("STATION_CALLSIGN", shared.stationCall);
+    if (shared.singleOperator.empty() && !isBlank(shared.operators)) {
+        writer.leaveOut("OPERATOR", LeftOutReason::kInvalid);  // several operators
+    }
     writer.text("OPERATOR", shared.singleOperator);
     writer.text("CONTEST_ID", shared.contestId);
     return writer.finish();
 }
 
 std::string reasonText(const LeftOutField& field) {
+    if (field.field == kWholeQso) {
+        return "callsign not ASCII";
+    }
     if (field.reason == LeftOutReason::kNotAscii) {
         return "not ASCII";
+    }
+    if (field.field == "OPERATOR") {
+        return "more than one operator";
     }
     return field.field == "BAND" ? "outside the amateur bands" : "not a valid value";
 }
@@ -306,13 +321,26 @@ AdifLog buildAdifLog(const StationData& station, const QsoLineContext& context,
     headerField("CREATED_TIMESTAMP", createdTimestamp(created));
     log.lines.emplace_back("<EOH>");
 
-    const SharedValues shared{adifDate(context.date), adifMode(context.mode), context.ownCall,
-                              singleOperator(station.operators), contestId(station.contest)};
+    const SharedValues shared{adifDate(context.date),
+                              adifMode(context.mode),
+                              context.ownCall,
+                              singleOperator(station.operators),
+                              std::string(station.operators),
+                              contestId(station.contest)};
+    // Dated as the Cabrillo log dates its lines, the QSOs left out included.
+    QsoDating dating(context.date);
     for (int row = 0; row < sheet.rowCount(); ++row) {
-        if (isCompleteRow(sheet, row)) {
-            log.lines.push_back(record(shared, context, sheet, row, log.leftOut));
-            ++log.recordCount;
+        if (!isCompleteRow(sheet, row)) {
+            continue;
         }
+        const std::string_view date = dating.next(sheet.cell(kColTime, row));
+        // A record without CALL is of no use in a logbook: the QSO stays out and is listed.
+        if (!isPrintableAscii(trim(sheet.cell(kColWorkedCall, row)))) {
+            log.leftOut.push_back({row, std::string(kWholeQso), LeftOutReason::kNotAscii});
+            continue;
+        }
+        log.lines.push_back(record(shared, context, sheet, row, date, log.leftOut));
+        ++log.recordCount;
     }
     return log;
 }
@@ -366,7 +394,8 @@ std::vector<std::string> leftOutSummary(const std::vector<LeftOutField>& leftOut
     std::vector<std::string> lines;
     for (const auto& [heading, rows] : groups) {
         std::string line = heading + ": ";
-        if (recordCount > 1 && static_cast<int>(rows.size()) == recordCount) {
+        const bool wholeQsos = heading.starts_with(std::string(kWholeQso) + " (");
+        if (!wholeQsos && recordCount > 1 && static_cast<int>(rows.size()) == recordCount) {
             lines.push_back(line + "every QSO");
             continue;
         }

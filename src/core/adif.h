@@ -19,10 +19,14 @@ enum class LeftOutReason {
     kInvalid,   // not a value of the field's type (a date, a time, a frequency, a mode)
 };
 
-// A field of one QSO that the file does not hold although the log has a text for it.
+// The name a whole QSO left out of the file is listed under, in place of a field name.
+inline constexpr std::string_view kWholeQso = "QSO";
+
+// A field of one QSO that the file does not hold although the log has a text for it, or a whole
+// QSO (kWholeQso) that it does not hold.
 struct LeftOutField {
     int row;            // log sheet row, counted from 0
-    std::string field;  // ADIF field name
+    std::string field;  // ADIF field name, or kWholeQso
     LeftOutReason reason;
     friend bool operator==(const LeftOutField&, const LeftOutField&) = default;
 };
@@ -35,8 +39,9 @@ struct AdifLog {
 };
 
 // Renders the log as ADI: a header (ADIF_VER, PROGRAMID, PROGRAMVERSION, CREATED_TIMESTAMP in
-// UTC) and one record per complete row, in row order. Every value is trimmed; a field whose text
-// is not printable ASCII, or not of its type, is left out and listed.
+// UTC) and one record per complete row, in row order, dated as the Cabrillo log dates it. Every
+// value is trimmed; a field whose text is not printable ASCII, or not of its type, is left out and
+// listed, and a QSO whose callsign is not printable ASCII is left out whole and listed.
 AdifLog buildAdifLog(const StationData& station, const QsoLineContext& context,
                      const LogSheet& sheet, std::chrono::system_clock::time_point created,
                      std::string_view programVersion);
@@ -49,8 +54,9 @@ std::string frequencyInMegahertz(std::string_view kilohertz);
 std::string bandOfFrequency(std::string_view kilohertz);
 
 // Returns the lines that tell the operator what the file lacks, one per field and reason:
-// "CALL (not ASCII): rows 3, 7" with the rows as the "#" column numbers QSO lines (from 0), "every
-// QSO" when all records lack it, and at most `rowsShown` rows named before "and N more".
+// "CALL (not ASCII): rows 3, 7" or "QSO (callsign not ASCII): row 4" with the rows as the "#"
+// column numbers QSO lines (from 0), "every QSO" when all records lack it, and at most `rowsShown`
+// rows named before "and N more".
 std::vector<std::string> leftOutSummary(const std::vector<LeftOutField>& leftOut, int recordCount,
                                         std::size_t rowsShown = 8);
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "contests.h"
+#include "error.h"
 #include "qso_line_fast_read.h"
 #include "qso_line_layout.h"
 #include "text.h"
@@ -477,10 +478,12 @@ bool isCompleteRow(const LogSheet& sheet, int row) {
     return !isBlank(sheet.cell(kColFrequency, row)) && !isBlank(sheet.cell(kColWorkedCall, row));
 }
 
-std::string qsoLine(const QsoLineContext& context, const LogSheet& sheet, int row) {
+namespace {
+
+std::string qsoLineDated(const QsoLineContext& context, std::string_view date,
+                         const LogSheet::Row& cells) {
     std::string line(kQsoTag);
     line.reserve(96);
-    const LogSheet::Row& cells = sheet.rowCells(row);
     for (const QsoField& field : kQsoFields) {
         line += ' ';
         switch (field.source) {
@@ -491,7 +494,7 @@ std::string qsoLine(const QsoLineContext& context, const LogSheet& sheet, int ro
                 appendField(line, context.mode, field);
                 break;
             case FieldSource::kDate:
-                appendField(line, context.date, field);
+                appendField(line, date, field);
                 break;
             case FieldSource::kOwnCall:
                 appendField(line, context.ownCall, field);
@@ -499,6 +502,31 @@ std::string qsoLine(const QsoLineContext& context, const LogSheet& sheet, int ro
         }
     }
     return line;
+}
+
+}  // namespace
+
+std::string qsoLine(const QsoLineContext& context, const LogSheet& sheet, int row) {
+    return qsoLineDated(context, context.date, sheet.rowCells(row));
+}
+
+QsoDating::QsoDating(std::string_view contestDate) : contestDate_(contestDate) {
+    try {
+        date_ = parseDate(contestDate);
+    } catch (const Error&) {
+        date_.reset();
+    }
+}
+
+std::string_view QsoDating::next(std::string_view timeCell) {
+    const int minutes = minutesOfDay(timeCell).value_or(-1);
+    if (date_ && previousMinutes_ >= 0 && minutes >= 0 &&
+        crossesMidnight(previousMinutes_, minutes)) {
+        ++daysLater_;
+        laterDate_ = dateText(addDays(*date_, daysLater_));
+    }
+    previousMinutes_ = minutes;
+    return daysLater_ == 0 ? std::string_view(contestDate_) : std::string_view(laterDate_);
 }
 
 BuiltLog buildCabrilloLog(const StationData& station, const QsoLineContext& context,
@@ -509,14 +537,22 @@ BuiltLog buildCabrilloLog(const StationData& station, const QsoLineContext& cont
     const auto rowCount = static_cast<std::size_t>(sheet.rowCount());
     log.lines.reserve(log.lines.size() + rowCount + 1);
     log.qsoRows.reserve(rowCount);
+    QsoDating dating(context.date);
     for (int row = 0; row < sheet.rowCount(); ++row) {
         if (isCompleteRow(sheet, row)) {
-            log.lines.push_back(qsoLine(context, sheet, row));
+            const LogSheet::Row& cells = sheet.rowCells(row);
+            log.lines.push_back(qsoLineDated(context, dating.next(cells[kColTime]), cells));
             log.qsoRows.push_back(row);
         }
     }
     log.lines.emplace_back("END-OF-LOG:");
     return log;
+}
+
+void numberQsoRows(LogSheet& sheet, const std::vector<int>& qsoRows) {
+    for (int row : qsoRows) {
+        sheet.setCell(kColNumber, row, std::to_string(row));
+    }
 }
 
 std::optional<std::string> tagValue(std::string_view line, std::string_view tag) {
@@ -559,6 +595,12 @@ std::optional<QsoFields> readQsoFields(std::string_view value) {
         fields.cells[column] = std::string(qsos.front()[column]);
     }
     return fields;
+}
+
+bool isCabrilloLog(const std::vector<std::string>& lines) {
+    return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return textAfterTag(line, "START-OF-LOG:") || textAfterTag(line, kQsoTag);
+    });
 }
 
 ParsedLog parseCabrilloLog(const std::vector<std::string>& lines, int& tagCursor) {

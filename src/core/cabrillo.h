@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "clock.h"
 #include "log_sheet.h"
 
 namespace kobalog {
@@ -47,15 +48,39 @@ bool isCompleteRow(const LogSheet& sheet, int row);
 // Returns the QSO line of a row: fixed-width fields, a longer text written whole.
 std::string qsoLine(const QsoLineContext& context, const LogSheet& sheet, int row);
 
+// Dates the QSO lines in log order: each takes the contest date, one day later for every time a
+// QSO's time has stepped back past midnight from the QSO before (from 23xx to 00xx), so a log
+// that runs past 00:00 UTC dates its last QSOs right. A contest date that is no yyyy-MM-dd date
+// is taken as it stands for every QSO.
+class QsoDating {
+public:
+    explicit QsoDating(std::string_view contestDate);
+    // Returns the date text of the next QSO, whose time cell is `timeCell`. The view lasts until
+    // the next call.
+    std::string_view next(std::string_view timeCell);
+
+private:
+    std::string contestDate_;
+    std::optional<Date> date_;
+    int previousMinutes_ = -1;
+    int daysLater_ = 0;
+    std::string laterDate_;
+};
+
 // The rendered log: its lines and the rows that became QSO lines, in order.
 struct BuiltLog {
     std::vector<std::string> lines;
     std::vector<int> qsoRows;
 };
 
-// Renders the whole log: header, one QSO line per complete row, "END-OF-LOG:".
+// Renders the whole log: header, one QSO line per complete row, "END-OF-LOG:". The QSO lines are
+// dated by QsoDating from the context's date.
 BuiltLog buildCabrilloLog(const StationData& station, const QsoLineContext& context,
                           const LogSheet& sheet);
+
+// Writes into the "#" cell of each row that became a QSO line its row number, as rendering the log
+// numbers them; other rows keep their "#" cells.
+void numberQsoRows(LogSheet& sheet, const std::vector<int>& qsoRows);
 
 // Returns the value of a line that carries the tag at its start (after leading blanks): the text
 // after the tag, trimmed. Returns nothing when the line does not carry the tag.
@@ -99,6 +124,11 @@ struct ParsedLog {
     std::string sentRegion;           // sent region code of the first QSO line
     std::vector<LogSheet::Row> qsos;  // columns 1 to 9 of every QSO
 };
+
+// Returns true when the lines may be a Cabrillo log: one of them carries "START-OF-LOG:" or
+// "QSO:" at its start (after leading blanks). A text note, a picture or an ADIF file carries
+// neither, and its load would only empty the window.
+bool isCabrilloLog(const std::vector<std::string>& lines);
 
 // Parses the lines of a log file. `tagCursor` is the window's search cursor, left where the last
 // search ended.

@@ -1,6 +1,7 @@
 #include "clock.h"
 
 #include "error.h"
+#include "text.h"
 
 namespace kobalog {
 
@@ -71,6 +72,28 @@ Date parseDate(std::string_view text) {
         throw invalid;
     }
     return date;
+}
+
+Date addDays(const Date& date, int count) {
+    using namespace std::chrono;
+    const year_month_day later(sys_days(year{date.year} / month{static_cast<unsigned>(date.month)} /
+                                        day{static_cast<unsigned>(date.day)}) +
+                               days{count});
+    return {static_cast<int>(later.year()), static_cast<int>(static_cast<unsigned>(later.month())),
+            static_cast<int>(static_cast<unsigned>(later.day()))};
+}
+
+std::optional<int> minutesOfDay(std::string_view text) {
+    text = trimmedView(text);
+    if (text.size() != 4) {
+        return std::nullopt;
+    }
+    const int hours = readDigits(text, 0, 2);
+    const int minutes = readDigits(text, 2, 2);
+    if (hours < 0 || minutes < 0 || hours > 23 || minutes > 59) {
+        return std::nullopt;
+    }
+    return hours * 60 + minutes;
 }
 
 }  // namespace kobalog

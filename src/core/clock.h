@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,19 @@ std::string dateText(const Date& date);
 // Reads a "yyyy-MM-dd" text into a valid calendar date. Throws Error("'<text>' is not a valid
 // date") for anything else, the empty text included.
 Date parseDate(std::string_view text);
+
+// Returns the date `count` days after `date`.
+Date addDays(const Date& date, int count);
+
+// Returns the minutes since midnight of a time cell holding HHMM (blanks around it allowed) from
+// 0000 to 2359, or nothing.
+std::optional<int> minutesOfDay(std::string_view text);
+
+// Returns true when a QSO at `minutes` follows one at `minutesBefore` across midnight: from the
+// last hour of a day into the first hour of the next. A contest runs on; it never goes back.
+inline bool crossesMidnight(int minutesBefore, int minutes) {
+    return minutesBefore >= 23 * 60 && minutes < 60;
+}
 
 // Where the window takes the current instant from; tests put a fixed one in.
 using TimeSource = std::function<std::chrono::system_clock::time_point()>;

@@ -1,5 +1,6 @@
 #include "entry_rules.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -50,7 +51,7 @@ void openNextRow(LogSheet& sheet, Cursor& cursor, const EntrySettings& settings)
         sheet.setRowCount(sheet.rowCount() + 1);
     }
     setCurrentCell(sheet, cursor, kColRcvdRegion, row + 1);
-    if (settings.autoUpdate) {
+    if (settings.autoUpdate && isBlank(sheet.cell(kColFrequency, row + 1))) {
         std::string frequency = carryOverFrequency(settings.band, sheet.cell(kColFrequency, row));
         sheet.setCell(kColFrequency, row + 1, std::move(frequency));
     }
@@ -164,27 +165,92 @@ std::optional<Exchange> splitExchange(std::string_view text) {
     return exchange;
 }
 
-int loggedQsoRow(const LogSheet& sheet) {
-    for (int row = sheet.rowCount() - 1; row >= 0; --row) {
-        if (!sheet.cell(kColFrequency, row).empty()) {
-            return row + 1;
+namespace {
+
+// Returns true when any of the row's cells from `firstColumn` to the last is not blank.
+bool holdsTextFrom(const LogSheet& sheet, int row, int firstColumn) {
+    const LogSheet::Row& cells = sheet.rowCells(row);
+    for (int column = firstColumn; column < kColumnCount; ++column) {
+        if (!isBlank(cells[static_cast<std::size_t>(column)])) {
+            return true;
         }
     }
-    return 0;
+    return false;
 }
 
-void addLoggedQso(LogSheet& sheet, const LoggedQso& qso, const EntrySettings& settings) {
-    const int row = loggedQsoRow(sheet);
-    const std::string serial =
-        row == 0 ? serialText(1) : nextSerial(sheet.cell(kColSentSerial, row - 1));
-    if (row == sheet.rowCount()) {
-        sheet.setRowCount(sheet.rowCount() + 1);
+// The sent serial of a QSO logged into `row`: after the last row above with a serial. Without
+// one, the row above is read as before, and its blank serial is the error the operator sees.
+std::string loggedQsoSerial(const LogSheet& sheet, int row) {
+    if (row == 0) {
+        return serialText(1);
     }
-    const std::string frequency =
-        row == 0 ? bandDefaultFrequency(settings.band)
-                 : carryOverFrequency(settings.band, sheet.cell(kColFrequency, row - 1));
+    for (int above = row - 1; above >= 0; --above) {
+        if (!isBlank(sheet.cell(kColSentSerial, above))) {
+            return nextSerial(sheet.cell(kColSentSerial, above));
+        }
+    }
+    return nextSerial(sheet.cell(kColSentSerial, row - 1));
+}
+
+// Moves columns 1 to 9 of `row` and of every stored row below it down one row, leaving `row`
+// empty; column 0, the program's row numbers, stays in place. The row count grows by one.
+void moveRowsDown(LogSheet& sheet, int row) {
+    for (int from = sheet.storedRowCount() - 1; from >= row; --from) {
+        for (int column = kColFrequency; column < kColumnCount; ++column) {
+            sheet.setCell(column, from + 1, sheet.cell(column, from));
+        }
+    }
+    for (int column = kColFrequency; column < kColumnCount; ++column) {
+        sheet.setCell(column, row, {});
+    }
+    sheet.setRowCount(std::max(sheet.rowCount(), row) + 1);
+}
+
+}  // namespace
+
+LoggedQsoPlace loggedQsoPlace(const LogSheet& sheet) {
+    int lastWithFrequency = -1;
+    for (int row = sheet.rowCount() - 1; row >= 0; --row) {
+        if (!sheet.cell(kColFrequency, row).empty()) {
+            lastWithFrequency = row;
+            break;
+        }
+    }
+    if (lastWithFrequency >= 0 && !isBlank(sheet.cell(kColFrequency, lastWithFrequency)) &&
+        !holdsTextFrom(sheet, lastWithFrequency, kColTime)) {
+        return {lastWithFrequency, true, false};
+    }
+    const int row = lastWithFrequency + 1;
+    return {row, false, holdsTextFrom(sheet, row, kColFrequency)};
+}
+
+int loggedQsoRow(const LogSheet& sheet) {
+    return loggedQsoPlace(sheet).row;
+}
+
+LoggedQsoPlace addLoggedQso(LogSheet& sheet, const LoggedQso& qso, const EntrySettings& settings) {
+    const LoggedQsoPlace place = loggedQsoPlace(sheet);
+    const int row = place.row;
+    const std::string serial = loggedQsoSerial(sheet, row);
+    auto frequency = [&] {
+        if (place.keepsFrequency) {
+            return std::string(sheet.cell(kColFrequency, row));
+        }
+        return row == 0 ? bandDefaultFrequency(settings.band)
+                        : carryOverFrequency(settings.band, sheet.cell(kColFrequency, row - 1));
+    };
+    std::string frequencyText;
+    if (place.movesRowsDown) {
+        frequencyText = frequency();  // before any row moves
+        moveRowsDown(sheet, row);
+    } else {
+        if (row == sheet.rowCount()) {
+            sheet.setRowCount(sheet.rowCount() + 1);
+        }
+        frequencyText = frequency();
+    }
     sheet.setCell(kColNumber, row, std::to_string(row));
-    sheet.setCell(kColFrequency, row, frequency);
+    sheet.setCell(kColFrequency, row, frequencyText);
     sheet.setCell(kColTime, row, qso.time);
     sheet.setCell(kColSentReport, row, settings.defaultReport);
     sheet.setCell(kColSentSerial, row, serial);
@@ -193,6 +259,7 @@ void addLoggedQso(LogSheet& sheet, const LoggedQso& qso, const EntrySettings& se
     sheet.setCell(kColRcvdReport, row, settings.defaultReport);
     sheet.setCell(kColRcvdSerial, row, qso.number);
     sheet.setCell(kColRcvdRegion, row, qso.region);
+    return place;
 }
 
 ExchangeKeyOutcome exchangeKey(unsigned char character, std::string_view exchangeText,
@@ -217,6 +284,56 @@ ExchangeKeyOutcome exchangeKey(unsigned char character, std::string_view exchang
 
 bool callKeyMovesToExchange(unsigned char character) {
     return character == ' ' || character == '\r';
+}
+
+namespace {
+
+constexpr int kBackspaceCode = 8;
+constexpr int kEnterCode = 13;
+
+bool isDigitCode(int code) {
+    return code >= '0' && code <= '9';
+}
+
+}  // namespace
+
+int typedCode(const TypedKey& key) {
+    if (key.control && key.letterKey >= 0 && key.letterKey < 26) {
+        return key.letterKey + 1;
+    }
+    if (key.backspace) {
+        return kBackspaceCode;
+    }
+    if (key.enter) {
+        return kEnterCode;
+    }
+    if (key.firstCharacter == 0) {
+        return -1;
+    }
+    const int code = cp1252OfUnicode(key.firstCharacter);
+    return code >= 0 ? code : static_cast<int>(key.firstCharacter);
+}
+
+ReportKeyOutcome reportKey(int code, bool deleteKey, std::size_t textLength) {
+    if (code < 0 || deleteKey) {
+        return {};  // no character: cursor keys and the like
+    }
+    const bool takes = code == kBackspaceCode || (isDigitCode(code) && textLength < 3);
+    return {code, !takes};
+}
+
+DateKeyOutcome dateKey(int code, DateField field, std::size_t textLength) {
+    if (code < 0) {
+        return {};
+    }
+    if (code == kEnterCode) {
+        return {true, field != DateField::Day};
+    }
+    if (code == kBackspaceCode) {
+        return {};
+    }
+    const std::size_t maxLength = field == DateField::Year ? 4 : 2;
+    return {!(isDigitCode(code) && textLength < maxLength), false};
 }
 
 }  // namespace kobalog

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,8 +34,10 @@ std::string carryOverFrequency(Band band, std::string_view previousFrequency);
 // Throws the integer reading's error when the text is not a number.
 std::string nextSerial(std::string_view previousSerial);
 
-// Applies Enter at the cursor: fills cells and moves the cursor as the entry settings ask. On an
-// error the cells written and the cursor moved before it stay as they are, then Error is thrown.
+// Applies Enter at the cursor: fills cells and moves the cursor as the entry settings ask. Enter in
+// the last column opens the next row and carries the frequency into it only when that row's
+// frequency cell is blank, so a correction never moves the next QSO to another band. On an error
+// the cells written and the cursor moved before it stay as they are, then Error is thrown.
 void applyEnter(LogSheet& sheet, Cursor& cursor, const EntrySettings& settings);
 
 // The received exchange typed into the logging window, split by character class.
@@ -47,8 +50,24 @@ struct Exchange {
 // nothing unless there is at least one digit and there are exactly two letters.
 std::optional<Exchange> splitExchange(std::string_view text);
 
-// Returns the row a QSO from the logging window fills: the row below the last row whose frequency
-// cell is not empty (a frequency of blanks counts as filled), or 0 when no row has a frequency.
+// Where the logging window puts a QSO.
+struct LoggedQsoPlace {
+    // The row the QSO fills.
+    int row = 0;
+    // The row holds a frequency and nothing else, as Enter opens the next row: the QSO fills it
+    // and keeps that frequency.
+    bool keepsFrequency = false;
+    // The row holds other text without a frequency: it and the rows below move down one row
+    // first, so that nothing of it is lost.
+    bool movesRowsDown = false;
+};
+
+// Returns where a QSO from the logging window goes: the last row with a frequency when it holds
+// the frequency and nothing else, else the row below the last row whose frequency cell is not
+// empty (a frequency of blanks counts as filled), or 0 when no row has a frequency.
+LoggedQsoPlace loggedQsoPlace(const LogSheet& sheet);
+
+// Returns the row a QSO from the logging window fills: loggedQsoPlace(sheet).row.
 int loggedQsoRow(const LogSheet& sheet);
 
 // The texts of the logging window a logged QSO takes beside the entry settings.
@@ -59,10 +78,13 @@ struct LoggedQso {
     std::string time;  // text of the logging window's time field, unchanged
 };
 
-// Writes a QSO from the logging window into row loggedQsoRow(sheet), all ten cells, growing the
-// row count when the row is new. The cursor does not move. Throws the integer reading's error
-// before any cell is written (the row count may have grown by then).
-void addLoggedQso(LogSheet& sheet, const LoggedQso& qso, const EntrySettings& settings);
+// Writes a QSO from the logging window at loggedQsoPlace(sheet): all ten cells of its row (the
+// frequency kept where the place says so), growing the row count when the row is new or rows
+// move down. Its sent serial follows the serial of the last row above that has one (001 on row
+// 0). The cursor does not move. Throws the integer reading's error before any cell is written
+// and before any row moves (the row count of a new last row may have grown by then). Returns the
+// place written.
+LoggedQsoPlace addLoggedQso(LogSheet& sheet, const LoggedQso& qso, const EntrySettings& settings);
 
 // What a key typed into the logging window's exchange field does, judged on the texts before it.
 struct ExchangeKeyOutcome {
@@ -81,5 +103,44 @@ ExchangeKeyOutcome exchangeKey(unsigned char character, std::string_view exchang
 // Returns true when a character typed into the callsign field passes the focus to the exchange
 // field (Space or Enter).
 bool callKeyMovesToExchange(unsigned char character);
+
+// A key press as the edits' key rules read it.
+struct TypedKey {
+    int letterKey = -1;         // 0 to 25 for the keys A to Z, else -1
+    bool control = false;       // Ctrl held
+    bool backspace = false;     // the Backspace key
+    bool enter = false;         // Return or Enter
+    char16_t firstCharacter{};  // the first character the key types; 0 for none
+};
+
+// Returns the code page 1252 code of a typed key: Ctrl with a letter gives its control code, then
+// Backspace 8 and Enter 13; a character the code page lacks gives its Unicode value, a key that
+// types nothing -1.
+int typedCode(const TypedKey& key);
+
+// What a key typed into the default-report edit does.
+struct ReportKeyOutcome {
+    std::optional<int> shownCode;  // the code to show in status-bar panel 3
+    bool swallow = false;          // the edit does not take the key
+};
+
+// Judges a key typed into the default-report edit holding `textLength` characters: every key with
+// a character shows its code, and the edit takes Backspace and up to three digits only. `code` is
+// typedCode's; the Delete key and keys without a character pass untouched.
+ReportKeyOutcome reportKey(int code, bool deleteKey, std::size_t textLength);
+
+// The hidden date edits, in their order.
+enum class DateField { Year, Month, Day };
+
+// What a key typed into a date edit does.
+struct DateKeyOutcome {
+    bool swallow = false;  // the edit does not take the key
+    bool focusNextField =
+        false;  // Enter moves on from the year to the month, from the month to the day
+};
+
+// Judges a key typed into a date edit holding `textLength` characters: it takes Backspace and
+// digits up to four for the year and two for the month and day. `code` is typedCode's.
+DateKeyOutcome dateKey(int code, DateField field, std::size_t textLength);
 
 }  // namespace kobalog

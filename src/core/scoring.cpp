@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cabrillo.h"
 #include "text.h"
 
 namespace kobalog {
@@ -121,11 +122,10 @@ std::vector<std::string> computeScore(const LogSheet& sheet, std::string_view ow
     BandTally band40;
     BandTally band80;
     for (int row = 0; row < sheet.rowCount(); ++row) {
-        const std::string_view frequencyCell = sheet.cell(kColFrequency, row);
-        if (isBlank(frequencyCell)) {
+        if (!isCompleteRow(sheet, row)) {
             continue;
         }
-        const bool on40 = countsOn40Meters(readInteger(frequencyCell));
+        const bool on40 = countsOn40Meters(readInteger(sheet.cell(kColFrequency, row)));
         BandTally& band = on40 ? band40 : band80;
         ++band.qsos;
         band.points += static_cast<std::uint32_t>(table.pointsPerQso);
@@ -166,6 +166,13 @@ std::vector<std::string> computeScore(const LogSheet& sheet, std::string_view ow
         markLine(worked80, entries),
         "",
     };
+}
+
+std::vector<std::string> computeContestScore(const LogSheet& sheet, std::string_view contestText,
+                                             std::string_view ownRegionText, MultTable& table,
+                                             WorkedMarks& worked40, WorkedMarks& worked80) {
+    buildMultTable(table, contestText);
+    return computeScore(sheet, ownRegionText, table, worked40, worked80);
 }
 
 }  // namespace kobalog

@@ -41,10 +41,18 @@ inline bool countsOn40Meters(std::int32_t kHz) {
 }
 
 // Counts QSOs, points and multipliers per band and returns the fifteen lines of the score report.
-// Throws the integer reading's error for a frequency that does not convert; the marks set by then
-// stay in `worked40` and `worked80`.
+// A QSO is a row the Cabrillo log writes (a frequency and a worked callsign), so the claimed score
+// is the score of the file. Throws the integer reading's error for such a row's frequency that
+// does not convert; the marks set by then stay in `worked40` and `worked80`.
 std::vector<std::string> computeScore(const LogSheet& sheet, std::string_view ownRegionText,
                                       const MultTable& table, WorkedMarks& worked40,
                                       WorkedMarks& worked80);
+
+// Scores the log with the multiplier table of the contest as it stands now: rebuilds `table` for
+// `contestText` (a log typed in a fresh folder, or a contest changed by hand, scores on its own
+// list), then computes the report as computeScore does.
+std::vector<std::string> computeContestScore(const LogSheet& sheet, std::string_view contestText,
+                                             std::string_view ownRegionText, MultTable& table,
+                                             WorkedMarks& worked40, WorkedMarks& worked80);
 
 }  // namespace kobalog

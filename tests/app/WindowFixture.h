@@ -4,11 +4,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include "AccessibleLabel.h"
@@ -18,6 +21,19 @@
 #include "LogSheetModel.h"
 #include "TForm1.h"
 #include "clock.h"
+
+// Runs `answer` on the real file dialog once it is shown modally.
+inline void answerDialog(std::function<void(QFileDialog&)> answer) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, answer = std::move(answer)] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            answer(*dialog);
+        }
+    });
+    poll->start(10);
+}
 
 // Answers the window's dialogs and boxes from queues and records every error shown.
 class FakeInteraction : public Interaction {
@@ -139,6 +155,15 @@ protected:
 
     QString cell(int column, int row) const {
         return window->sheetModel().index(row, column).data().toString();
+    }
+
+    // The texts of a row as the grid shows them, from `firstColumn` on.
+    QStringList rowTexts(int row, int firstColumn = 0) const {
+        QStringList texts;
+        for (int column = firstColumn; column < kobalog::kColumnCount; ++column) {
+            texts << cell(column, row);
+        }
+        return texts;
     }
 
     FakeInteraction interaction;

@@ -33,19 +33,6 @@ kobalog::adi::File readAdi(const QByteArray& bytes) {
     return file.value_or(kobalog::adi::File{});
 }
 
-// Runs `answer` on the file dialog once it is shown modally.
-void answerDialog(std::function<void(QFileDialog&)> answer) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, answer = std::move(answer)] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            poll->stop();
-            poll->deleteLater();
-            answer(*dialog);
-        }
-    });
-    poll->start(10);
-}
-
 }  // namespace
 
 TEST(AdifDialog, ListsAdiFilesAndGivesATypedNameTheExtension) {
@@ -89,7 +76,7 @@ TEST_F(AdifWindowTest, ExportWritesTheFileTheDialogNamed) {
 
     interaction.adifAnswers.push_back(QString());  // cancelled: nothing is written
     w.ExportAdif1->trigger();
-    EXPECT_EQ(interaction.adifProposals, QStringList{"N0CALL_SSB.adi"});
+    EXPECT_EQ(interaction.adifProposals, QStringList{path("N0CALL_SSB.adi")});
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"Bak.log"});
 
     const QString chosen = path("for the logbook.adi");
@@ -97,7 +84,7 @@ TEST_F(AdifWindowTest, ExportWritesTheFileTheDialogNamed) {
     w.ExportAdif1->trigger();
     EXPECT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();
     const kobalog::adi::File file = readAdi(readFile("for the logbook.adi"));
-    ASSERT_EQ(file.records.size(), 2u);
+    ASSERT_EQ(file.records.size(), 1u);  // a record without CALL is of no use: left out
     EXPECT_EQ(kobalog::adi::valueOf(file.header, "PROGRAMVERSION"), "0.75");
     EXPECT_EQ(kobalog::adi::valueOf(file.header, "CREATED_TIMESTAMP"), "20170917 070205");
     const kobalog::adi::Fields& first = file.records[0];
@@ -107,11 +94,9 @@ TEST_F(AdifWindowTest, ExportWritesTheFileTheDialogNamed) {
     EXPECT_EQ(kobalog::adi::valueOf(first, "MODE"), "SSB");
     EXPECT_EQ(kobalog::adi::valueOf(first, "SRX_STRING"), "005 UU");
     EXPECT_EQ(kobalog::adi::valueOf(first, "CONTEST_ID"), "NRAU-BALTIC-SSB");
-    EXPECT_EQ(kobalog::adi::valueOf(file.records[1], "BAND"), "40m");
-    EXPECT_FALSE(kobalog::adi::valueOf(file.records[1], "CALL").has_value());
     EXPECT_EQ(interaction.informations,
-              QStringList{"The ADIF file was written without these fields, which ADIF cannot "
-                          "hold as they stand:\nCALL (not ASCII): row 1"});
+              QStringList{"The ADIF file was written without these QSOs and fields, which ADIF "
+                          "cannot hold as they stand:\nQSO (callsign not ASCII): row 1"});
     // The Cabrillo text and the backup stay as they were.
     EXPECT_EQ(readFile("Bak.log"), kBackup);
     EXPECT_EQ(cell(0, 0), QStringLiteral("1"));

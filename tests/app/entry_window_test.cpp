@@ -1,17 +1,5 @@
 #include "WindowFixture.h"
 
-namespace {
-
-QStringList rowTexts(TForm1& w, int row) {
-    QStringList texts;
-    for (int column = 0; column < 10; ++column) {
-        texts << w.sheetModel().index(row, column).data().toString();
-    }
-    return texts;
-}
-
-}  // namespace
-
 using EntryWindowTest = WindowTest;
 
 TEST_F(EntryWindowTest, TypicalRowIsFilledByEnterAlongTheRow) {
@@ -39,7 +27,7 @@ TEST_F(EntryWindowTest, TypicalRowIsFilledByEnterAlongTheRow) {
     ASSERT_NE(w.SG1->openEditor(), nullptr);
 
     press(Qt::Key_Return);
-    EXPECT_EQ(rowTexts(w, 3).mid(1, 5), (QStringList{"3550", "0702", "599", "003", "PP"}));
+    EXPECT_EQ(rowTexts(3).mid(1, 5), (QStringList{"3550", "0702", "599", "003", "PP"}));
     EXPECT_EQ(w.currentCell(), (kobalog::Cursor{6, 3}));
     type(QStringLiteral("oh2abc"));
     press(Qt::Key_Return);
@@ -53,7 +41,7 @@ TEST_F(EntryWindowTest, TypicalRowIsFilledByEnterAlongTheRow) {
     type(QStringLiteral("uu"));
     press(Qt::Key_Return);
 
-    EXPECT_EQ(rowTexts(w, 3).mid(1),
+    EXPECT_EQ(rowTexts(3).mid(1),
               (QStringList{"3550", "0702", "599", "003", "PP", "OH2ABC", "599", "015", "UU"}));
     EXPECT_EQ(w.sheet().rowCount(), 5);
     EXPECT_EQ(cell(1, 4), QStringLiteral("3550"));
@@ -98,7 +86,7 @@ TEST_F(EntryWindowTest, FirstQsoOfAnEmptyLogThroughTheLoggingWindow) {
     EXPECT_EQ(w.statusPanel(0)->text(), QStringLiteral("15P"));
     press(Qt::Key_Return);
 
-    EXPECT_EQ(rowTexts(w, 0),
+    EXPECT_EQ(rowTexts(0),
               (QStringList{"0", "3500", "1234", "599", "001", "PP", "OH2ABC", "599", "15", "PP"}));
     EXPECT_EQ(w.sheet().rowCount(), 1);
     EXPECT_EQ(w.CallEdit->text(), QString());
@@ -109,7 +97,7 @@ TEST_F(EntryWindowTest, FirstQsoOfAnEmptyLogThroughTheLoggingWindow) {
     // The next one goes below it, with the serial counted on; a bad exchange is dropped.
     type(QStringLiteral("oh3xyz 7ke"));
     press(Qt::Key_Return);
-    EXPECT_EQ(rowTexts(w, 1).mid(0, 7),
+    EXPECT_EQ(rowTexts(1).mid(0, 7),
               (QStringList{"1", "3500", "1234", "599", "002", "PP", "OH3XYZ "}));
     EXPECT_EQ(w.sheet().rowCount(), 2);
     type(QStringLiteral("oh4q 15pPx"));
@@ -125,7 +113,8 @@ TEST_F(EntryWindowTest, FirstQsoOfAnEmptyLogThroughTheLoggingWindow) {
 TEST_F(EntryWindowTest, LoggingWindowKeepsTheFieldsWhenTheSerialAboveIsNotANumber) {
     TForm1& w = start();
     w.CBLogon->setChecked(true);
-    w.sheet().setCell(1, 0, "3510");
+    w.sheet().setCell(1, 0, "3510");  // a QSO typed without a serial
+    w.sheet().setCell(6, 0, "OH1AA");
     w.sheetModel().refreshAll();
     w.CallEdit->setFocus();
     type(QStringLiteral("oh2abc 15pp"));

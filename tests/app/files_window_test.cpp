@@ -109,7 +109,7 @@ TEST_F(FilesWindowTest, SaveAsWritesTheLogOfTheMomentUnderTheProposedName) {
 
     interaction.saveAnswers.push_back(QString());  // cancelled: nothing happens
     w.Save1->trigger();
-    EXPECT_EQ(interaction.saveProposals, QStringList{"N0CALL_CW.log"});
+    EXPECT_EQ(interaction.saveProposals, QStringList{path("N0CALL_CW.log")});
     EXPECT_FALSE(QFile::exists(path("N0CALL_CW.log")));
 
     interaction.saveAnswers.push_back(path("N0CALL_CW.log"));
@@ -223,8 +223,17 @@ TEST_F(FilesWindowTest, CabrilloPageShowsTheRebuiltLog) {
               "QSO:  3512 CW 2017-09-17" + std::string(34, ' ') + "OH2ABC" + std::string(21, ' '));
     EXPECT_EQ(w.cabrilloLines().index(17).data().toString(), QStringLiteral("END-OF-LOG:"));
     EXPECT_EQ(cell(0, 0), QStringLiteral("0"));
-    EXPECT_TRUE(QFontInfo(w.CabrilloListBox->font()).fixedPitch());
-    EXPECT_TRUE(QFontInfo(w.ResultMemo->font()).fixedPitch());
+    // The columns line up: a narrow and a wide letter take the same width, whatever fonts this
+    // desktop has (with Debian's Noto fonts "Consolas" resolves to one fontconfig calls
+    // proportional).
+    for (QWidget* text :
+         {static_cast<QWidget*>(w.CabrilloListBox), static_cast<QWidget*>(w.ResultMemo),
+          static_cast<QWidget*>(w.SoapboxMemo)}) {
+        const QFontMetrics metrics(text->font());
+        EXPECT_EQ(metrics.horizontalAdvance(QChar('i')), metrics.horizontalAdvance(QChar('W')))
+            << text->objectName().toStdString() << ": "
+            << QFontInfo(text->font()).family().toStdString();
+    }
 }
 
 TEST_F(FilesWindowTest, AutosaveWritesChangesOnceAMinuteWithoutTouchingTheSheet) {

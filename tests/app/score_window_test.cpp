@@ -10,6 +10,7 @@ TEST_F(ScoreWindowTest, ScorePageShowsTheReportAndKeepsItOnABadFrequency) {
     w.sheet().setRowCount(3);
     for (int row = 0; row < 3; ++row) {
         w.sheetModel().setCellText(1, row, rows[row][0]);
+        w.sheetModel().setCellText(6, row, "OH2BB");
         w.sheetModel().setCellText(9, row, rows[row][1]);
     }
     w.PageControl1->setCurrentIndex(3);

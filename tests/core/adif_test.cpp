@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"SRX_STRING", "044 AB"},
                     {"STATION_CALLSIGN", "N0CALL"},
                     {"CONTEST_ID", "NRAU-BALTIC-SSB"}},
-                   {}},
+                   {{"OPERATOR", kInvalid}}},
         RecordCase{"finnish_contest_keeps_its_name_and_blanks_are_trimmed",
                    {" 3530 ", "1805", "599", "7", " KE", " OH1AA ", "599", "12", "UU"},
                    "CCF-JOULU-SPRINT CW",
@@ -162,16 +162,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {"STATION_CALLSIGN", "N0CALL"},
                     {"CONTEST_ID", "CCF-JOULU-SPRINT CW"}},
                    {}},
-        RecordCase{"non_ascii_callsign_and_contest_are_left_out",
-                   {"3512", "0702", "599", "001", "PP",
-                    "OH2\xC4"
-                    "BC",
-                    "599", "005", "UU"},
+        RecordCase{"non_ascii_contest_is_left_out",
+                   {"3512", "0702", "599", "001", "PP", "OH2ABC", "599", "005", "UU"},
                    "KUUTOSTEN-KUUDENNEN-P\xC4IV\xC4N-CUP CW",
                    "N0CALL",
                    "CW",
                    "2017-09-17",
-                   {{"QSO_DATE", "20170917"},
+                   {{"CALL", "OH2ABC"},
+                    {"QSO_DATE", "20170917"},
                     {"TIME_ON", "0702"},
                     {"FREQ", "3.512"},
                     {"BAND", "80m"},
@@ -184,9 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {"SRX_STRING", "005 UU"},
                     {"STATION_CALLSIGN", "N0CALL"},
                     {"OPERATOR", "N0CALL"}},
-                   {{"CALL", kNotAscii}, {"CONTEST_ID", kNotAscii}}},
+                   {{"CONTEST_ID", kNotAscii}}},
         RecordCase{"fractions_of_a_kilohertz_and_letters_in_the_serials",
-                   {"3512,5", "0702", "599", "A1", "PP", "OH2ABC", "599", "", "UU"},
+                   {"3512,5", "0702", "599", "A1", "PP", "OH2ABC", "599", "0A5", "UU"},
                    "NRAU CW",
                    "OH2XX,N0CALL",
                    "CW",
@@ -200,10 +198,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {"RST_SENT", "599"},
                     {"RST_RCVD", "599"},
                     {"STX_STRING", "A1 PP"},
-                    {"SRX_STRING", "UU"},
+                    {"SRX_STRING", "0A5 UU"},
                     {"STATION_CALLSIGN", "N0CALL"},
                     {"CONTEST_ID", "NRAU-BALTIC-CW"}},
-                   {}},
+                   // Every field dropped is listed: the numbers, and the operators of a
+                   // multi-op log, which OPERATOR cannot hold.
+                   {{"STX", kInvalid}, {"SRX", kInvalid}, {"OPERATOR", kInvalid}}},
         RecordCase{
             "values_not_of_their_type_are_left_out",
             {"35x2", "2460", "", "", "", "OH2ABC", "", "", ""},
@@ -248,6 +248,25 @@ TEST(AdifLog, HoldsTheRowsOfTheCabrilloLogInTheirOrder) {
         EXPECT_EQ(adi::valueOf(file.records[i], "TIME_ON"), times[i]);
     }
     EXPECT_EQ(sheet.cell(kColNumber, 1), "keep");  // the export leaves the sheet alone
+}
+
+TEST(AdifLog, LeavesOutAQsoWithoutAnAsciiCallAndDatesQsosPastMidnight) {
+    LogSheet sheet;
+    putRow(sheet, 0, {"3512", "2350", "599", "001", "PP", "OH2ABC", "599", "005", "UU"});
+    putRow(sheet, 1, {"3512", "2359", "599", "002", "PP", "OH2\xC4Z", "599", "006", "UU"});
+    putRow(sheet, 2, {"3512", "0005", "599", "003", "PP", "OH1AA", "599", "007", "KE"});
+    const AdifLog log = buildAdifLog(station("NRAU CW", ""), {"CW", "2017-09-17", "N0CALL"}, sheet,
+                                     kCreated, "0.75");
+    const adi::File file = readBack(log);
+    ASSERT_EQ(file.records.size(), 2u);
+    EXPECT_EQ(log.recordCount, 2);
+    EXPECT_EQ(adi::valueOf(file.records[0], "CALL"), "OH2ABC");
+    EXPECT_EQ(adi::valueOf(file.records[0], "QSO_DATE"), "20170917");
+    EXPECT_EQ(adi::valueOf(file.records[1], "CALL"), "OH1AA");
+    EXPECT_EQ(adi::valueOf(file.records[1], "QSO_DATE"), "20170918");
+    EXPECT_EQ(log.leftOut, (std::vector<LeftOutField>{{1, "QSO", LeftOutReason::kNotAscii}}));
+    EXPECT_EQ(leftOutSummary(log.leftOut, log.recordCount),
+              std::vector<std::string>{"QSO (callsign not ASCII): row 1"});
 }
 
 TEST(AdifLog, AnEmptySheetGivesTheHeaderAlone) {

@@ -141,10 +141,101 @@ TEST(CabrilloBuilder, WritesOneLinePerCompleteRow) {
     EXPECT_EQ(log.lines, expected);
     EXPECT_EQ(log.qsoRows, (std::vector<int>{0, 2}));
 
+    // The rows that became QSO lines are numbered by their row; the others keep their "#" cells.
+    sheet.setCell(kColNumber, 1, "typed");
+    sheet.setCell(kColNumber, 2, "9");
+    numberQsoRows(sheet, log.qsoRows);
+    EXPECT_EQ(sheet.cell(kColNumber, 0), "0");
+    EXPECT_EQ(sheet.cell(kColNumber, 1), "typed");
+    EXPECT_EQ(sheet.cell(kColNumber, 2), "2");
+    EXPECT_EQ(sheet.cell(kColNumber, 3), "");
+
     const BuiltLog empty = buildCabrilloLog(StationData{}, kExampleContext, LogSheet{});
     EXPECT_EQ(empty.lines.size(), 17u);
     EXPECT_EQ(empty.lines.back(), "END-OF-LOG:");
     EXPECT_TRUE(empty.qsoRows.empty());
+}
+
+// Each QSO line takes the date of its time: one day on for every step back past midnight from the
+// QSO before, as the log check reads the times.
+TEST(CabrilloDates, RollOverAtMidnightOnly) {
+    struct Case {
+        const char* name;
+        const char* contestDate;
+        std::vector<const char*> times;
+        std::vector<const char*> dates;
+    };
+    const Case cases[] = {
+        {"a log within the day",
+         "2017-09-17",
+         {"0702", "1200", "2359"},
+         {"2017-09-17", "2017-09-17", "2017-09-17"}},
+        {"past midnight",
+         "2017-09-17",
+         {"2350", "2359", "0001", "0030"},
+         {"2017-09-17", "2017-09-17", "2017-09-18", "2017-09-18"}},
+        {"across a month and a year",
+         "2016-12-31",
+         {"2330", " 0010 "},
+         {"2016-12-31", "2017-01-01"}},
+        {"across 29 February",
+         "2016-02-28",
+         {"2300", "0000", "2345", "0015"},
+         {"2016-02-28", "2016-02-29", "2016-02-29", "2016-03-01"}},
+        {"an earlier time inside the day is a typo, not a new day",
+         "2017-09-17",
+         {"1200", "1100", "0030"},
+         {"2017-09-17", "2017-09-17", "2017-09-17"}},
+        {"a gap of more than an hour is not read as midnight",
+         "2017-09-17",
+         {"2230", "0015"},
+         {"2017-09-17", "2017-09-17"}},
+        {"a time that is no HHMM breaks the chain",
+         "2017-09-17",
+         {"2350", "23:55", "0005"},
+         {"2017-09-17", "2017-09-17", "2017-09-17"}},
+        {"a date that is no date stays as it is",
+         "17.9.2017",
+         {"2350", "0005"},
+         {"17.9.2017", "17.9.2017"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QsoDating dating(c.contestDate);
+        std::vector<std::string> dates;
+        for (const char* time : c.times) {
+            dates.emplace_back(dating.next(time));
+        }
+        EXPECT_EQ(dates, std::vector<std::string>(c.dates.begin(), c.dates.end()));
+    }
+}
+
+TEST(CabrilloDates, ALogPastMidnightReadsBackTheSameLines) {
+    LogSheet sheet;
+    sheet.setRowCount(4);
+    setRow(sheet, 0, {"3512", "2358", "599", "001", "PP", "OH2BB", "599", "005", "UU"});
+    setRow(sheet, 1, {"3512", "0001", "599", "002", "PP", "  ", "", "", ""});  // not written
+    setRow(sheet, 2, {"3520", "0003", "599", "003", "PP", "OH3CC", "599", "007", "KE"});
+    const BuiltLog built = buildCabrilloLog(StationData{}, kExampleContext, sheet);
+    ASSERT_EQ(built.lines.size(), 19u);
+    EXPECT_EQ(built.lines[16].substr(0, 24), "QSO:  3512 CW 2017-09-17");
+    EXPECT_EQ(built.lines[17].substr(0, 24), "QSO:  3520 CW 2017-09-18");
+
+    // Read back, the log takes the first QSO's date and the same lines come out again.
+    int cursor = 0;
+    ParsedLog log = parseCabrilloLog(built.lines, cursor);
+    EXPECT_EQ(log.date, "2017-09-17");
+    LogSheet reread;
+    for (std::size_t row = 0; row < log.qsos.size(); ++row) {
+        for (int column = kColFrequency; column < kColumnCount; ++column) {
+            reread.setCell(column, static_cast<int>(row),
+                           log.qsos[row][static_cast<std::size_t>(column)]);
+        }
+    }
+    reread.setRowCount(static_cast<int>(log.qsos.size()));
+    QsoLineContext context = kExampleContext;
+    context.date = log.date;
+    EXPECT_EQ(buildCabrilloLog(StationData{}, context, reread).lines, built.lines);
 }
 
 TEST(CabrilloTags, ALineCarriesATagOnlyAtItsStart) {
@@ -473,6 +564,28 @@ TEST(CabrilloParse, TakesTheModeFromTheContestElseFromTheFirstQso) {
         SCOPED_TRACE(c.name);
         int cursor = 0;
         EXPECT_EQ(parseCabrilloLog(c.lines, cursor).mode, c.mode);
+    }
+}
+
+TEST(CabrilloParse, TellsAFileThatIsNoCabrilloLog) {
+    struct Case {
+        const char* name;
+        Lines lines;
+        bool isLog;
+    };
+    const Case cases[] = {
+        {"a log of this program", {"START-OF-LOG: 3.0", "END-OF-LOG:"}, true},
+        {"QSO lines without a header", {"  QSO:  3512 CW 2017-09-17 0702"}, true},
+        {"a header indented", {"   START-OF-LOG: 2.0", "CALLSIGN: OH8XYZ"}, true},
+        {"an empty file", {}, false},
+        {"a text note", {"Remember to send the log", "by 30 September"}, false},
+        {"an ADIF file", {"<ADIF_VER:5>3.1.4", "<EOH>", "<CALL:6>OH2ABC <EOR>"}, false},
+        {"tags inside a line do not count", {"see START-OF-LOG: and QSO: in the rules"}, false},
+        {"X-QSO lines alone do not count", {"X-QSO:  3512 CW 2017-09-17 0702"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(isCabrilloLog(c.lines), c.isLog);
     }
 }
 

@@ -265,15 +265,19 @@ TEST(EnterKey, FillsAndMovesAsTheBoxesAsk) {
         {.name = "9 on 40 m keeps 7010", .autoUpdate = true, .band = Band::M40,
          .cells = {{1, 1, "7010"}}, .cursor = {9, 1},
          .written = {{1, 2, "7010"}}, .cursorAfter = {1, 2}, .rowsAdded = 1},
-        {.name = "9 overwrites only the frequency of an inner row", .autoUpdate = true,
-         .rowCount = 3, .cells = {{1, 1, "3550"}, {1, 2, "3999"}, {6, 2, "OH3CC"}},
+        // A correction never moves the next QSO to another band.
+        {.name = "9 keeps the frequency of an inner row", .autoUpdate = true,
+         .rowCount = 3, .cells = {{1, 1, "3550"}, {1, 2, "7010"}, {6, 2, "OH3CC"}},
+         .cursor = {9, 1}, .cursorAfter = {1, 2}},
+        {.name = "9 carries into an inner row with a blank frequency", .autoUpdate = true,
+         .rowCount = 3, .cells = {{1, 1, "3550"}, {1, 2, " "}, {6, 2, "OH3CC"}},
          .cursor = {9, 1},
          .written = {{1, 2, "3550"}}, .cursorAfter = {1, 2}},
         {.name = "9 fails on a blank frequency inside the new row", .autoUpdate = true,
          .fastLogging = true, .cursor = {9, 1}, .cursorAfter = {9, 2}, .rowsAdded = 1,
          .error = "'' is not a valid integer value"},
         {.name = "9 fails on a decimal frequency", .autoUpdate = true, .rowCount = 3,
-         .cells = {{1, 1, "3.5"}, {1, 2, "3999"}}, .cursor = {9, 1}, .cursorAfter = {9, 2},
+         .cells = {{1, 1, "3.5"}}, .cursor = {9, 1}, .cursorAfter = {9, 2},
          .error = "'3.5' is not a valid integer value"},
     };
     // clang-format on
@@ -380,27 +384,47 @@ TEST(ExchangeSplit, TakesDigitsAndCapitalsInTheOrderTyped) {
     }
 }
 
-TEST(LoggedQso, GoesBelowTheLastRowWithAFrequency) {
+TEST(LoggedQso, GoesBelowTheLastRowWithAFrequencyOrIntoARowOfAFrequencyAlone) {
     struct Case {
         std::string name;
         int rowCount;
         std::vector<CellText> cells;
-        int row;
+        LoggedQsoPlace place;
     };
     const Case cases[] = {
-        {"empty log", 1, {}, 0},
-        {"a frequency in row 1", 5, {{1, 1, "3550"}, {6, 3, "OH2BB"}}, 2},
-        {"a frequency of blanks counts", 5, {{1, 1, "3550"}, {1, 3, "  "}}, 4},
-        {"an empty frequency does not", 5, {{1, 1, "3550"}, {1, 3, ""}}, 2},
-        {"a frequency in the last row", 5, {{1, 4, "7010"}}, 5},
-        {"rows beyond the row count are not looked at", 3, {{1, 0, "3550"}, {1, 5, "3550"}}, 1},
+        {"empty log", 1, {}, {0, false, false}},
+        {"a QSO in row 1", 5, {{1, 1, "3550"}, {6, 1, "OH2BB"}}, {2, false, false}},
+        {"a frequency of blanks counts", 5, {{1, 1, "3550"}, {1, 3, "  "}}, {4, false, false}},
+        {"an empty frequency does not",
+         5,
+         {{1, 1, "3550"}, {6, 1, "OH2BB"}, {1, 3, ""}},
+         {2, false, false}},
+        {"a QSO in the last row", 5, {{1, 4, "7010"}, {6, 4, "OH2BB"}}, {5, false, false}},
+        {"rows beyond the row count are not looked at",
+         3,
+         {{1, 0, "3550"}, {6, 0, "OH2BB"}, {1, 5, "3550"}},
+         {1, false, false}},
+        // Enter in the last column opens such a row.
+        {"a frequency and nothing else is filled",
+         5,
+         {{1, 0, "3550"}, {6, 0, "OH2BB"}, {0, 1, "2"}, {1, 1, "3550"}},
+         {1, true, false}},
+        {"a frequency with a time is not", 5, {{1, 1, "3550"}, {2, 1, "1200"}}, {2, false, false}},
+        {"a row with other text moves down",
+         5,
+         {{1, 0, "3550"}, {6, 0, "OH2BB"}, {6, 1, "OH3CC"}},
+         {1, false, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LogSheet sheet;
         sheet.setRowCount(c.rowCount);
         writeCells(sheet, c.cells);
-        EXPECT_EQ(loggedQsoRow(sheet), c.row);
+        const LoggedQsoPlace place = loggedQsoPlace(sheet);
+        EXPECT_EQ(place.row, c.place.row);
+        EXPECT_EQ(place.keepsFrequency, c.place.keepsFrequency);
+        EXPECT_EQ(place.movesRowsDown, c.place.movesRowsDown);
+        EXPECT_EQ(loggedQsoRow(sheet), c.place.row);
     }
 }
 
@@ -461,17 +485,32 @@ TEST_F(LoggingWindow, CarriesSerialAndFrequencyOverFromTheRowAbove) {
     }
 }
 
-TEST_F(LoggingWindow, ReplacesARowThatHasCellsButNoFrequency) {
+TEST_F(LoggingWindow, MovesARowThatHasCellsButNoFrequencyDown) {
     typeRowsUpTo(7, "3550", "008");
     sheet.setRowCount(10);
     writeCells(
         sheet,
         {{0, 8, "9"}, {6, 8, "OH3CC"}, {7, 8, "559"}, {8, 8, "123"}, {1, 9, ""}, {6, 9, "OH4DD"}});
-    addLoggedQso(sheet, qso, settings);
+    const LoggedQsoPlace place = addLoggedQso(sheet, qso, settings);
+    EXPECT_TRUE(place.movesRowsDown);
     EXPECT_EQ(rowOf(sheet, 8),
               (RowTexts{"8", "3550", "1204", "599", "009", "PP", "OH2BBB", "599", "15", "PP"}));
-    EXPECT_EQ(sheet.cell(kColWorkedCall, 9), "OH4DD");
-    EXPECT_EQ(sheet.rowCount(), 10);
+    // Nothing of the rows below is lost; the "#" column stays with the places.
+    EXPECT_EQ(rowOf(sheet, 9), (RowTexts{"", "", "", "", "", "", "OH3CC", "559", "123", ""}));
+    EXPECT_EQ(sheet.cell(kColWorkedCall, 10), "OH4DD");
+    EXPECT_EQ(sheet.rowCount(), 11);
+}
+
+TEST_F(LoggingWindow, FillsTheRowEnterOpenedWithItsFrequency) {
+    // Typed in the sheet: a QSO with serial 004, then a row of 40 m QSOs without serials, and
+    // the row Enter opened with the carried frequency.
+    typeRowsUpTo(0, "3550", "004");
+    sheet.setRowCount(3);
+    writeCells(sheet, {{6, 0, "OH1AA"}, {1, 1, "7010"}, {6, 1, "OH2BB"}, {1, 2, "7010"}});
+    EXPECT_EQ(addLoggedQso(sheet, qso, settings).row, 2);
+    EXPECT_EQ(rowOf(sheet, 2),
+              (RowTexts{"2", "7010", "1204", "599", "005", "PP", "OH2BBB", "599", "15", "PP"}));
+    EXPECT_EQ(sheet.rowCount(), 3);
 }
 
 TEST_F(LoggingWindow, FailsBeforeWritingAnyCell) {
@@ -482,7 +521,7 @@ TEST_F(LoggingWindow, FailsBeforeWritingAnyCell) {
         int rowCount;  // the serial is read before the row count grows, the frequency after
     };
     const Case cases[] = {
-        {"3550", "", "'' is not a valid integer value", 1},
+        {"3550", "", "'' is not a valid integer value", 1},  // no serial in the whole log
         {"3550", "12a", "'12a' is not a valid integer value", 1},
         {"3.5", "001", "'3.5' is not a valid integer value", 2},
         {"  ", "001", "'  ' is not a valid integer value", 2},
@@ -491,6 +530,7 @@ TEST_F(LoggingWindow, FailsBeforeWritingAnyCell) {
         SCOPED_TRACE(c.error);
         sheet = LogSheet{};
         typeRowsUpTo(0, c.frequencyAbove, c.serialAbove);
+        sheet.setCell(kColWorkedCall, 0, "OH1AA");
         const std::vector<RowTexts> before = contentOf(sheet);
         EXPECT_EQ(errorMessageOf([&] { addLoggedQso(sheet, qso, settings); }), c.error);
         EXPECT_EQ(sheet.rowCount(), c.rowCount);
@@ -542,6 +582,89 @@ TEST(CallKey, SpaceOrEnterPassesToTheExchange) {
     EXPECT_TRUE(callKeyMovesToExchange('\r'));
     for (unsigned char other : {0x41, 0x0A, 0x09, 0x08, 0xA0}) {
         EXPECT_FALSE(callKeyMovesToExchange(other));
+    }
+}
+
+TEST(TypedKey, GivesTheCodeThePanelShows) {
+    struct Case {
+        const char* name;
+        TypedKey key;
+        int code;
+    };
+    const Case cases[] = {
+        {"a digit", {.firstCharacter = u'7'}, '7'},
+        {"a small letter", {.letterKey = 0, .firstCharacter = u'a'}, 'a'},
+        {"Ctrl with a letter gives its control code", {.letterKey = 21, .control = true}, 22},
+        {"Ctrl with Z", {.letterKey = 25, .control = true, .firstCharacter = u'\x1A'}, 26},
+        {"Ctrl with a digit types it", {.control = true, .firstCharacter = u'5'}, '5'},
+        {"Backspace", {.backspace = true, .firstCharacter = u'\b'}, 8},
+        {"Enter", {.enter = true, .firstCharacter = u'\r'}, 13},
+        {"a code page letter", {.firstCharacter = u'\u00C4'}, 0xC4},
+        {"the euro sign has its code page code", {.firstCharacter = u'\u20AC'}, 0x80},
+        {"a character the code page lacks gives its Unicode value",
+         {.firstCharacter = u'\u4E2D'},
+         0x4E2D},
+        {"a key without a character", {}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(typedCode(c.key), c.code);
+    }
+}
+
+TEST(ReportKey, TakesBackspaceAndUpToThreeDigitsAndShowsEveryCode) {
+    struct Case {
+        const char* name;
+        int code;
+        bool deleteKey;
+        std::size_t length;
+        std::optional<int> shown;
+        bool swallow;
+    };
+    const Case cases[] = {
+        {"a fourth digit is refused", '7', false, 3, '7', true},
+        {"a third digit is taken", '7', false, 2, '7', false},
+        {"Backspace is taken", 8, false, 3, 8, false},
+        {"a letter is refused", 'A', false, 2, 'A', true},
+        {"the paste shortcut is refused", 22, false, 2, 22, true},
+        {"space is refused", ' ', false, 0, ' ', true},
+        {"Delete passes unseen", 127, true, 3, std::nullopt, false},
+        {"a key without a character passes unseen", -1, false, 3, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ReportKeyOutcome outcome = reportKey(c.code, c.deleteKey, c.length);
+        EXPECT_EQ(outcome.shownCode, c.shown);
+        EXPECT_EQ(outcome.swallow, c.swallow);
+    }
+}
+
+TEST(DateKey, TakesDigitsUpToTheFieldWidthAndEnterMovesOn) {
+    struct Case {
+        const char* name;
+        int code;
+        DateField field;
+        std::size_t length;
+        bool swallow;
+        bool focusNext;
+    };
+    const Case cases[] = {
+        {"a fourth year digit is taken", '7', DateField::Year, 3, false, false},
+        {"a fifth year digit is refused", '7', DateField::Year, 4, true, false},
+        {"a second month digit is taken", '1', DateField::Month, 1, false, false},
+        {"a third day digit is refused", '1', DateField::Day, 2, true, false},
+        {"a letter is refused", 'A', DateField::Day, 0, true, false},
+        {"Backspace is taken", 8, DateField::Month, 2, false, false},
+        {"Enter in the year moves to the month", 13, DateField::Year, 4, true, true},
+        {"Enter in the month moves to the day", 13, DateField::Month, 2, true, true},
+        {"Enter in the day stays", 13, DateField::Day, 2, true, false},
+        {"a key without a character passes", -1, DateField::Year, 4, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DateKeyOutcome outcome = dateKey(c.code, c.field, c.length);
+        EXPECT_EQ(outcome.swallow, c.swallow);
+        EXPECT_EQ(outcome.focusNextField, c.focusNext);
     }
 }
 

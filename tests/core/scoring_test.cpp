@@ -300,5 +300,59 @@ TEST(ScoringReport, VisitsOnlyTheRowsOfTheSheet) {
     EXPECT_EQ(report[4], " All     1      1      2");
 }
 
+// The claimed score holds exactly the QSOs the Cabrillo file holds.
+TEST(ScoringReport, CountsTheRowsTheCabrilloLogWrites) {
+    struct Case {
+        const char* name;
+        const char* frequency;
+        const char* call;
+        const char* allRow;  // line 5 of the report
+    };
+    const Case cases[] = {
+        {"a QSO", "3510", "OH2BB", " All     2      2      4"},
+        {"the row Enter opened: a frequency alone", "3510", "", " All     1      1      2"},
+        {"a callsign of blanks", "3510", "   ", " All     1      1      2"},
+        {"a frequency that is no number and no call", "35x0", "", " All     1      1      2"},
+        {"a callsign without a frequency", " ", "OH2BB", " All     1      1      2"},
+    };
+    const MultTable table = tableFor("KALAKUKKOKILPAILU CW");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogSheet sheet = sheetOf({{"3520", "KE"}, {c.frequency, "LA"}});
+        sheet.setCell(kColWorkedCall, 1, c.call);
+        WorkedMarks worked40;
+        WorkedMarks worked80;
+        EXPECT_EQ(computeScore(sheet, "PP", table, worked40, worked80)[4], c.allRow);
+    }
+}
+
+// No log loaded in this run, and a contest changed by hand: the score takes the list of the
+// contest shown, as the log check does.
+TEST(ScoringReport, ScoresWithTheTableOfTheContestAsItStands) {
+    struct Case {
+        const char* contest;
+        int count;
+        const char* allRow;
+        const char* total;
+    };
+    const Case cases[] = {
+        {"VIITOSTEN-SYYSOTTELU-CW", 18, " All     3      1      6", "Total: 6"},
+        {"NRAU CW", 134, " All     3      2      6", "Total: 12"},  // HM is an NRAU code
+    };
+    MultTable table;  // as at start: nothing built
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.contest);
+        const LogSheet sheet = sheetOf({{"3510", "KE"}, {"3520", "HM"}, {"3530", "PP"}});
+        WorkedMarks worked40;
+        WorkedMarks worked80;
+        const Lines report = computeContestScore(sheet, c.contest, "PP Pohjois-Pohjanmaa", table,
+                                                 worked40, worked80);
+        EXPECT_EQ(table.count, c.count);
+        EXPECT_EQ(table.pointsPerQso, 2);
+        EXPECT_EQ(report[4], c.allRow);
+        EXPECT_EQ(report[6], c.total);
+    }
+}
+
 }  // namespace
 }  // namespace kobalog

@@ -30,6 +30,9 @@ files=(
   "share/icons/hicolor/scalable/apps/$app_id.svg"
   share/doc/kobalog/LICENSE
   share/doc/kobalog/copyright
+  share/doc/kobalog/changelog.Debian.gz
+  share/man/man1/kobalog.1.gz
+  share/man/man1/kobalog-desktop.1.gz
 )
 for size in 16 24 32 48 64 128 256; do
   files+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")

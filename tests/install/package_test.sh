@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package of the build, unpacks it into a temporary root as dpkg installs it,
-# and starts the installed program under a virtual X server until its window shows: once by the
-# menu entry's command, once in an empty working folder.
+# Builds the Debian package of the build, checks it with lintian, unpacks it into a temporary root
+# as dpkg installs it, and starts the installed program under a virtual X server until its window
+# shows: once by the menu entry's command, once in an empty working folder.
 # Usage: package_test.sh BUILD_DIR WINDOW_CHECK_PROGRAM
 set -euo pipefail
 
@@ -31,11 +31,20 @@ depends=$(dpkg-deb -f "$deb" Depends)
 [[ $depends == *libqt6widgets6* && $depends == *libc6* ]] ||
   fail "the dependencies do not come from the linked libraries: $depends"
 
+# Debian's own checker passes the package without an error or a warning.
+command -v lintian >/dev/null || fail "lintian is missing (make setup installs it)"
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" 2>"$work/lintian.err" ||
+  { cat "$work/lintian.err" >&2; fail "lintian found errors or warnings"; }
+
 # What dpkg installs: the package's files under a root of our own.
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 [ -x "$root/usr/bin/kobalog" ] || fail "the package holds no /usr/bin/kobalog"
 [ -f "$root/usr/share/applications/$app_id.desktop" ] || fail "the package holds no menu entry"
+for page in kobalog kobalog-desktop; do
+  man -l "$root/usr/share/man/man1/$page.1.gz" 2>/dev/null | grep -q "^NAME" ||
+    fail "the package holds no readable manual page $page(1)"
+done
 
 # The menu entry's command, found in PATH as the desktop finds it, in the home folder.
 exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$app_id.desktop")

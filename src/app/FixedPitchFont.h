@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QFont>
+
+// Returns `named` when its family draws every character with the same advance, else a fixed-pitch
+// font of the same size that does: the system's fixed font, then the common monospaced families.
+// A family missing on this desktop resolves to whatever fontconfig likes, which need not line up
+// the columns of the Cabrillo text and the score report.
+QFont fixedPitchFont(const QFont& named);
+
+// Returns true when "i" and "W" take the same width in the font, as the columns need.
+bool drawsFixedPitch(const QFont& font);

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "entry_rules.h"
+
+class QKeyEvent;
+
+// Returns the key press as the core's key rules read it.
+kobalog::TypedKey typedKeyOf(const QKeyEvent& event);
