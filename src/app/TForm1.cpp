@@ -643,6 +643,7 @@ void TForm1::loadAfterKeepingTheSheet(const QString& fileName) {
     // Read first: a file that cannot be opened, or is no log, replaces nothing and keeps nothing.
     std::vector<std::string> lines = readLogFile(fileName);
     if (keepSheetInHistory()) {
+        callHistory_->setSheetFile(fileName);
         applyLog(std::move(lines));
     }
 }
@@ -660,7 +661,9 @@ void TForm1::Save1Click() {
 }
 
 void TForm1::LoadLog(const QString& fileName) {
-    applyLog(readLogFile(fileName));
+    std::vector<std::string> lines = readLogFile(fileName);
+    callHistory_->setSheetFile(fileName);
+    applyLog(std::move(lines));
 }
 
 std::vector<std::string> TForm1::readLogFile(const QString& fileName) const {
@@ -676,7 +679,6 @@ std::vector<std::string> TForm1::readLogFile(const QString& fileName) const {
 void TForm1::applyLog(std::vector<std::string> lines) {
     cabrilloLines_->setLines(std::move(lines));
     kobalog::ParsedLog log = kobalog::parseCabrilloLog(cabrilloLines_->lines(), TagCursor);
-    callHistory_->setSheetFile(fileName);
 
     if (log.contestEntry) {
         ContestComboBox->setCurrentIndex(*log.contestEntry);

@@ -15,7 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kStartTag = "START-OF-LOG:";
 // Enough of a file to tell whether it begins as a log.
 constexpr std::size_t kStartBytes = 4096;
 // No contest log comes near this; a bigger file is no log of ours and is not read whole.
@@ -88,18 +87,11 @@ std::string logKey(std::string_view ownCall, std::string_view contest, std::stri
 }
 
 bool startsAsCabrilloLog(std::string_view bytes) {
-    for (const std::string& line : splitLines(bytes.substr(0, kStartBytes))) {
-        if (!isBlank(line)) {
-            return tagValue(line, kStartTag).has_value();
-        }
-    }
-    return false;
+    return isCabrilloLog(splitLines(bytes.substr(0, kStartBytes)));
 }
 
 std::optional<HistoryLog> readHistoryLog(const std::vector<std::string>& lines) {
-    const auto first = std::find_if(lines.begin(), lines.end(),
-                                    [](const std::string& line) { return !isBlank(line); });
-    if (first == lines.end() || !tagValue(*first, kStartTag)) {
+    if (!isCabrilloLog(lines)) {
         return std::nullopt;
     }
     int tagCursor = 0;

@@ -32,11 +32,11 @@ struct HistoryLog {
     std::vector<WorkedCall> calls;
 };
 
-// Returns true when the bytes begin as a Cabrillo log: the first line that is not blank carries
-// "START-OF-LOG:".
+// Returns true when the first few kilobytes of a file read as a Cabrillo log (isCabrilloLog), so
+// that a large file of another kind is not read whole.
 bool startsAsCabrilloLog(std::string_view bytes);
 
-// Reads an earlier log from its lines; nothing when they do not read as a Cabrillo log.
+// Reads an earlier log from its lines; nothing when they are no Cabrillo log (isCabrilloLog).
 std::optional<HistoryLog> readHistoryLog(const std::vector<std::string>& lines);
 
 // Returns true when one edit turns one call into the other: a character changed, added or

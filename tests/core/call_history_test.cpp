@@ -55,7 +55,8 @@ TEST_F(CallHistoryFolders, IndexesEveryLogOfTheFolderAndSkipsOtherFiles) {
     writeLog("2015.log", "OH2XYZ", "2015-12-27", {{"OH1AA", "KE"}, {"OH2BH", "UM"}});
     writeLog("2016.txt", "OH2XYZ", "2016-12-26", {{"OH1AA", "KE"}, {"OH1AA", "KE"}});
     writeLog("this.log", "OH2XYZ", "2017-12-26", {{"OH1AA", "PP"}, {"OH9ZZ", "LA"}});
-    put(path("notes.log"), "QSO: 3512 CW 2016-12-26 0700 OH2XYZ 599 001 PP OH7QQ 599 15 KE\r\n");
+    put(path("notes.log"), "Worked OH7QQ on 80 m, region KE\r\n");
+    put(path("2016.adi"), "<CALL:5>OH7QQ <STATE:2>KE <EOR>\r\n");
     put(path("empty.log"), "");
     fs::create_directory(folder_ / "sub.log");
 
@@ -66,7 +67,7 @@ TEST_F(CallHistoryFolders, IndexesEveryLogOfTheFolderAndSkipsOtherFiles) {
     EXPECT_EQ(history.regionsSent("OH2BH", ""), (std::vector<RegionSent>{{"UM", 1, "2015-12-27"}}));
     EXPECT_TRUE(history.knows("OH2BH", ""));
     EXPECT_FALSE(history.knows("OH9ZZ", "")) << "the excluded file is no evidence";
-    EXPECT_FALSE(history.knows("OH7QQ", "")) << "a file without START-OF-LOG is no log";
+    EXPECT_FALSE(history.knows("OH7QQ", "")) << "files that are no Cabrillo log are skipped";
 }
 
 TEST_F(CallHistoryFolders, LeavesOutTheLogOfAKeyAndCountsVersionsOfOneLogOnce) {
