@@ -61,7 +61,8 @@ bool isEvidenceProblem(Problem problem) {
 void collectEvidenceFindings(const LogSheet::Row& cells, int row, const CallEvidence& evidence,
                              std::string_view sheetKey, std::vector<Finding>& out) {
     const std::string call = knownCallForm(cells[kColWorkedCall]);
-    if (call.empty() || !evidence.history || evidence.history->logCount() == 0) {
+    // Without earlier logs (the sheet's own aside) there is nothing to compare with.
+    if (call.empty() || !evidence.history || !evidence.history->hasLogsBesides(sheetKey)) {
         return;
     }
     if (!proposedCalls(evidence, call, sheetKey).empty()) {

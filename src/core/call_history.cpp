@@ -163,6 +163,7 @@ CallHistory::CallHistory(std::vector<HistoryLog> logs) : deletionBits_(kDeletion
                 sent.push_back({logIndex, std::move(worked.region)});
             }
         }
+        keySet_.insert(log.key);
         keys_.push_back(std::move(log.key));
         dates_.push_back(std::move(log.date));
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "known_calls.h"
@@ -64,6 +65,10 @@ public:
 
     // The number of logs indexed.
     int logCount() const { return static_cast<int>(keys_.size()); }
+    // Returns true when a log other than those of `excludedKey` is indexed.
+    bool hasLogsBesides(std::string_view excludedKey) const {
+        return keys_.size() > (keySet_.contains(excludedKey) ? 1U : 0U);
+    }
 
     // The regions the call sent in the logs other than those of `excludedKey`, the latest first
     // (on one date, the one of more logs first).
@@ -98,6 +103,7 @@ private:
 
     std::vector<std::string> keys_;   // per log
     std::vector<std::string> dates_;  // per log
+    std::unordered_set<std::string, StringHash, std::equal_to<>> keySet_;
     std::unordered_map<std::string, std::vector<Sent>, StringHash, std::equal_to<>> byCall_;
     // The hash of every call, and of each of its one-character deletions, to the calls that
     // give it; a hash shared by chance only adds a candidate that the edit test turns away.
