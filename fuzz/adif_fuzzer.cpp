@@ -59,16 +59,32 @@ void checkExport(const kobalog::StationData& station, const kobalog::QsoLineCont
     FUZZ_CHECK(kobalog::adi::valueOf(file->header, "ADIF_VER") == "3.1.4");
     FUZZ_CHECK(kobalog::adi::valueOf(file->header, "CREATED_TIMESTAMP") == "20261215 235959");
 
+    // Every complete row is a record, but for a QSO left out whole, which must have a call that
+    // is not ASCII.
     std::vector<int> rows;
+    std::vector<int> completeRows;
     for (int row = 0; row < sheet.rowCount(); ++row) {
-        if (kobalog::isCompleteRow(sheet, row)) {
+        if (!kobalog::isCompleteRow(sheet, row)) {
+            continue;
+        }
+        completeRows.push_back(row);
+        const bool leftOutWhole =
+            std::any_of(log.leftOut.begin(), log.leftOut.end(), [&](const auto& leftOut) {
+                return leftOut.row == row && leftOut.field == kobalog::kWholeQso;
+            });
+        if (!leftOutWhole) {
             rows.push_back(row);
+        } else {
+            const std::string call = kobalog::trim(sheet.cell(kobalog::kColWorkedCall, row));
+            FUZZ_CHECK(
+                std::any_of(call.begin(), call.end(), [](char c) { return c < ' ' || c > '~'; }));
         }
     }
     FUZZ_CHECK(file->records.size() == rows.size());
     FUZZ_CHECK(log.recordCount == static_cast<int>(rows.size()));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const kobalog::adi::Fields& record = file->records[i];
+        FUZZ_CHECK(kobalog::adi::valueOf(record, "CALL").has_value());
         for (const kobalog::adi::Field& field : record) {
             FUZZ_CHECK(!field.value.empty());
             FUZZ_CHECK(kobalog::trim(field.value) == field.value);
@@ -91,7 +107,8 @@ void checkExport(const kobalog::StationData& station, const kobalog::QsoLineCont
         }
     }
     for (const kobalog::LeftOutField& leftOut : log.leftOut) {
-        FUZZ_CHECK(std::find(rows.begin(), rows.end(), leftOut.row) != rows.end());
+        FUZZ_CHECK(std::find(completeRows.begin(), completeRows.end(), leftOut.row) !=
+                   completeRows.end());
     }
     const std::vector<std::string> summary = kobalog::leftOutSummary(log.leftOut, log.recordCount);
     FUZZ_CHECK(summary.empty() == log.leftOut.empty());

@@ -1,9 +1,32 @@
 #include "BackupNotice.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPainter>
+#include <QStyleOption>
+
+namespace {
+
+// A screen reader announces an alert when it appears, where it reads a label only when asked.
+QAccessibleInterface* alertRole(const QString& className, QObject* object) {
+    if (className == QLatin1String("BackupNotice") && object != nullptr && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 BackupNotice::BackupNotice(QWidget* parent) : AccessibleLabel(parent) {
+    static const bool roleInstalled = [] {
+        QAccessible::installFactory(alertRole);
+        return true;
+    }();
+    (void)roleInstalled;
     setObjectName(QStringLiteral("BackupNotice"));
+    // The status bar gives it what room is left; its text asks for none.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setMinimumWidth(0);
     setAccessibleName(QStringLiteral("Backup notice"));
     setFocusPolicy(Qt::NoFocus);
     setTextInteractionFlags(Qt::NoTextInteraction);
@@ -25,6 +48,17 @@ void BackupNotice::showFailure(const QString& errorMessage) {
     show();
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
+}
+
+void BackupNotice::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    QStyleOption option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    const QRect room = contentsRect().adjusted(4, 0, -4, 0);  // the padding of its style sheet
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
 }
 
 void BackupNotice::clear() {

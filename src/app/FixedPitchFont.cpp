@@ -10,8 +10,12 @@ bool drawsFixedPitch(const QFont& font) {
 }
 
 QFont fixedPitchFont(const QFont& named) {
-    if (QFontDatabase::hasFamily(named.family()) && drawsFixedPitch(named)) {
-        return named;
+    // What fontconfig puts in a missing family's place is kept when it lines up the columns.
+    QFont asked = named;
+    asked.setStyleHint(QFont::Monospace);
+    asked.setFixedPitch(true);
+    if (drawsFixedPitch(asked)) {
+        return asked;
     }
     QList<QFont> candidates{QFontDatabase::systemFont(QFontDatabase::FixedFont)};
     for (const QString& family : {QStringLiteral("DejaVu Sans Mono"),
@@ -28,8 +32,5 @@ QFont fixedPitchFont(const QFont& named) {
             return candidate;
         }
     }
-    QFont fallback = named;
-    fallback.setStyleHint(QFont::TypeWriter);
-    fallback.setFixedPitch(true);
-    return fallback;
+    return asked;
 }

@@ -31,7 +31,10 @@ LogChecker::LogChecker(LogSheetModel& model, ContextSource context, QObject* par
             [this](const QModelIndex&, int first, int last) { checkRows(first, last); });
     connect(&model_, &QAbstractItemModel::rowsRemoved, this,
             [this](const QModelIndex&, int first, int) { checkRows(first, first - 1); });
-    connect(&model_, &QAbstractItemModel::modelReset, this, &LogChecker::checkAll);
+    connect(&model_, &QAbstractItemModel::modelReset, this, [this] {
+        check_.holdBackRowBeingTyped(model_.sheet(), -1);  // a new log: every row is checked
+        checkAll();
+    });
     model_.setCheck(&check_);
     checkAll();
 }
@@ -53,6 +56,30 @@ void LogChecker::flush() {
 void LogChecker::setCallEvidence(std::shared_ptr<const kobalog::CallEvidence> evidence) {
     check_.setCallEvidence(std::move(evidence));
     checkAll();
+}
+
+void LogChecker::rowOpenedByEnter(int row) {
+    holdBack(row);
+}
+
+void LogChecker::cursorOnRow(int row) {
+    if (check_.rowBeingTyped() >= 0 && row != check_.rowBeingTyped()) {
+        holdBack(-1);
+    }
+}
+
+void LogChecker::releaseRowBeingTyped() {
+    holdBack(-1);
+}
+
+void LogChecker::holdBack(int row) {
+    const std::vector<int> changed = check_.holdBackRowBeingTyped(model_.sheet(), row);
+    for (int changedRow : changed) {
+        model_.refreshFindings(changedRow, changedRow);
+    }
+    if (!changed.empty()) {
+        emit findingsChanged();
+    }
 }
 
 void LogChecker::checkAllIfContextChanged() {

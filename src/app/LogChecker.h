@@ -32,6 +32,14 @@ public:
     // Checks the calls against known calls and earlier logs from now on: the whole sheet anew.
     void setCallEvidence(std::shared_ptr<const kobalog::CallEvidence> evidence);
 
+    // Enter has opened `row` and the cursor is on it: a row being typed is not yet an error, so
+    // its findings wait until the cursor leaves it or the log is saved.
+    void rowOpenedByEnter(int row);
+    // The cursor has moved to `row`: a row being typed that it left is checked.
+    void cursorOnRow(int row);
+    // The log was saved: the row being typed is checked as it stands.
+    void releaseRowBeingTyped();
+
 signals:
     // The findings changed (their number, their rows or their texts).
     void findingsChanged();
@@ -40,6 +48,7 @@ private:
     void checkAll();
     void checkAllIfContextChanged();
     void checkRows(int first, int last);
+    void holdBack(int row);
 
     LogSheetModel& model_;
     ContextSource context_;

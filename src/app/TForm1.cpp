@@ -175,6 +175,8 @@ void TForm1::wireLogCheck() {
         connect(combo, &QComboBox::editTextChanged, logChecker_,
                 &LogChecker::contextMayHaveChanged);
     }
+    connect(SG1->selectionModel(), &QItemSelectionModel::currentRowChanged, logChecker_,
+            [this](const QModelIndex& current) { logChecker_->cursorOnRow(current.row()); });
     connect(CallsignEdit, &QLineEdit::textChanged, logChecker_, &LogChecker::contextMayHaveChanged);
     connect(DateTimePicker, &QDateEdit::dateChanged, logChecker_,
             &LogChecker::contextMayHaveChanged);
@@ -408,6 +410,9 @@ void TForm1::SG1KeyDown(int& key) {
         } showResult{*this, cursor, row};
         kobalog::applyEnter(sheet_, cursor, settings);
     });
+    if (currentCell().row == row + 1) {
+        logChecker_->rowOpenedByEnter(row + 1);
+    }
 }
 
 void TForm1::SG1KeyPress(QChar& character) {
@@ -658,6 +663,7 @@ void TForm1::Save1Click() {
     BuildCabrilloLog();
     SaveCabrilloFile(fileName);
     saveFolder_.rememberSavedFile(fileName);
+    logChecker_->releaseRowBeingTyped();
 }
 
 void TForm1::LoadLog(const QString& fileName) {

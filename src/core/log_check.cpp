@@ -5,6 +5,7 @@
 #include "call_evidence.h"
 #include "log_check_index.h"
 #include "log_check_rules.h"
+#include "text.h"
 
 namespace kobalog {
 
@@ -14,6 +15,17 @@ const std::vector<Finding> kNoFindings;
 
 int& counterOf(Severity severity, int& errors, int& warnings, int& hints) {
     return severity == Severity::Error ? errors : severity == Severity::Warning ? warnings : hints;
+}
+
+// A row as Enter opens it: the carried frequency, or nothing, and no other cell typed.
+bool isOpenedRow(const LogSheet& sheet, int row) {
+    const LogSheet::Row& cells = sheet.rowCells(row);
+    for (int column = kColTime; column < kColumnCount; ++column) {
+        if (!isBlank(cells[static_cast<std::size_t>(column)])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -104,10 +116,14 @@ std::vector<int> LogCheck::rowsChanged(const LogSheet& sheet, int first, int las
     std::sort(touched.begin(), touched.end());
     touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
 
+    return recheck(sheet, touched);
+}
+
+std::vector<int> LogCheck::recheck(const LogSheet& sheet, const std::vector<int>& rows) {
     std::vector<int> changed;
     std::vector<Finding> scratch;
-    for (int row : touched) {
-        if (row >= rows) {
+    for (int row : rows) {
+        if (row < 0 || row >= static_cast<int>(findings_.size())) {
             continue;
         }
         scratch.clear();
@@ -191,7 +207,20 @@ std::vector<Finding> LogCheck::allFindings() const {
     }
     return all;
 }
+std::vector<int> LogCheck::holdBackRowBeingTyped(const LogSheet& sheet, int row) {
+    const int released = rowBeingTyped_;
+    rowBeingTyped_ = row >= 0 && row < sheet.rowCount() && isOpenedRow(sheet, row) ? row : -1;
+    std::vector<int> rows{std::min(released, rowBeingTyped_)};
+    if (released != rowBeingTyped_) {
+        rows.push_back(std::max(released, rowBeingTyped_));
+    }
+    return recheck(sheet, rows);
+}
+
 void LogCheck::collect(const LogSheet& sheet, int row, std::vector<Finding>& out) const {
+    if (row == rowBeingTyped_) {
+        return;
+    }
     const CheckIndex& index = state_->index;
     const int previous = index.qsoRows.previous(row);
     state_->rules.collect(sheet.rowCells(row), row, index.factsOf(row),

@@ -22,7 +22,7 @@ enum class Severity : std::uint8_t {
 // What a finding is about; each kind belongs to one column and has one severity.
 enum class Problem : std::uint8_t {
     Dupe,                      // same call on the same band as an earlier QSO
-    FrequencyWithoutCall,      // counts in the score but is not written to the log file
+    FrequencyWithoutCall,      // neither written to the log file nor counted in the score
     CallWithoutFrequency,      // not written to the log file
     DataWithoutQso,            // neither frequency nor callsign, yet other cells hold text
     FrequencyNotNumber,        // the score cannot read it
@@ -111,6 +111,15 @@ public:
     // Returns the rows whose findings changed, in ascending order.
     std::vector<int> rowsChanged(const LogSheet& sheet, int first, int last);
 
+    // Holds back every finding of the row the operator is typing: the row Enter has just opened
+    // (nothing in it but, maybe, the carried frequency), until the cursor leaves it or the log is
+    // saved, when the window releases it with -1. A half-typed row is not yet an error. A row
+    // that holds more is an earlier QSO and is never held back. Returns the rows whose findings
+    // changed, in ascending order.
+    std::vector<int> holdBackRowBeingTyped(const LogSheet& sheet, int row);
+    // The row whose findings are held back, or -1.
+    int rowBeingTyped() const { return rowBeingTyped_; }
+
     // The findings of a row, in column order; empty for a clean row.
     const std::vector<Finding>& findingsOf(int row) const;
     // The findings of one cell.
@@ -136,6 +145,9 @@ public:
 private:
     struct State;
     void storeFindings(int row, std::vector<Finding>& scratch);
+    // Collects the findings of the rows, given in ascending order, anew; returns those whose
+    // findings changed.
+    std::vector<int> recheck(const LogSheet& sheet, const std::vector<int>& rows);
     void collect(const LogSheet& sheet, int row, std::vector<Finding>& out) const;
 
     CheckContext context_;
@@ -143,6 +155,7 @@ private:
     int errors_ = 0;
     int warnings_ = 0;
     int hints_ = 0;
+    int rowBeingTyped_ = -1;
     std::unique_ptr<State> state_;  // the rows' index and the cell rules of the context
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "clock.h"
 #include "contests.h"
 #include "scoring.h"
 #include "text.h"
@@ -25,25 +26,6 @@ std::optional<int> serialNumber(std::string_view text) {
         value = value * 10 + (c - '0');
     }
     return value;
-}
-
-// Minutes of the day of an HHMM text, or nothing.
-std::optional<int> minutesOfDay(std::string_view text) {
-    text = trimmedView(text);
-    if (text.size() != 4 || !isAllDigits(text)) {
-        return std::nullopt;
-    }
-    const int hours = (text[0] - '0') * 10 + (text[1] - '0');
-    const int minutes = (text[2] - '0') * 10 + (text[3] - '0');
-    if (hours > 23 || minutes > 59) {
-        return std::nullopt;
-    }
-    return hours * 60 + minutes;
-}
-
-// From the last hour of a day to the first hour of the next: a contest going on past midnight.
-bool crossesMidnight(int minutesBefore, int minutes) {
-    return minutesBefore >= 23 * 60 && minutes < 60;
 }
 
 // CW: readability 1-5, strength and tone 1-9; phone: readability and strength.
@@ -420,7 +402,8 @@ std::string CellRules::describe(const Finding& finding, const LogSheet& sheet) c
                    (bandOf(kHz) == '4' ? "40" : "80") + " m " + rowText(finding.relatedRow);
         }
         case Problem::FrequencyWithoutCall:
-            return "No callsign: this row counts in the score but is not written to the log file";
+            return "No callsign: this row is neither written to the log file nor counted in the "
+                   "score";
         case Problem::CallWithoutFrequency:
             return "No frequency: this QSO is not written to the log file";
         case Problem::DataWithoutQso:

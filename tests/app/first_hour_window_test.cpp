@@ -1,9 +1,13 @@
 // A new user's first hour, through the keys: a paper log typed into a fresh folder, scored,
 // corrected, logged on with the logging window, carried past midnight, saved and opened again.
 
+#include <QAccessible>
 #include <QFileInfo>
 #include <QFileSystemModel>
 
+#include "FixedPitchFont.h"
+#include "LogCheckPanel.h"
+#include "LogChecker.h"
 #include "WindowFixture.h"
 
 class FirstHourTest : public WindowTest {
@@ -172,7 +176,8 @@ TEST_F(FirstHourTest, AFileThatIsNoLogIsRefusedAndChangesNothing) {
     w.sheetModel().setCellText(1, 0, "3510");
     w.sheetModel().setCellText(6, 0, "OH1AA");
     writeFile("notes.txt", "Send the log by 30 September.\r\nQSL via bureau\r\n");
-    writeFile("picture.png", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 24));
+    const char png[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10";
+    writeFile("picture.png", QByteArray(png, sizeof png - 1));
     writeFile("logbook.adi",
               "<ADIF_VER:5>3.1.4\n<EOH>\n<CALL:5>OH1AA <QSO_DATE:8>20170917 <EOR>\n");
     for (const QString name : {"notes.txt", "picture.png", "logbook.adi"}) {
@@ -225,4 +230,83 @@ TEST_F(FirstHourTest, SaveDialogsProposeTheWorkingFolderAfterTheHistoryFolder) {
     });
     dialogs.chooseFileToSave(&w, path("_CW.log"));
     EXPECT_EQ(saveFolder.toStdString(), QDir(folder.path()).absolutePath().toStdString());
+}
+
+TEST_F(FirstHourTest, TheRowBeingTypedIsNoErrorUntilTheCursorLeavesItOrTheLogIsSaved) {
+    TForm1& w = startTyping();
+    auto counts = [&] { return w.logCheckPanel().statusPanel()->text(); };
+    auto callMark = [&](int row) {
+        return w.sheetModel()
+            .index(row, kobalog::kColWorkedCall)
+            .data(LogSheetModel::kFindingSeverityRole)
+            .toInt();
+    };
+    w.ContestComboBox->setCurrentIndex(9);  // "NRAU CW"
+    w.logChecker().flush();
+    w.SG1->setFocus();
+    typeFrequency(QStringLiteral("3525"));
+    typeQso(QStringLiteral("0630"), QStringLiteral("oh1aa"), QStringLiteral("5"),
+            QStringLiteral("uu"));
+    ASSERT_EQ(rowTexts(1, 1), (QStringList{"3525", "", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(counts(), QStringLiteral("Log clean"));
+    EXPECT_EQ(callMark(1), 0);
+    type(QStringLiteral("0632"));
+    press(Qt::Key_Return);  // on to the call: the row is half typed
+    EXPECT_EQ(counts(), QStringLiteral("Log clean"));
+
+    // The cursor leaves the row: now it is a row without a callsign.
+    w.setCurrentCell(9, 0);
+    EXPECT_EQ(counts(), QStringLiteral("1 error, 0 warnings"));
+    EXPECT_EQ(callMark(1), 2);
+
+    // Enter opens a row again; saving shows what the file leaves out, the cursor still there.
+    w.setCurrentCell(9, 1);
+    w.sheetModel().setCellText(kobalog::kColWorkedCall, 1, "SM5ABC");
+    w.sheetModel().setCellText(kobalog::kColRcvdReport, 1, "579");
+    w.sheetModel().setCellText(kobalog::kColRcvdSerial, 1, "012");
+    w.sheetModel().setCellText(kobalog::kColRcvdRegion, 1, "HM");
+    w.SG1->setFocus();
+    press(Qt::Key_Return);
+    ASSERT_EQ(w.currentCell(), (kobalog::Cursor{2, 2}));
+    EXPECT_EQ(counts(), QStringLiteral("Log clean"));
+    interaction.saveAnswers.push_back(path("log.log"));
+    w.Save1->trigger();
+    EXPECT_EQ(counts(), QStringLiteral("1 error, 0 warnings"));
+    EXPECT_EQ(callMark(2), 2);
+}
+
+TEST_F(FirstHourTest, TheAutosaveNoticeFitsTheStatusBarAndIsAnnounced) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir("Bak.log"));  // a folder in the backup's place
+    TForm1& w = start();
+    const QSize size = w.size();
+    w.sheetModel().setCellText(kobalog::kColWorkedCall, 0, "OH2ABC");
+    clockNow += std::chrono::seconds{61};
+    w.Timer1Timer();
+    QApplication::processEvents();
+
+    BackupNotice& notice = w.backupNotice();
+    ASSERT_TRUE(notice.isVisible());
+    EXPECT_EQ(w.size(), size);
+    EXPECT_LE(notice.geometry().right(), w.StatusBar1->contentsRect().right());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&notice);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(
+        accessible->text(QAccessible::Description),
+        QStringLiteral("Autosave failed: Cannot create file Bak.log. Retrying every minute."));
+    EXPECT_FALSE(accessible->state().invisible);
+}
+
+// A desktop whose named family draws proportionally still gets columns that line up.
+TEST(FixedPitchFontTest, FallsBackToAFontWhoseLettersTakeEqualWidths) {
+    const QFont proportional(QStringLiteral("DejaVu Sans"), 10);
+    const QFontMetrics asked(proportional);
+    if (asked.horizontalAdvance(QChar('i')) == asked.horizontalAdvance(QChar('W'))) {
+        GTEST_SKIP() << "no proportional font here to fall back from";
+    }
+    const QFont chosen = fixedPitchFont(proportional);
+    const QFontMetrics shown(chosen);
+    EXPECT_EQ(shown.horizontalAdvance(QChar('i')), shown.horizontalAdvance(QChar('W')))
+        << QFontInfo(chosen).family().toStdString();
+    EXPECT_EQ(chosen.pointSizeF(), 10.0);
 }

@@ -34,8 +34,7 @@ TEST_F(LogCheckWindowTest, TypedRowIsMarkedWhereItsProblemsAreAndTheMarksGoWithT
     type("3525");  // the frequency of row 0, no callsign yet
     EXPECT_EQ(severity(kobalog::kColWorkedCall, 0), 2);
     const QString expected =
-        "Error: No callsign: this row counts in the score but is not "
-        "written to the log file";
+        "Error: No callsign: this row is neither written to the log file nor counted in the score";
     EXPECT_EQ(tooltip(kobalog::kColWorkedCall, 0), expected);
     EXPECT_EQ(spokenDescription(kobalog::kColWorkedCall, 0), expected);
     EXPECT_EQ(counts(), "1 error, 0 warnings");

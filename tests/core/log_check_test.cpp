@@ -178,6 +178,41 @@ TEST(LogCheck, RowsThatAreNotQsosGiveOnlyTheirOwnFindings) {
     EXPECT_EQ(check.warningCount(), 2);
 }
 
+// The row Enter has just opened holds the carried frequency and nothing else: while the cursor is
+// on it, it is being typed, not an error.
+TEST(LogCheck, TheRowBeingTypedWaitsUntilItIsReleased) {
+    std::vector<Row> rows = kCleanLog;
+    rows.push_back(Row{"", "7020", "", "", "", "", "", "", "", ""});
+    LogSheet sheet = sheetOf(rows);
+    LogCheck check;
+    check.checkAll(sheet, kNrauCw);
+    ASSERT_EQ(check.errorCount(), 1);
+
+    EXPECT_EQ(check.holdBackRowBeingTyped(sheet, 3), std::vector<int>{3});
+    EXPECT_EQ(check.rowBeingTyped(), 3);
+    EXPECT_EQ(check.errorCount(), 0);
+    // Typing along the row, half a QSO, shows nothing yet.
+    sheet.setCell(kColTime, 3, "0645");
+    sheet.setCell(kColWorkedCall, 3, "OH1AA");  // a dupe, and no serial yet
+    EXPECT_TRUE(check.rowsChanged(sheet, 3, 3).empty());
+    EXPECT_TRUE(check.findingsOf(3).empty());
+    // A whole check, as after a change of contest, keeps holding it back.
+    check.checkAll(sheet, kNrauCw);
+    EXPECT_EQ(check.errorCount() + check.warningCount(), 0);
+
+    // Released (the cursor left the row, or the log was saved): checked as it stands.
+    EXPECT_EQ(check.holdBackRowBeingTyped(sheet, -1), std::vector<int>{3});
+    EXPECT_EQ(check.rowBeingTyped(), -1);
+    EXPECT_TRUE(problemsOf(check, 3).contains(Problem::Dupe));
+    EXPECT_TRUE(problemsOf(check, 3).contains(Problem::SentSerialMissing));
+
+    // A row that holds a QSO is never held back.
+    EXPECT_TRUE(check.holdBackRowBeingTyped(sheet, 3).empty());
+    EXPECT_TRUE(check.holdBackRowBeingTyped(sheet, 0).empty());
+    EXPECT_EQ(check.rowBeingTyped(), -1);
+    EXPECT_TRUE(check.holdBackRowBeingTyped(sheet, 99).empty());
+}
+
 TEST(LogCheck, TimeGoingPastMidnightIsNoStepBack) {
     std::vector<Row> rows = kCleanLog;
     rows[0][kColTime] = "2358";
