@@ -12,6 +12,7 @@
 
 #include "call_evidence.h"
 #include "contests.h"
+#include "country_file.h"
 #include "generated_logs.h"
 #include "log_check.h"
 #include "ratio_report.h"
@@ -20,7 +21,19 @@ namespace {
 
 constexpr int kSizes[] = {100, 10000, 100000};
 
-const kobalog::CheckContext kContext{"CW", kobalog::kContests[0].name, "PP"};
+constexpr const char* kCountryFile = "/usr/share/hamradio-files/cty.dat";
+
+// The check as the window runs it: with the installed country file when there is one.
+const kobalog::CheckContext& checkContext() {
+    static const kobalog::CheckContext context = [] {
+        kobalog::CheckContext c{"CW", kobalog::kContests[0].name, "PP"};
+        if (auto file = kobalog::CountryFile::read(kCountryFile)) {
+            c.countries = std::make_shared<const kobalog::CountryFile>(std::move(*file));
+        }
+        return c;
+    }();
+    return context;
+}
 
 kobalog::LogSheet generatedSheet(int qsos) {
     kobalog::LogSheet sheet;
@@ -46,7 +59,7 @@ std::shared_ptr<const kobalog::CallEvidence> loadedEvidence() {
         for (int log = 0; log < 1000; ++log) {
             const std::string date = std::to_string(1000 + log) + "-12-26";
             kobalog::HistoryLog& earlier = logs.emplace_back();
-            earlier.key = kobalog::logKey("OH6BENCH", kContext.contest, date);
+            earlier.key = kobalog::logKey("OH6BENCH", checkContext().contest, date);
             earlier.date = date;
             for (int qso = 0; qso < 300; ++qso) {
                 const kobalog::bench::SheetRow cells =
@@ -68,7 +81,7 @@ void checkWholeLog(benchmark::State& state, bool withEvidence) {
         if (withEvidence) {
             check.setCallEvidence(loadedEvidence());
         }
-        check.checkAll(sheet, kContext);
+        check.checkAll(sheet, checkContext());
         benchmark::DoNotOptimize(check.errorCount());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -82,7 +95,7 @@ void recheckTypedCell(benchmark::State& state, bool withEvidence) {
     if (withEvidence) {
         check.setCallEvidence(loadedEvidence());
     }
-    check.checkAll(sheet, kContext);
+    check.checkAll(sheet, checkContext());
     const int row = sheet.rowCount() / 2;
     const std::string call(sheet.cell(kobalog::kColWorkedCall, row));
     for (auto _ : state) {
@@ -90,6 +103,18 @@ void recheckTypedCell(benchmark::State& state, bool withEvidence) {
             sheet.setCell(kobalog::kColWorkedCall, row, call.substr(0, length));
             benchmark::DoNotOptimize(check.rowsChanged(sheet, row, row));
         }
+    }
+}
+
+// Reading the installed country file whole, once.
+void readCountryFile(benchmark::State& state) {
+    for (auto _ : state) {
+        auto file = kobalog::CountryFile::read(kCountryFile);
+        if (!file) {
+            state.SkipWithError("no country file installed");
+            return;
+        }
+        benchmark::DoNotOptimize(file->countryCount());
     }
 }
 
@@ -119,6 +144,10 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMicrosecond)
             ->UseRealTime();
     }
+    benchmark::RegisterBenchmark("read_country_file", readCountryFile)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    std::printf("Country file: %s\n", checkContext().countries ? kCountryFile : "none");
     kobalog::bench::TimeRecorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
     const int misses = kobalog::bench::printTimeRatios(

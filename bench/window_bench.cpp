@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractTableModel>
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QItemSelectionModel>
@@ -26,7 +28,9 @@
 #include <vector>
 
 #include "Application.h"
+#include "CountryFileLoader.h"
 #include "Interaction.h"
+#include "LogChecker.h"
 #include "LogSheetModel.h"
 #include "TForm1.h"
 #include "generated_logs.h"
@@ -71,6 +75,13 @@ struct ShownWindow {
         window->show();
         window->activateWindow();
         QApplication::processEvents();
+        // The figures are taken with the country file read, as the operator works.
+        QDeadlineTimer deadline(2000);
+        while (!CountryFileLoader::configuredPath().isEmpty() &&
+               !window->countryFiles().countries() && !deadline.hasExpired()) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        window->logChecker().flush();
     }
     ~ShownWindow() { window->hide(); }
 

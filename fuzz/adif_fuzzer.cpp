@@ -59,25 +59,17 @@ void checkExport(const kobalog::StationData& station, const kobalog::QsoLineCont
     FUZZ_CHECK(kobalog::adi::valueOf(file->header, "ADIF_VER") == "3.1.4");
     FUZZ_CHECK(kobalog::adi::valueOf(file->header, "CREATED_TIMESTAMP") == "20261215 235959");
 
-    // Every complete row is a record, but for a QSO left out whole, which must have a call that
-    // is not ASCII.
+    // A complete row is a record unless its callsign is not ASCII: that QSO is left out whole.
+    std::vector<int> complete;
     std::vector<int> rows;
-    std::vector<int> completeRows;
     for (int row = 0; row < sheet.rowCount(); ++row) {
-        if (!kobalog::isCompleteRow(sheet, row)) {
-            continue;
-        }
-        completeRows.push_back(row);
-        const bool leftOutWhole =
-            std::any_of(log.leftOut.begin(), log.leftOut.end(), [&](const auto& leftOut) {
-                return leftOut.row == row && leftOut.field == kobalog::kWholeQso;
-            });
-        if (!leftOutWhole) {
-            rows.push_back(row);
-        } else {
+        if (kobalog::isCompleteRow(sheet, row)) {
+            complete.push_back(row);
             const std::string call = kobalog::trim(sheet.cell(kobalog::kColWorkedCall, row));
-            FUZZ_CHECK(
-                std::any_of(call.begin(), call.end(), [](char c) { return c < ' ' || c > '~'; }));
+            if (std::all_of(call.begin(), call.end(),
+                            [](char c) { return c >= ' ' && c <= '~'; })) {
+                rows.push_back(row);
+            }
         }
     }
     FUZZ_CHECK(file->records.size() == rows.size());
@@ -107,8 +99,9 @@ void checkExport(const kobalog::StationData& station, const kobalog::QsoLineCont
         }
     }
     for (const kobalog::LeftOutField& leftOut : log.leftOut) {
-        FUZZ_CHECK(std::find(completeRows.begin(), completeRows.end(), leftOut.row) !=
-                   completeRows.end());
+        FUZZ_CHECK(std::find(complete.begin(), complete.end(), leftOut.row) != complete.end());
+        const bool recorded = std::find(rows.begin(), rows.end(), leftOut.row) != rows.end();
+        FUZZ_CHECK(recorded == (leftOut.field != kobalog::kWholeQso));
     }
     const std::vector<std::string> summary = kobalog::leftOutSummary(log.leftOut, log.recordCount);
     FUZZ_CHECK(summary.empty() == log.leftOut.empty());

@@ -5,9 +5,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "country_file.h"
 #include "fuzz_support.h"
 #include "log_check.h"
 #include "log_sheet.h"
@@ -24,10 +26,18 @@ constexpr int kMaxRows = 48;
 constexpr std::size_t kMaxTextLength = 12;
 
 // Texts the check treats specially, so that short inputs reach them.
-constexpr std::array<std::string_view, 24> kCellWords = {
-    "",     " ",    "3525", "3580",  "7020",  "7301",    "3.5",  "14025",
-    "0630", "0629", "2400", "599",   "59",    "001",     "002",  "O02",
-    "PP",   "UU",   "XY",   "OH1AA", "oh1aa", "OH1AA/P", "OHAB", "-3500"};
+constexpr std::array<std::string_view, 32> kCellWords = {
+    "",     " ",    "3525", "3580",   "7020",   "7301",    "3.5",  "14025",
+    "0630", "0629", "2400", "599",    "59",     "001",     "002",  "O02",
+    "PP",   "UU",   "XY",   "OH1AA",  "oh1aa",  "OH1AA/P", "OHAB", "-3500",
+    "0731", "0901", "2330", "0H2ABC", "DL1ABC", "VN",      "AG",   "OH0/DL1ABC"};
+
+// A small country file: the check must work with it, without it, and with a damaged one.
+const auto kCountries = std::make_shared<const kobalog::CountryFile>(kobalog::CountryFile::parse(
+    "Finland: 15: 18: EU: 61.38: -24.82: -2.0: OH:\n OF,OG,OH,OI,OJ;\n"
+    "Aland Islands: 15: 18: EU: 60.13: -20.37: -2.0: OH0:\n OH0,=OG2K/0;\n"
+    "Sweden: 14: 18: EU: 58.90: -15.33: -1.0: SM:\n SA,SM;\n"
+    "Fed. Rep. of Germany: 14: 28: EU: 51.00: -10.00: -1.0: DL:\n DA,DL(14)[28];\n"));
 
 std::string cellText(FuzzInput& input) {
     const std::uint8_t choice = input.byte();
@@ -38,13 +48,24 @@ std::string cellText(FuzzInput& input) {
 }
 
 CheckContext contextOf(FuzzInput& input) {
-    constexpr std::array<std::string_view, 4> kContests = {"NRAU CW", "NRAU SSB ",
-                                                           "CCF-JOULU-SPRINT CW", ""};
+    constexpr std::array<std::string_view, 6> kContests = {"NRAU CW",
+                                                           "NRAU SSB ",
+                                                           "CCF-JOULU-SPRINT CW",
+                                                           "",
+                                                           "KALAKUKKOKILPAILU CW",
+                                                           "SAINION-MUISTOKILPAILU "};
     CheckContext context;
     context.mode = input.flag() ? "CW" : "PH";
     context.contest = input.flag() ? input.text(kMaxTextLength)
                                    : std::string(kContests[input.byte() % kContests.size()]);
     context.ownRegion = input.flag() ? "PP" : input.text(2);
+    const std::uint8_t countries = input.byte() % 3;
+    if (countries == 1) {
+        context.countries = kCountries;
+    } else if (countries == 2) {
+        context.countries = std::make_shared<const kobalog::CountryFile>(
+            kobalog::CountryFile::parse(input.text(64)));
+    }
     return context;
 }
 

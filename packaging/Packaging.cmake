@@ -69,4 +69,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 # The dependencies are what dpkg-shlibdeps finds the program linked against, not a written list.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The country file of contest loggers, from which the log check reads the country of a call;
+# without it that part of the check is left out.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS hamradio-files)
 include(CPack)

@@ -3,7 +3,9 @@
 # is already there. Extra package names may be passed as arguments.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev fonts-liberation2 "$@")
+# hamradio-files brings the country file (cty.dat) that the log check reads callsigns' countries
+# from.
+packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev fonts-liberation2 hamradio-files "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -19,6 +19,7 @@
 #include "BackupNotice.h"
 #include "CallHistoryLoader.h"
 #include "CallSuggestions.h"
+#include "CountryFileLoader.h"
 #include "Cp1252.h"
 #include "FixedPitchFont.h"
 #include "HistoryKeeper.h"
@@ -162,15 +163,21 @@ void TForm1::setupControls() {
 }
 
 void TForm1::wireLogCheck() {
+    countryFiles_ = new CountryFileLoader(this);
     logChecker_ = new LogChecker(
         *sheetModel_,
         [this] {
             return kobalog::CheckContext{bytes(ModeLabel->text()),
                                          bytes(ContestComboBox->currentText()),
                                          kobalog::regionCode(bytes(MSGBox1->currentText())),
-                                         bytes(CallsignEdit->text()), bytes(DateEdit->text())};
+                                         countryFiles_->countries(),
+                                         bytes(CallsignEdit->text()),
+                                         bytes(DateEdit->text())};
         },
         this);
+    connect(countryFiles_, &CountryFileLoader::loaded, logChecker_,
+            &LogChecker::contextMayHaveChanged);
+    countryFiles_->load(CountryFileLoader::configuredPath());
     for (QComboBox* combo : {ContestComboBox, MSGBox1}) {
         connect(combo, &QComboBox::editTextChanged, logChecker_,
                 &LogChecker::contextMayHaveChanged);

@@ -28,6 +28,7 @@ class Autosave;
 class Interaction;
 class LinesModel;
 class LogCheckPanel;
+class CountryFileLoader;
 class LogChecker;
 class LogSheetModel;
 class TForm2;
@@ -56,6 +57,7 @@ public:
     LinesModel& cabrilloLines() { return *cabrilloLines_; }
     TForm2& aboutWindow() { return *Form2; }
     LogChecker& logChecker() { return *logChecker_; }
+    CountryFileLoader& countryFiles() { return *countryFiles_; }
     LogCheckPanel& logCheckPanel() { return *logCheckPanel_; }
     CallHistoryLoader& callHistory() { return *callHistory_; }
     AccessibleLabel* statusPanel(int index) const;
@@ -135,6 +137,7 @@ private:
     LogSheetModel* sheetModel_ = nullptr;
     LinesModel* cabrilloLines_ = nullptr;
     LogChecker* logChecker_ = nullptr;
+    CountryFileLoader* countryFiles_ = nullptr;
     LogCheckPanel* logCheckPanel_ = nullptr;
     CallHistoryLoader* callHistory_ = nullptr;
     std::array<AccessibleLabel*, 4> statusPanels_{};

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "clock.h"
+#include "contest_rules.h"
 #include "contests.h"
 #include "error.h"
 #include "text.h"
@@ -101,15 +102,9 @@ std::string adifMode(std::string_view mode) {
 }
 
 // CONTEST_ID: ADIF's enumeration value for the contests it lists, else the contest text.
-std::string contestId(std::string_view contest) {
-    constexpr int kNrauCw = 9;
-    constexpr int kNrauSsb = 10;
-    const std::optional<int> entry = findContest(contest);
-    if (entry == kNrauCw) {
-        return "NRAU-BALTIC-CW";
-    }
-    if (entry == kNrauSsb) {
-        return "NRAU-BALTIC-SSB";
+std::string contestId(std::string_view contest, std::string_view mode) {
+    if (const char* id = contestRules(contest, mode).adifContestId) {
+        return id;
     }
     return trim(contest);
 }
@@ -169,9 +164,9 @@ struct BandLimits {
 // The amateur bands of ADIF's Band enumeration from 160 m to 70 cm, limits included.
 constexpr std::array<BandLimits, 14> kBands = {{
     {"160m", 1800, 2000},
-    {"80m", 3500, 4000},
+    {"80m", kBand80.low, kBand80.high},
     {"60m", 5060, 5450},
-    {"40m", 7000, 7300},
+    {"40m", kBand40.low, kBand40.high},
     {"30m", 10100, 10150},
     {"20m", 14000, 14350},
     {"17m", 18068, 18168},
@@ -326,7 +321,7 @@ AdifLog buildAdifLog(const StationData& station, const QsoLineContext& context,
                               context.ownCall,
                               singleOperator(station.operators),
                               std::string(station.operators),
-                              contestId(station.contest)};
+                              contestId(station.contest, context.mode)};
     // Dated as the Cabrillo log dates its lines, the QSOs left out included.
     QsoDating dating(context.date);
     for (int row = 0; row < sheet.rowCount(); ++row) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "contest_rules.h"
 #include "contests.h"
 #include "text.h"
 
@@ -61,16 +62,16 @@ void openNextRow(LogSheet& sheet, Cursor& cursor, const EntrySettings& settings)
 }  // namespace
 
 std::string bandDefaultFrequency(Band band) {
-    return band == Band::M40 ? "7000" : "3500";
+    return std::to_string(band == Band::M40 ? kBand40Default : kBand80Default);
 }
 
 std::string carryOverFrequency(Band band, std::string_view previousFrequency) {
     const std::int32_t previous = readInteger(previousFrequency);
-    if (band == Band::M80 && previous > 3800) {
-        return "3500";
+    if (band == Band::M80 && previous > kBand80CarryLimit) {
+        return bandDefaultFrequency(band);
     }
-    if (band == Band::M40 && previous < 7000) {
-        return "7000";
+    if (band == Band::M40 && previous < kBand40.low) {
+        return bandDefaultFrequency(band);
     }
     return std::string(previousFrequency);
 }

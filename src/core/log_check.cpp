@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "call_evidence.h"
+#include "contest_rules.h"
+
 #include "log_check_index.h"
 #include "log_check_rules.h"
 #include "text.h"
@@ -57,15 +59,19 @@ void LogCheck::storeFindings(int row, std::vector<Finding>& scratch) {
 void LogCheck::checkAll(const LogSheet& sheet, CheckContext context) {
     context_ = std::move(context);
     const int rows = sheet.rowCount();
-    state_->index.reset(rows);
     state_->rules = CellRules(context_);
     state_->sheetKey = sheetLogKey(context_);
+    const ContestRules& contest = state_->rules.contest();
+    state_->index.reset(rows,
+                        contest.dupeRule == DupeRule::OncePerPeriod ? contest.periodMinutes : 0,
+                        !contest.rulesKnown);
     findings_.clear();
     findings_.resize(static_cast<std::size_t>(rows));
     errors_ = 0;
     warnings_ = 0;
     hints_ = 0;
-    // One pass: a row's findings depend only on the rows before it and itself.
+    // One pass: a row's findings depend only on the rows before it, itself and the first QSO.
+    FirstQso first{-1, -1};
     std::vector<int> ignored;
     std::vector<Finding> scratch;
     constexpr int kPrefetchDistance = 8;
@@ -75,8 +81,11 @@ void LogCheck::checkAll(const LogSheet& sheet, CheckContext context) {
         }
         ignored.clear();
         state_->index.update(sheet, row, ignored);
+        if (first.row < 0) {
+            first = firstQso();
+        }
         scratch.clear();
-        collect(sheet, row, scratch);
+        collect(sheet, row, first, scratch);
         if (!scratch.empty()) {
             storeFindings(row, scratch);
         }
@@ -85,6 +94,7 @@ void LogCheck::checkAll(const LogSheet& sheet, CheckContext context) {
 
 std::vector<int> LogCheck::rowsChanged(const LogSheet& sheet, int first, int last) {
     std::vector<int> touched;
+    const FirstQso firstBefore = firstQso();
     const int rows = sheet.rowCount();
     const int tracked = static_cast<int>(findings_.size());
     if (rows < tracked) {
@@ -107,6 +117,7 @@ std::vector<int> LogCheck::rowsChanged(const LogSheet& sheet, int first, int las
     for (int row = first; row <= last; ++row) {
         state_->index.update(sheet, row, touched);
     }
+    touchRowsAfterContest(firstBefore, touched);
     // The QSO after a changed row compares its time and serial with it.
     for (int row = first; row <= last; ++row) {
         if (const int next = state_->index.qsoRows.next(row); next >= 0) {
@@ -122,12 +133,13 @@ std::vector<int> LogCheck::rowsChanged(const LogSheet& sheet, int first, int las
 std::vector<int> LogCheck::recheck(const LogSheet& sheet, const std::vector<int>& rows) {
     std::vector<int> changed;
     std::vector<Finding> scratch;
+    const FirstQso firstNow = firstQso();
     for (int row : rows) {
         if (row < 0 || row >= static_cast<int>(findings_.size())) {
             continue;
         }
         scratch.clear();
-        collect(sheet, row, scratch);
+        collect(sheet, row, firstNow, scratch);
         if (scratch != findings_[static_cast<std::size_t>(row)]) {
             storeFindings(row, scratch);
             changed.push_back(row);
@@ -207,6 +219,7 @@ std::vector<Finding> LogCheck::allFindings() const {
     }
     return all;
 }
+
 std::vector<int> LogCheck::holdBackRowBeingTyped(const LogSheet& sheet, int row) {
     const int released = rowBeingTyped_;
     rowBeingTyped_ = row >= 0 && row < sheet.rowCount() && isOpenedRow(sheet, row) ? row : -1;
@@ -217,15 +230,43 @@ std::vector<int> LogCheck::holdBackRowBeingTyped(const LogSheet& sheet, int row)
     return recheck(sheet, rows);
 }
 
-void LogCheck::collect(const LogSheet& sheet, int row, std::vector<Finding>& out) const {
+LogCheck::FirstQso LogCheck::firstQso() const {
+    const int row = state_->index.qsoRows.first();
+    return {row, row >= 0 ? state_->index.factsOf(row).minutes : -1};
+}
+
+// The contest's hours follow the first QSO: when it changes, so may the finding of every QSO
+// after the hours. Only rows whose finding comes or goes are touched; the walk compares minutes.
+void LogCheck::touchRowsAfterContest(FirstQso before, std::vector<int>& touched) const {
+    const FirstQso now = firstQso();
+    if (now.row == before.row && now.minutes == before.minutes) {
+        return;
+    }
+    const CheckIndex& index = state_->index;
+    const CellRules& rules = state_->rules;
+    for (int row = index.qsoRows.first(); row >= 0; row = index.qsoRows.next(row)) {
+        const int minutes = index.factsOf(row).minutes;
+        if (rules.isAfterContest(minutes, before.minutes) ||
+            rules.isAfterContest(minutes, now.minutes)) {
+            touched.push_back(row);
+        }
+    }
+}
+
+void LogCheck::collect(const LogSheet& sheet, int row, FirstQso first,
+                       std::vector<Finding>& out) const {
     if (row == rowBeingTyped_) {
         return;
     }
     const CheckIndex& index = state_->index;
-    const int previous = index.qsoRows.previous(row);
-    state_->rules.collect(sheet.rowCells(row), row, index.factsOf(row),
-                          previous >= 0 ? &index.factsOf(previous) : nullptr, previous,
-                          index.firstOfGroup(row), out);
+    RowNeighbours neighbours;
+    neighbours.previous = index.qsoRows.previous(row);
+    neighbours.before = neighbours.previous >= 0 ? &index.factsOf(neighbours.previous) : nullptr;
+    neighbours.firstOfGroup = index.firstOfGroup(row);
+    neighbours.firstOfRepeats = index.firstOfRepeats(row);
+    neighbours.firstQso = first.row;
+    neighbours.firstQsoMinutes = first.minutes;
+    state_->rules.collect(sheet.rowCells(row), row, index.factsOf(row), neighbours, out);
     if (state_->evidence) {
         const std::size_t ruleFindings = out.size();
         collectEvidenceFindings(sheet.rowCells(row), row, *state_->evidence, state_->sheetKey, out);

@@ -21,7 +21,7 @@ enum class Severity : std::uint8_t {
 
 // What a finding is about; each kind belongs to one column and has one severity.
 enum class Problem : std::uint8_t {
-    Dupe,                      // same call on the same band as an earlier QSO
+    Dupe,                      // same call on the same band as an earlier QSO the rule forbids
     FrequencyWithoutCall,      // neither written to the log file nor counted in the score
     CallWithoutFrequency,      // not written to the log file
     DataWithoutQso,            // neither frequency nor callsign, yet other cells hold text
@@ -42,8 +42,14 @@ enum class Problem : std::uint8_t {
     RcvdSerialNotNumber,
     RcvdRegionMissing,
     RcvdRegionNotInList,
-    RcvdRegionChanged,    // not the region this call sent in the earlier logs
-    CallNearEarlierCall,  // unknown, and one edit away from a call of the earlier logs
+    // The contest's own rules: who may be worked, when, and how often.
+    RepeatInOtherPeriod,   // a repeat only a stricter rule than the one assumed forbids
+    TimeAfterContest,      // more than the contest's duration after the first QSO
+    CallOfNoCountry,       // no country of the country file has the call's prefix
+    CallOutsideNrau,       // NRAU-Baltic scores only QSOs with the NRAU countries
+    RegionOfOtherCountry,  // an NRAU code of another country than the call's
+    RcvdRegionChanged,     // not the region this call sent in the earlier logs
+    CallNearEarlierCall,   // unknown, and one edit away from a call of the earlier logs
 };
 
 Severity severityOf(Problem problem);
@@ -60,7 +66,7 @@ std::string findingCountsText(int errors, int warnings, int hints = 0);
 int columnOf(Problem problem);
 
 // One problem of one row. `relatedRow` is the earlier row a dupe, time or serial finding
-// refers to, or -1.
+// refers to (for a QSO after the contest's hours, the first QSO), or -1.
 struct Finding {
     int row = 0;
     Problem problem = Problem::Dupe;
@@ -71,11 +77,15 @@ struct Finding {
     friend bool operator==(const Finding&, const Finding&) = default;
 };
 
+class CountryFile;
+
 // What the check reads besides the sheet.
 struct CheckContext {
     std::string mode;       // the log's mode, "CW" or "PH"
-    std::string contest;    // the contest text: picks the multiplier list and the segments
+    std::string contest;    // the contest text: picks the contest's rules and multiplier list
     std::string ownRegion;  // the own region code
+    // The country file; without it the check leaves out what needs a call's country.
+    std::shared_ptr<const CountryFile> countries = nullptr;
     std::string ownCall{};  // the station callsign and the contest date: with the contest,
     std::string date{};     // they tell the log on the sheet from the earlier logs
     friend bool operator==(const CheckContext&, const CheckContext&) = default;
@@ -144,11 +154,17 @@ public:
 
 private:
     struct State;
+    struct FirstQso {
+        int row;
+        int minutes;
+    };
     void storeFindings(int row, std::vector<Finding>& scratch);
     // Collects the findings of the rows, given in ascending order, anew; returns those whose
     // findings changed.
     std::vector<int> recheck(const LogSheet& sheet, const std::vector<int>& rows);
-    void collect(const LogSheet& sheet, int row, std::vector<Finding>& out) const;
+    FirstQso firstQso() const;
+    void touchRowsAfterContest(FirstQso before, std::vector<int>& touched) const;
+    void collect(const LogSheet& sheet, int row, FirstQso first, std::vector<Finding>& out) const;
 
     CheckContext context_;
     std::vector<std::vector<Finding>> findings_;  // per row

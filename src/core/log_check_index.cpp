@@ -4,49 +4,40 @@
 
 namespace kobalog {
 
-void CheckIndex::reset(int rows) {
-    qsoRows.reset(rows);
-    findingRows.reset(rows);
+namespace {
+
+// FNV-1a over the key, which holds capitals only.
+constexpr std::uint64_t kKeyHashBasis = 14695981039346656037ULL;
+
+std::uint64_t keyHashStep(std::uint64_t hash, char c) {
+    return (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+}
+
+// One character for the period of a time: 'A' for the first period of the day, '?' for a time
+// that is no HHMM.
+char periodMark(int minutes, int periodMinutes) {
+    return minutes < 0 ? '?' : static_cast<char>('A' + minutes / periodMinutes);
+}
+
+}  // namespace
+
+void DupeGroups::reset(int rows) {
     links_.assign(static_cast<std::size_t>(rows), {});
     groups_.clear();
     groupKeys_.clear();
     // Room for a group per row, so that checking a whole log never grows the table.
     groups_.reserve(static_cast<std::size_t>(rows));
     groupKeys_.reserve(static_cast<std::size_t>(rows));
+    keyBytes_.clear();
+    keyBytes_.reserve(static_cast<std::size_t>(rows) * 12);
     slots_.assign(std::bit_ceil(std::max<std::size_t>(64, static_cast<std::size_t>(rows) * 2)), {});
 }
 
-void CheckIndex::resize(int rows) {
+void DupeGroups::resize(int rows) {
     links_.resize(static_cast<std::size_t>(rows));
-    qsoRows.grow(rows);
-    findingRows.grow(rows);
 }
 
-// Puts a QSO's dupe key, its band and its call in capitals, and the key's hash (FNV-1a) into
-// keyBuffer_ and keyHash_; false for a row without a callsign or a readable frequency.
-bool CheckIndex::makeKey(const LogSheet::Row& cells, std::optional<std::int32_t> kHz) {
-    const std::string_view call = trimmedView(cells[kColWorkedCall]);
-    if (call.empty() || !kHz) {
-        return false;
-    }
-    keyBuffer_.assign(1, bandOf(*kHz));
-    keyBuffer_.append(call);
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (char& c : keyBuffer_) {
-        c = toCapital(c);
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-    }
-    keyHash_ = static_cast<std::size_t>(hash);
-    return true;
-}
-
-void CheckIndex::prefetchGroupSlot(const LogSheet::Row& cells) {
-    if (makeKey(cells, parseInteger(cells[kColFrequency]))) {
-        __builtin_prefetch(&slots_[keyHash_ & (slots_.size() - 1)]);
-    }
-}
-
-int CheckIndex::findOrAddGroup(const std::string& key, std::size_t hash) {
+int DupeGroups::findOrAddGroup(std::string_view key, std::size_t hash) {
     const auto tag = static_cast<std::uint32_t>(hash >> 32);
     std::size_t mask = slots_.size() - 1;
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
@@ -54,13 +45,15 @@ int CheckIndex::findOrAddGroup(const std::string& key, std::size_t hash) {
         if (entry.group < 0) {
             break;
         }
-        if (entry.tag == tag && groupKeys_[static_cast<std::size_t>(entry.group)].text == key) {
+        if (entry.tag == tag && keyOf(groupKeys_[static_cast<std::size_t>(entry.group)]) == key) {
             return entry.group;
         }
     }
     const int added = static_cast<int>(groups_.size());
     groups_.push_back({});
-    groupKeys_.push_back({key, hash});
+    groupKeys_.push_back({hash, static_cast<std::uint32_t>(keyBytes_.size()),
+                          static_cast<std::uint32_t>(key.size())});
+    keyBytes_.append(key);
     if (groupKeys_.size() * 2 > slots_.size()) {
         slots_.assign(slots_.size() * 2, {});
         mask = slots_.size() - 1;
@@ -73,7 +66,7 @@ int CheckIndex::findOrAddGroup(const std::string& key, std::size_t hash) {
     return added;
 }
 
-void CheckIndex::placeInSlot(std::size_t hash, int group, std::size_t mask) {
+void DupeGroups::placeInSlot(std::size_t hash, int group, std::size_t mask) {
     std::size_t slot = hash & mask;
     while (slots_[slot].group >= 0) {
         slot = (slot + 1) & mask;
@@ -83,14 +76,14 @@ void CheckIndex::placeInSlot(std::size_t hash, int group, std::size_t mask) {
 
 // Calls `touch` for every row of a group.
 template <typename Touch>
-void CheckIndex::forEachInGroup(int group, Touch&& touch) const {
+void DupeGroups::forEachInGroup(int group, Touch&& touch) const {
     for (int row = groups_[static_cast<std::size_t>(group)].first; row >= 0;
          row = links_[static_cast<std::size_t>(row)].nextSame) {
         touch(row);
     }
 }
 
-void CheckIndex::unlink(int row) {
+void DupeGroups::unlink(int row) {
     RowLinks& self = linksOf(row);
     Group& group = groups_[static_cast<std::size_t>(self.group)];
     (self.previousSame >= 0 ? linksOf(self.previousSame).nextSame : group.first) = self.nextSame;
@@ -100,7 +93,7 @@ void CheckIndex::unlink(int row) {
 
 // Puts a row into a group in row order; rows come in ascending order while a whole log is
 // checked, so that case is one step.
-void CheckIndex::link(int row, int groupIndex) {
+void DupeGroups::link(int row, int groupIndex) {
     Group& group = groups_[static_cast<std::size_t>(groupIndex)];
     RowLinks& self = linksOf(row);
     self.group = groupIndex;
@@ -114,16 +107,10 @@ void CheckIndex::link(int row, int groupIndex) {
     (self.nextSame >= 0 ? linksOf(self.nextSame).previousSame : group.last) = row;
 }
 
-void CheckIndex::update(const LogSheet& sheet, int row, std::vector<int>& touched) {
-    const LogSheet::Row& cells = sheet.rowCells(row);
-    const bool isQso = isQsoRow(cells);
-    qsoRows.set(row, isQso);
-    RowLinks& own = linksOf(row);
-    own.facts = readRowFacts(cells);
-    const int newGroup =
-        isQso && makeKey(cells, own.facts.kHz) ? findOrAddGroup(keyBuffer_, keyHash_) : -1;
-    const int oldGroup = own.group;
-    touched.push_back(row);
+void DupeGroups::place(int row, const std::string* key, std::size_t hash,
+                       std::vector<int>& touched) {
+    const int newGroup = key != nullptr ? findOrAddGroup(*key, hash) : -1;
+    const int oldGroup = linksOf(row).group;
     if (newGroup == oldGroup) {
         return;
     }
@@ -143,14 +130,85 @@ void CheckIndex::update(const LogSheet& sheet, int row, std::vector<int>& touche
     }
 }
 
+void CheckIndex::reset(int rows, int periodMinutes, bool keepRepeats) {
+    qsoRows.reset(rows);
+    findingRows.reset(rows);
+    facts_.assign(static_cast<std::size_t>(rows), {});
+    periodMinutes_ = periodMinutes;
+    keepRepeats_ = keepRepeats && periodMinutes > 0;
+    dupes_.reset(rows);
+    repeats_.reset(keepRepeats_ ? rows : 0);
+}
+
+void CheckIndex::resize(int rows) {
+    facts_.resize(static_cast<std::size_t>(rows));
+    dupes_.resize(rows);
+    if (keepRepeats_) {
+        repeats_.resize(rows);
+    }
+    qsoRows.grow(rows);
+    findingRows.grow(rows);
+}
+
+bool CheckIndex::makeKey(const LogSheet::Row& cells, std::optional<std::int32_t> kHz) {
+    const std::string_view call = trimmedView(cells[kColWorkedCall]);
+    if (call.empty() || !kHz) {
+        return false;
+    }
+    keyBuffer_.assign(1, bandOf(*kHz));
+    keyBuffer_.append(call);
+    std::uint64_t hash = kKeyHashBasis;
+    for (char& c : keyBuffer_) {
+        // ASCII here, the code page's other letters through the shared rule.
+        c = c >= 'a' && c <= 'z'                   ? static_cast<char>(c - ('a' - 'A'))
+            : static_cast<unsigned char>(c) < 0x80 ? c
+                                                   : toCapital(c);
+        hash = keyHashStep(hash, c);
+    }
+    keyHash_ = static_cast<std::size_t>(hash);
+    return true;
+}
+
+void CheckIndex::addPeriod(int minutes) {
+    const char mark = periodMark(minutes, periodMinutes_);
+    keyBuffer_ += mark;
+    keyHash_ = static_cast<std::size_t>(keyHashStep(keyHash_, mark));
+}
+
+void CheckIndex::prefetchGroupSlot(const LogSheet::Row& cells) {
+    if (!makeKey(cells, parseInteger(cells[kColFrequency]))) {
+        return;
+    }
+    if (keepRepeats_) {
+        repeats_.prefetch(keyHash_);
+    }
+    if (periodMinutes_ > 0) {
+        addPeriod(minutesOfRow(cells));
+    }
+    dupes_.prefetch(keyHash_);
+}
+
+void CheckIndex::update(const LogSheet& sheet, int row, std::vector<int>& touched) {
+    const LogSheet::Row& cells = sheet.rowCells(row);
+    const bool isQso = isQsoRow(cells);
+    qsoRows.set(row, isQso);
+    RowFacts& own = facts_[static_cast<std::size_t>(row)];
+    own = readRowFacts(cells);
+    touched.push_back(row);
+    const bool keyed = isQso && makeKey(cells, own.kHz);
+    if (keepRepeats_) {
+        repeats_.place(row, keyed ? &keyBuffer_ : nullptr, keyHash_, touched);
+    }
+    if (keyed && periodMinutes_ > 0) {
+        addPeriod(own.minutes);
+    }
+    dupes_.place(row, keyed ? &keyBuffer_ : nullptr, keyHash_, touched);
+}
+
 void CheckIndex::remove(int row, std::vector<int>& touched) {
-    if (linksOf(row).group >= 0) {
-        const int group = linksOf(row).group;
-        const bool wasFirst = groups_[static_cast<std::size_t>(group)].first == row;
-        unlink(row);
-        if (wasFirst) {
-            forEachInGroup(group, [&](int member) { touched.push_back(member); });
-        }
+    dupes_.place(row, nullptr, 0, touched);
+    if (keepRepeats_) {
+        repeats_.place(row, nullptr, 0, touched);
     }
     qsoRows.set(row, false);
     if (const int next = qsoRows.next(row); next >= 0) {

@@ -107,47 +107,41 @@ private:
     std::vector<std::uint64_t> summary_;
 };
 
-class CheckIndex {
+// QSOs grouped by a key, each group's rows linked in row order, so that a row finds the first QSO
+// of its group in one step.
+class DupeGroups {
 public:
-    // Forgets every row and makes room for `rows` of them.
     void reset(int rows);
-    // Follows the sheet's row count: drops the rows at and beyond it, or makes room for more.
     void resize(int rows);
 
-    // Brings a row's QSO mark and dupe group up to date with its cells; `touched` gains every
-    // row whose findings may change with it.
-    void update(const LogSheet& sheet, int row, std::vector<int>& touched);
-    // Takes a row out of the index, as when the row count drops below it.
-    void remove(int row, std::vector<int>& touched);
+    // Moves a row into the group of `key` (or out of every group when `key` is nullptr);
+    // `touched` gains the rows whose first QSO of the group changes with it.
+    void place(int row, const std::string* key, std::size_t hash, std::vector<int>& touched);
+    void prefetch(std::size_t hash) const {
+        __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
+    }
 
-    // Asks the processor for the table slot a later row will look at, so that checking a whole
-    // log does not wait on memory row after row.
-    void prefetchGroupSlot(const LogSheet::Row& cells);
-
-    const RowFacts& factsOf(int row) const { return links_[static_cast<std::size_t>(row)].facts; }
-    int firstOfGroup(int row) const {
+    // The first QSO of the row's group, or -1.
+    int firstOf(int row) const {
         const int group = links_[static_cast<std::size_t>(row)].group;
         return group < 0 ? -1 : groups_[static_cast<std::size_t>(group)].first;
     }
-
-    RowBits qsoRows;
-    RowBits findingRows;
 
 private:
     struct Group {
         int first = -1;
         int last = -1;
     };
-    // A row's place in its dupe group, and the values its neighbours compare with, read once.
     struct RowLinks {
         int group = -1;
         int previousSame = -1;
         int nextSame = -1;
-        RowFacts facts;
     };
+    // A group's key: its hash and where its text lies in keyBytes_.
     struct GroupKey {
-        std::string text;
         std::size_t hash;
+        std::uint32_t offset;
+        std::uint32_t length;
     };
     // Group numbers by key hash; the slot keeps part of the hash so that most probes never read
     // a key. Its size is a power of two, at most half full.
@@ -157,8 +151,10 @@ private:
     };
 
     RowLinks& linksOf(int row) { return links_[static_cast<std::size_t>(row)]; }
-    bool makeKey(const LogSheet::Row& cells, std::optional<std::int32_t> kHz);
-    int findOrAddGroup(const std::string& key, std::size_t hash);
+    int findOrAddGroup(std::string_view key, std::size_t hash);
+    std::string_view keyOf(const GroupKey& key) const {
+        return std::string_view(keyBytes_).substr(key.offset, key.length);
+    }
     void placeInSlot(std::size_t hash, int group, std::size_t mask);
     template <typename Touch>
     void forEachInGroup(int group, Touch&& touch) const;
@@ -168,7 +164,50 @@ private:
     std::vector<RowLinks> links_;
     std::vector<Group> groups_;
     std::vector<GroupKey> groupKeys_;
+    std::string keyBytes_;  // the texts of all keys, back to back
     std::vector<Slot> slots_{std::vector<Slot>(64)};
+};
+
+class CheckIndex {
+public:
+    // Forgets every row and makes room for `rows` of them. A contest with periods keys its
+    // dupes by period; `keepRepeats` also groups the QSOs of a call and band over all periods.
+    void reset(int rows, int periodMinutes, bool keepRepeats);
+    // Follows the sheet's row count: drops the rows at and beyond it, or makes room for more.
+    void resize(int rows);
+
+    // Brings a row's QSO mark and dupe groups up to date with its cells; `touched` gains every
+    // row whose findings may change with it.
+    void update(const LogSheet& sheet, int row, std::vector<int>& touched);
+    // Takes a row out of the index, as when the row count drops below it.
+    void remove(int row, std::vector<int>& touched);
+
+    // Asks the processor for the table slot a later row will look at, so that checking a whole
+    // log does not wait on memory row after row.
+    void prefetchGroupSlot(const LogSheet::Row& cells);
+
+    const RowFacts& factsOf(int row) const { return facts_[static_cast<std::size_t>(row)]; }
+    // The first QSO of the row's call on its band (in its period, where the contest has them).
+    int firstOfGroup(int row) const { return dupes_.firstOf(row); }
+    // The first QSO of the row's call on its band in any period, or -1 when not kept.
+    int firstOfRepeats(int row) const { return keepRepeats_ ? repeats_.firstOf(row) : -1; }
+
+    RowBits qsoRows;
+    RowBits findingRows;
+
+private:
+    // Puts a QSO's key over all periods, its band and its call in capitals, and the key's hash
+    // into keyBuffer_ and keyHash_; false for a row without a callsign or a readable frequency.
+    bool makeKey(const LogSheet::Row& cells, std::optional<std::int32_t> kHz);
+    // Turns that key into the dupe key of a contest with periods: the period of the time after
+    // the call. Its hash follows from the first one, so that both are found in one pass.
+    void addPeriod(int minutes);
+
+    std::vector<RowFacts> facts_;
+    DupeGroups dupes_;
+    DupeGroups repeats_;
+    int periodMinutes_ = 0;
+    bool keepRepeats_ = false;
     std::string keyBuffer_;
     std::size_t keyHash_ = 0;
 };

@@ -37,47 +37,6 @@ bool isReport(std::string_view text, bool phone) {
     return text[0] >= '1' && text[0] <= '5' && text.substr(1).find('0') == std::string_view::npos;
 }
 
-bool isNrau(std::string_view contest) {
-    return contest.find("NRAU") != std::string_view::npos;
-}
-
-struct Segment {
-    int low;
-    int high;
-};
-
-// The 80 m and 40 m bands as the program counts them.
-constexpr std::array<Segment, 2> kBands = {{{3500, 4000}, {7000, 7300}}};
-
-// NRAU-Baltic segments, from the contest rules at
-// http://www.nrau.net/nrau-baltic-contest/rules.html
-// ("CW: 3510-3560 and 7010-7040 KHz; SSB: 3600-3650, 3700-3775 and 7050-7200 KHz"); a QSO
-// outside them gives zero points.
-constexpr std::array<Segment, 2> kNrauCwSegments = {{{3510, 3560}, {7010, 7040}}};
-constexpr std::array<Segment, 3> kNrauPhoneSegments = {{{3600, 3650}, {3700, 3775}, {7050, 7200}}};
-
-template <std::size_t N>
-bool within(const std::array<Segment, N>& segments, int kHz) {
-    return std::any_of(segments.begin(), segments.end(),
-                       [kHz](const Segment& s) { return kHz >= s.low && kHz <= s.high; });
-}
-
-template <std::size_t N>
-std::string segmentList(const std::array<Segment, N>& segments) {
-    std::string text;
-    for (std::size_t i = 0; i < N; ++i) {
-        if (i > 0) {
-            text += i + 1 == N ? " and " : ", ";
-        }
-        text += std::to_string(segments[i].low) + "-" + std::to_string(segments[i].high);
-    }
-    return text + " kHz";
-}
-
-bool withinSegments(bool phone, int kHz) {
-    return phone ? within(kNrauPhoneSegments, kHz) : within(kNrauCwSegments, kHz);
-}
-
 // A callsign's base: a prefix of one to three characters with a letter, the district digits,
 // then one to five letters ("OH2ABC", "9A1AA", "3DA0RU", "OH100SRAL").
 bool isBaseCall(std::string_view call) {
@@ -118,10 +77,83 @@ std::string rowText(int row) {
     return "(row " + std::to_string(row) + ")";
 }
 
+std::string rangeText(const KhzRange& range) {
+    return std::to_string(range.low) + "-" + std::to_string(range.high);
+}
+
+// Minutes from a first QSO to a later one; a time earlier than the first by more than half a
+// day is taken as the next day. Nothing for a time just before the first.
+std::optional<int> minutesAfter(int firstMinutes, int minutes) {
+    constexpr int kDay = 24 * 60;
+    if (minutes >= firstMinutes) {
+        return minutes - firstMinutes;
+    }
+    if (firstMinutes - minutes > kDay / 2) {
+        return minutes + kDay - firstMinutes;
+    }
+    return std::nullopt;
+}
+
+std::string durationText(int minutes) {
+    if (minutes % 60 == 0) {
+        const int hours = minutes / 60;
+        return std::to_string(hours) + (hours == 1 ? " hour" : " hours");
+    }
+    return std::to_string(minutes) + " minutes";
+}
+
+// The country file's name of a country as people say it.
+std::string_view spokenName(std::string_view name) {
+    constexpr std::string_view kFederalRepublic = "Fed. Rep. of ";
+    if (name.starts_with(kFederalRepublic)) {
+        name.remove_prefix(kFederalRepublic.size());
+    }
+    return name;
+}
+
+std::string_view nrauCountryName(std::string_view prefix) {
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kNames = {{
+        {"OH", "Finland"},
+        {"LA", "Norway"},
+        {"ES", "Estonia"},
+        {"SM", "Sweden"},
+    }};
+    for (const auto& [countryPrefix, name] : kNames) {
+        if (countryPrefix == prefix) {
+            return name;
+        }
+    }
+    return prefix;
+}
+
+// The call of a QSO as the country file is searched: trimmed, in capitals.
+std::string callForCountry(std::string_view cell) {
+    return toCapitals(trimmedView(cell));
+}
+
+// The same in a buffer of the caller's, for the look-up of every row; a text longer than any
+// callsign gives nothing.
+std::optional<std::string_view> callForCountry(std::string_view cell,
+                                               std::array<char, 32>& buffer) {
+    cell = trimmedView(cell);
+    if (cell.size() > buffer.size()) {
+        return std::nullopt;
+    }
+    // A text of a callsign's shape holds ASCII letters, digits and slashes only.
+    std::transform(cell.begin(), cell.end(), buffer.begin(), [](char c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    });
+    return std::string_view(buffer.data(), cell.size());
+}
+
 }  // namespace
 
 char bandOf(int kHz) {
     return countsOn40Meters(kHz) ? '4' : '8';
+}
+
+int minutesOfRow(const LogSheet::Row& cells) {
+    return minutesOfDay(cells[kColTime]).value_or(-1);
 }
 
 RowFacts readRowFacts(const LogSheet::Row& cells) {
@@ -175,6 +207,10 @@ Severity severityOf(Problem problem) {
         case Problem::DataWithoutQso:
         case Problem::FrequencyOutsideSegments:
         case Problem::TimeBeforePrevious:
+        case Problem::RepeatInOtherPeriod:
+        case Problem::TimeAfterContest:
+        case Problem::CallOutsideNrau:
+        case Problem::RegionOfOtherCountry:
         case Problem::CallShape:
         case Problem::SentReportNotOfMode:
         case Problem::RcvdReportNotOfMode:
@@ -230,6 +266,7 @@ int columnOf(Problem problem) {
             return kColFrequency;
         case Problem::TimeNotHhmm:
         case Problem::TimeBeforePrevious:
+        case Problem::TimeAfterContest:
             return kColTime;
         case Problem::SentReportNotOfMode:
             return kColSentReport;
@@ -243,6 +280,9 @@ int columnOf(Problem problem) {
         case Problem::Dupe:
         case Problem::FrequencyWithoutCall:
         case Problem::CallShape:
+        case Problem::RepeatInOtherPeriod:
+        case Problem::CallOfNoCountry:
+        case Problem::CallOutsideNrau:
         case Problem::CallNearEarlierCall:
             return kColWorkedCall;
         case Problem::RcvdReportNotOfMode:
@@ -252,16 +292,20 @@ int columnOf(Problem problem) {
             return kColRcvdSerial;
         case Problem::RcvdRegionMissing:
         case Problem::RcvdRegionNotInList:
+        case Problem::RegionOfOtherCountry:
         case Problem::RcvdRegionChanged:
             return kColRcvdRegion;
     }
     return kColFrequency;
 }
 
+CellRules::CellRules() : contest_(&contestRules("", kModePhone)) {}
+
 CellRules::CellRules(const CheckContext& context)
     : ownRegion_(context.ownRegion),
       phone_(context.mode != kModeCw),
-      nrauSegments_(isNrau(context.contest)) {
+      contest_(&contestRules(context.contest, context.mode)),
+      countries_(context.countries) {
     MultTable table;
     buildMultTable(table, context.contest);
     for (int i = 0; i < table.count; ++i) {
@@ -281,9 +325,18 @@ bool CellRules::isMultiplier(std::string_view code) const {
     return slot && multiplierCodes_[*slot];
 }
 
+bool CellRules::isAfterContest(int minutes, int firstMinutes) const {
+    if (minutes < 0 || firstMinutes < 0) {
+        return false;
+    }
+    const auto after = minutesAfter(firstMinutes, minutes);
+    return after && *after > contest_->durationMinutes;
+}
+
 void CellRules::collect(const LogSheet::Row& cells, int row, const RowFacts& own,
-                        const RowFacts* before, int previous, int firstOfGroup,
-                        std::vector<Finding>& out) const {
+                        const RowNeighbours& neighbours, std::vector<Finding>& out) const {
+    const RowFacts* before = neighbours.before;
+    const int previous = neighbours.previous;
     auto add = [&](Problem problem, int relatedRow = -1) {
         out.push_back({row, problem, relatedRow});
     };
@@ -308,9 +361,9 @@ void CellRules::collect(const LogSheet::Row& cells, int row, const RowFacts& own
     }
     if (const auto kHz = own.kHz; !kHz) {
         add(Problem::FrequencyNotNumber);
-    } else if (!within(kBands, *kHz)) {
+    } else if (!withinBands(*kHz)) {
         add(Problem::FrequencyOutsideBands);
-    } else if (nrauSegments_ && !withinSegments(phone_, *kHz)) {
+    } else if (!withinSegments(*contest_, *kHz)) {
         add(Problem::FrequencyOutsideSegments);
     }
     if (noCall) {
@@ -323,6 +376,9 @@ void CellRules::collect(const LogSheet::Row& cells, int row, const RowFacts& own
     } else if (before != nullptr && before->minutes >= 0 && own.minutes < before->minutes &&
                !crossesMidnight(before->minutes, own.minutes)) {
         add(Problem::TimeBeforePrevious, previous);
+    }
+    if (neighbours.firstQso != row && isAfterContest(own.minutes, neighbours.firstQsoMinutes)) {
+        add(Problem::TimeAfterContest, neighbours.firstQso);
     }
 
     const bool phone = phone_;
@@ -353,11 +409,28 @@ void CellRules::collect(const LogSheet::Row& cells, int row, const RowFacts& own
         add(Problem::SentRegionNotOwn);
     }
 
-    if (!looksLikeCallsign(cell(kColWorkedCall))) {
+    const bool callShaped = looksLikeCallsign(cell(kColWorkedCall));
+    if (!callShaped) {
         add(Problem::CallShape);
     }
+    const int firstOfGroup = neighbours.firstOfGroup;
     if (firstOfGroup >= 0 && firstOfGroup != row) {
         add(Problem::Dupe, firstOfGroup);
+    } else if (neighbours.firstOfRepeats >= 0 && neighbours.firstOfRepeats != row) {
+        add(Problem::RepeatInOtherPeriod, neighbours.firstOfRepeats);
+    }
+    // The country of the call, where the country file is at hand.
+    const Country* country = nullptr;
+    std::array<char, 32> callBuffer;  // NOLINT: filled before it is read
+    const auto call =
+        callShaped && countries_ ? callForCountry(cell(kColWorkedCall), callBuffer) : std::nullopt;
+    if (call) {
+        country = countries_->countryOf(*call).country;
+        if (country == nullptr) {
+            add(Problem::CallOfNoCountry);
+        } else if (contest_->nrauCountriesOnly && !isNrauCountry(country->mainPrefix)) {
+            add(Problem::CallOutsideNrau);
+        }
     }
 
     if (!isReport(cell(kColRcvdReport), phone)) {
@@ -374,6 +447,12 @@ void CellRules::collect(const LogSheet::Row& cells, int row, const RowFacts& own
         add(Problem::RcvdRegionMissing);
     } else if (!isMultiplier(rcvdRegion)) {
         add(Problem::RcvdRegionNotInList);
+    } else if (country != nullptr && contest_->family == ContestFamily::Nrau) {
+        const std::string_view codeCountry = countryOfRegion(rcvdRegion);
+        const std::string_view callCountry = nrauCountryOf(country->mainPrefix);
+        if (!codeCountry.empty() && !callCountry.empty() && codeCountry != callCountry) {
+            add(Problem::RegionOfOtherCountry);
+        }
     }
 }
 
@@ -396,10 +475,63 @@ std::string CellRules::describe(const Finding& finding, const LogSheet& sheet) c
     };
 
     switch (finding.problem) {
-        case Problem::Dupe: {
+        case Problem::Dupe:
+        case Problem::RepeatInOtherPeriod: {
             const auto kHz = parseInteger(sheet.cell(kColFrequency, row)).value_or(0);
-            return "Dupe: " + toCapitals(value(kColWorkedCall)) + " already worked on " +
-                   (bandOf(kHz) == '4' ? "40" : "80") + " m " + rowText(finding.relatedRow);
+            const std::string worked = toCapitals(value(kColWorkedCall)) + " already worked on " +
+                                       (bandOf(kHz) == '4' ? "40" : "80") + " m";
+            if (finding.problem == Problem::RepeatInOtherPeriod) {
+                return worked + " in another period " + rowText(finding.relatedRow) +
+                       ": a new QSO if this contest has " +
+                       std::to_string(contest_->periodMinutes) + "-minute periods, as " +
+                       std::string(contestsWithKnownRules(contest_->family)) +
+                       " do; a dupe if it allows one QSO per band";
+            }
+            const char* scope = contest_->dupeRule == DupeRule::OncePerPeriod ? " in this period"
+                                : contest_->dupeRule == DupeRule::OncePerPart ? " in this part"
+                                                                              : "";
+            return "Dupe: " + worked + scope + " " + rowText(finding.relatedRow);
+        }
+        case Problem::TimeAfterContest: {
+            const std::string duration = durationText(contest_->durationMinutes);
+            return "Time " + value(kColTime) + " is more than " + duration +
+                   " after the first QSO at " + related(kColTime) + " " +
+                   rowText(finding.relatedRow) +
+                   (contest_->rulesKnown
+                        ? ": outside the contest's " + duration + ", the QSO scores nothing"
+                        : ": outside the contest if it lasts " + duration + ", as " +
+                              std::string(contestsWithKnownRules(contest_->family)) + " do");
+        }
+        case Problem::CallOfNoCountry: {
+            const std::string call = callForCountry(value(kColWorkedCall));
+            const std::string prefix(countries_ ? countries_->countryOf(call).prefix
+                                                : std::string_view());
+            std::string text = call + ": no country has the prefix " + prefix;
+            // The digit zero typed for the letter O, as in "0H2ABC".
+            std::string withLetterO = call;
+            if (const std::size_t at = call.find(prefix); at != std::string::npos) {
+                std::replace(withLetterO.begin() + static_cast<std::ptrdiff_t>(at),
+                             withLetterO.begin() + static_cast<std::ptrdiff_t>(at + prefix.size()),
+                             '0', 'O');
+            }
+            if (countries_ && withLetterO != call &&
+                countries_->countryOf(withLetterO).country != nullptr) {
+                text += " (a zero for the letter O?)";
+            }
+            return text;
+        }
+        case Problem::CallOutsideNrau:
+        case Problem::RegionOfOtherCountry: {
+            const std::string call = callForCountry(value(kColWorkedCall));
+            const Country* country = countries_ ? countries_->countryOf(call).country : nullptr;
+            const std::string countryName(country ? spokenName(country->name) : "?");
+            if (finding.problem == Problem::CallOutsideNrau) {
+                return call + " is in " + countryName + ": QSOs outside the NRAU countries score 0";
+            }
+            const std::string code = value(kColRcvdRegion);
+            return "Region " + code + " is a code of " +
+                   std::string(nrauCountryName(countryOfRegion(code))) + ", but " + call +
+                   " is in " + countryName;
         }
         case Problem::FrequencyWithoutCall:
             return "No callsign: this row is neither written to the log file nor counted in the "
@@ -412,12 +544,11 @@ std::string CellRules::describe(const Finding& finding, const LogSheet& sheet) c
             return "Frequency " + quoted(sheet.cell(kColFrequency, row)) +
                    " is not a whole number of kHz such as 3525: the score cannot be computed";
         case Problem::FrequencyOutsideBands:
-            return "Frequency " + value(kColFrequency) +
-                   " kHz is outside the 80 m (3500-4000 kHz) and 40 m (7000-7300 kHz) bands";
+            return "Frequency " + value(kColFrequency) + " kHz is outside the 80 m (" +
+                   rangeText(kBand80) + " kHz) and 40 m (" + rangeText(kBand40) + " kHz) bands";
         case Problem::FrequencyOutsideSegments:
             return "Frequency " + value(kColFrequency) + " kHz is outside the contest's " +
-                   (phone ? "SSB segments " + segmentList(kNrauPhoneSegments)
-                          : "CW segments " + segmentList(kNrauCwSegments)) +
+                   (phone ? "SSB segments " : "CW segments ") + segmentText(*contest_) +
                    ": the QSO scores no points";
         case Problem::TimeNotHhmm:
             return "Time " + quoted(value(kColTime)) + " is not a UTC time HHMM from 0000 to 2359";

@@ -2,11 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "contest_rules.h"
+#include "country_file.h"
 #include "log_check.h"
 #include "log_sheet.h"
 
@@ -22,6 +25,8 @@ struct RowFacts {
 };
 
 RowFacts readRowFacts(const LogSheet::Row& cells);
+// The time of a row as minutes of the day; -1 when it is no HHMM.
+int minutesOfRow(const LogSheet::Row& cells);
 
 // True when the row is a QSO line: it has a frequency and a callsign.
 bool isQsoRow(const LogSheet::Row& cells);
@@ -29,20 +34,33 @@ bool isQsoRow(const LogSheet::Row& cells);
 // The band a frequency counts on in the score, as one character of a dupe key.
 char bandOf(int kHz);
 
+// What a row's findings depend on in other rows, as the index hands it over.
+struct RowNeighbours {
+    const RowFacts* before = nullptr;  // the previous QSO row's facts, nullptr for the first QSO
+    int previous = -1;                 // that row
+    int firstOfGroup = -1;             // the first QSO of the row's dupe group
+    int firstOfRepeats = -1;           // the first QSO of its call and band in any period
+    int firstQso = -1;                 // the log's first QSO, which the contest's hours follow
+    int firstQsoMinutes = -1;
+};
+
 // What the rules take from the check's context, read once per whole check.
 class CellRules {
 public:
-    CellRules() = default;
+    CellRules();
     explicit CellRules(const CheckContext& context);
 
     bool phone() const { return phone_; }
     bool isMultiplier(std::string_view code) const;
+    const ContestRules& contest() const { return *contest_; }
 
-    // The findings of one row, in column order, appended to `out`. `before` is the previous QSO
-    // row's facts (nullptr for the first QSO), `previous` its row, and `firstOfGroup` the first
-    // QSO of the row's dupe group (or -1).
-    void collect(const LogSheet::Row& cells, int row, const RowFacts& own, const RowFacts* before,
-                 int previous, int firstOfGroup, std::vector<Finding>& out) const;
+    // True when a QSO at `minutes` lies more than the contest's duration after a first QSO at
+    // `firstMinutes` (a log may pass midnight).
+    bool isAfterContest(int minutes, int firstMinutes) const;
+
+    // The findings of one row, in column order, appended to `out`.
+    void collect(const LogSheet::Row& cells, int row, const RowFacts& own,
+                 const RowNeighbours& neighbours, std::vector<Finding>& out) const;
 
     // Returns the finding's text in plain words (code page 1252).
     std::string describe(const Finding& finding, const LogSheet& sheet) const;
@@ -52,7 +70,8 @@ private:
 
     std::string ownRegion_;
     bool phone_ = true;  // every mode but CW reads as phone
-    bool nrauSegments_ = false;
+    const ContestRules* contest_;
+    std::shared_ptr<const CountryFile> countries_;
     std::array<bool, std::size_t{26} * 26> multiplierCodes_{};
 };
 

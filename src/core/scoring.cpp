@@ -30,6 +30,12 @@ const std::array<const char*, 134> kNrauCodes = {
     "RR", "VR", "DO", "LM",
 };
 
+// The region codes that the NRAU-Baltic cross-checking robot (nraubaltic.eu, 2022) accepts and
+// the 134 codes lack: AG, BO, IN and MO, the Norwegian counties Agder, Buskerud, Innlandet and
+// More og Romsdal since the 2020 reform; SA, Satakunta of Finland (merged into "PM" in the region
+// list); VN of Sweden, the code of the rules' own example "59(9) 001 VN".
+const std::array<const char*, 6> kLaterNrauCodes = {"AG", "BO", "IN", "MO", "SA", "VN"};
+
 namespace {
 
 // Per-band tallies; sums wrap around as 32-bit numbers do instead of overflowing.
@@ -100,8 +106,11 @@ void buildMultTable(MultTable& table, std::string_view contestText) {
         std::copy(codes.begin(), codes.end(), table.codes.begin());
         table.pointsPerQso = points;
     };
-    if (contestText.find("NRAU") != std::string_view::npos) {
+    if (isNrauContest(contestText)) {
         write(kNrauCodes, kNrauPointsPerQso);
+        std::copy(kLaterNrauCodes.begin(), kLaterNrauCodes.end(),
+                  table.codes.begin() + kNrauCodes.size());
+        table.count += static_cast<std::int32_t>(kLaterNrauCodes.size());
     } else {
         write(kFinnishCodes, kFinnishPointsPerQso);
     }

@@ -6,12 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "contest_rules.h"
 #include "log_sheet.h"
 
 namespace kobalog {
 
 // Room in the multiplier table and the worked marks: one more than the longer code list.
-inline constexpr int kMultCapacity = 135;
+inline constexpr int kMultCapacity = 141;
 
 // The multiplier codes of the current contest family and the points of every QSO.
 struct MultTable {
@@ -26,19 +27,16 @@ using WorkedMarks = std::array<std::string, kMultCapacity>;
 // The Finnish region codes (18) and the NRAU codes (134), in list order.
 extern const std::array<const char*, 18> kFinnishCodes;
 extern const std::array<const char*, 134> kNrauCodes;
+// The codes the NRAU-Baltic organisers accept beyond those 134; the NRAU table lists them last.
+extern const std::array<const char*, 6> kLaterNrauCodes;
 
 // QSO points of every QSO in the two contest families.
 inline constexpr std::int32_t kFinnishPointsPerQso = 2;
 inline constexpr std::int32_t kNrauPointsPerQso = 2;
 
-// Rebuilds the table for a contest text: the NRAU list when "NRAU" occurs in it, else the Finnish
-// list. Entries beyond the new list keep what they held.
+// Rebuilds the table for a contest text: the NRAU list and its later codes when "NRAU" occurs in
+// it, else the Finnish list. Entries beyond the new list keep what they held.
 void buildMultTable(MultTable& table, std::string_view contestText);
-
-// The band a QSO counts on in the score: 40 m from 4000 kHz up, 80 m below.
-inline bool countsOn40Meters(std::int32_t kHz) {
-    return kHz >= 4000;
-}
 
 // Counts QSOs, points and multipliers per band and returns the fifteen lines of the score report.
 // A QSO is a row the Cabrillo log writes (a frequency and a worked callsign), so the claimed score

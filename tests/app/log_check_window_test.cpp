@@ -77,7 +77,7 @@ TEST_F(LogCheckWindowTest, FindingListTakesTheCursorToTheCellAndF8GoesToTheNext)
                            "3510-3560 and 7010-7040 kHz: the QSO scores no points",
                            "Region 'XY' is not in this contest's multiplier list: it scores no "
                            "multiplier",
-                           "Dupe: OH1AA already worked on 80 m (row 0)"}));
+                           "Dupe: OH1AA already worked on 80 m in this part (row 0)"}));
 
     press(Qt::Key_Down);
     press(Qt::Key_Return);

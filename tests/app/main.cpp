@@ -9,6 +9,8 @@
 int main(int argc, char** argv) {
     // Listing the tests runs this binary too, and without a display Qt would abort.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The window tests read no country file but the one a test names.
+    setenv("KOBALOG_COUNTRY_FILE", "", 1);
     if (!std::getenv("XDG_RUNTIME_DIR")) {
         const QString runtime = QDir::temp().filePath(QStringLiteral("kobalog-runtime"));
         QDir().mkpath(runtime);

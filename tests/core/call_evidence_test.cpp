@@ -22,7 +22,12 @@ const std::vector<Row> kThisYear = {
     Row{"", "3545", "0638", "599", "005", "PP", "OH6AB", "599", "015", "KE"},
 };
 
-const CheckContext kThisContest{"CW", "CCF-JOULU-SPRINT CW", "PP", "OH2XYZ", "2017-12-26"};
+const CheckContext kThisContest = [] {
+    CheckContext context{"CW", "CCF-JOULU-SPRINT CW", "PP"};
+    context.ownCall = "OH2XYZ";
+    context.date = "2017-12-26";
+    return context;
+}();
 
 LogSheet sheetOf(const std::vector<Row>& rows) {
     LogSheet sheet;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cabrillo.h"
+#include "check_test_support.h"
 #include "log_load.h"
 #include "text.h"
 #include "text_file.h"
@@ -17,7 +18,7 @@
 namespace kobalog {
 namespace {
 
-using Row = std::array<const char*, kColumnCount>;
+using Row = CheckRow;
 
 }  // namespace
 
@@ -36,26 +37,6 @@ const std::vector<Row> kCleanLog = {
 };
 
 const CheckContext kNrauCw{"CW", "NRAU CW", "PP"};
-
-LogSheet sheetOf(const std::vector<Row>& rows) {
-    LogSheet sheet;
-    sheet.setRowCount(static_cast<int>(rows.size()));
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        for (int column = 1; column < kColumnCount; ++column) {
-            sheet.setCell(column, static_cast<int>(row),
-                          rows[row][static_cast<std::size_t>(column)]);
-        }
-    }
-    return sheet;
-}
-
-std::multiset<Problem> problemsOf(const LogCheck& check, int row) {
-    std::multiset<Problem> problems;
-    for (const Finding& finding : check.findingsOf(row)) {
-        problems.insert(finding.problem);
-    }
-    return problems;
-}
 
 struct CellCase {
     const char* name;
@@ -252,7 +233,7 @@ TEST(LogCheck, TextsSayWhatIsWrongAndWhatIsExpected) {
             texts[finding.problem] = check.describe(finding, sheet);
         }
     }
-    EXPECT_EQ(texts[P::Dupe], "Dupe: OH1AA already worked on 80 m (row 0)");
+    EXPECT_EQ(texts[P::Dupe], "Dupe: OH1AA already worked on 80 m in this part (row 0)");
     EXPECT_EQ(texts[P::SentRegionNotOwn], "Sent region KE differs from your own region PP");
     EXPECT_EQ(texts[P::RcvdRegionNotInList],
               "Region 'XY' is not in this contest's multiplier list: it scores no multiplier");

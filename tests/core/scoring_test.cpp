@@ -43,16 +43,20 @@ TEST(ScoringTables, HoldTheFinnishAndNrauCodeLists) {
     EXPECT_EQ(finnish.codes[17], "VA");
 
     const MultTable nrau = tableFor("NRAU SSB ");
-    EXPECT_EQ(nrau.count, 134);
+    EXPECT_EQ(nrau.count, 140);
     EXPECT_EQ(nrau.pointsPerQso, 2);
     EXPECT_EQ(nrau.codes[0], "HM");
     EXPECT_EQ(nrau.codes[133], "LM");
     for (std::size_t i = 0; i < kFinnishCodes.size(); ++i) {
         EXPECT_EQ(nrau.codes[52 + i], kFinnishCodes[i]) << "entry " << 52 + i;
     }
+    // The codes the organisers accept since, after the 134 of the list.
+    for (std::size_t i = 0; i < kLaterNrauCodes.size(); ++i) {
+        EXPECT_EQ(nrau.codes[134 + i], kLaterNrauCodes[i]) << "entry " << 134 + i;
+    }
     // Every code two capital letters, none twice.
-    const std::set<std::string> distinct(nrau.codes.begin(), nrau.codes.begin() + 134);
-    EXPECT_EQ(distinct.size(), 134u);
+    const std::set<std::string> distinct(nrau.codes.begin(), nrau.codes.begin() + 140);
+    EXPECT_EQ(distinct.size(), 140u);
     for (const std::string& code : distinct) {
         EXPECT_TRUE(code.size() == 2 && std::isupper(static_cast<unsigned char>(code[0])) &&
                     std::isupper(static_cast<unsigned char>(code[1])))
@@ -61,8 +65,8 @@ TEST(ScoringTables, HoldTheFinnishAndNrauCodeLists) {
 }
 
 TEST(ScoringTables, ChooseTheListByNrauInTheContestText) {
-    EXPECT_EQ(tableFor("NRAU CW").count, 134);
-    EXPECT_EQ(tableFor("XNRAUX").count, 134);
+    EXPECT_EQ(tableFor("NRAU CW").count, 140);
+    EXPECT_EQ(tableFor("XNRAUX").count, 140);
     EXPECT_EQ(tableFor("nrau cw").count, 18);
     EXPECT_EQ(tableFor("").count, 18);
 
@@ -225,6 +229,13 @@ TEST(ScoringReport, CountsBandsPointsAndMultipliers) {
          {" 40m     3      2      6", " 80m     1      1      2", " All     4      3      8",
           "Total: 24", "KE LM ", "HM "},
          nullptr},
+        {"codes the NRAU organisers accept since, listed after the 134",
+         Table::kNrau,
+         "PP",
+         {{"3510", "VN"}, {"3520", "AG"}, {"3530", "HM"}, {"7010", "SA"}},
+         {" 40m     1      1      2", " 80m     3      3      6", " All     4      4      8",
+          "Total: 32", "SA ", "HM AG VN "},
+         nullptr},
         {"NRAU code outside the Finnish table",
          Table::kFinnish,
          "PP",
@@ -283,11 +294,11 @@ TEST(ScoringReport, EmptiesTheMarksFirstAndKeepsThoseSetBeforeAnError) {
     EXPECT_EQ(worked80[19], "YY");
     EXPECT_EQ(worked40[17], "");
 
-    // The NRAU table empties all of its 135 places.
+    // The NRAU table empties all of its 141 places.
     const MultTable nrau = tableFor("NRAU CW");
-    worked80[134] = "ZZ";
+    worked80[140] = "ZZ";
     computeScore(LogSheet{}, "PP", nrau, worked40, worked80);
-    EXPECT_EQ(worked80[134], "");
+    EXPECT_EQ(worked80[140], "");
 }
 
 TEST(ScoringReport, VisitsOnlyTheRowsOfTheSheet) {
@@ -337,7 +348,7 @@ TEST(ScoringReport, ScoresWithTheTableOfTheContestAsItStands) {
     };
     const Case cases[] = {
         {"VIITOSTEN-SYYSOTTELU-CW", 18, " All     3      1      6", "Total: 6"},
-        {"NRAU CW", 134, " All     3      2      6", "Total: 12"},  // HM is an NRAU code
+        {"NRAU CW", 140, " All     3      2      6", "Total: 12"},  // HM is an NRAU code
     };
     MultTable table;  // as at start: nothing built
     for (const Case& c : cases) {

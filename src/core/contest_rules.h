@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// What each contest of the contest list is: its family, bands, segments, hours, periods, dupe
+// rule and who may be worked. Scoring, the log check, the ADIF export and the Enter band rules
+// all read this one table.
+namespace kobalog {
+
+enum class ContestFamily : std::uint8_t {
+    Finnish,  // the Finnish club contests: the 18 Finnish region codes
+    Nrau,     // NRAU-Baltic: the region codes of the Nordic and Baltic countries
+};
+
+// How often the same station may be worked on one band.
+enum class DupeRule : std::uint8_t {
+    OncePerContest,
+    OncePerPart,    // the CW and SSB parts are separate contests, each a log of its own
+    OncePerPeriod,  // the contest is split into periods of `periodMinutes`
+};
+
+struct KhzRange {
+    int low;
+    int high;  // included
+};
+
+struct ContestRules {
+    ContestFamily family;
+    std::optional<int> listEntry;        // the position in the contest list, or none when typed
+    const char* adifContestId;           // ADIF's CONTEST_ID, or nullptr: the contest text
+    std::span<const KhzRange> segments;  // the only frequencies that score; empty: whole bands
+    int durationMinutes;                 // from the first QSO
+    int periodMinutes;                   // 0 without periods
+    DupeRule dupeRule;
+    // False when the contest's own rules were not found and the family's most lenient rule is
+    // assumed: a QSO that a stricter rule of the family forbids is then at most a warning.
+    bool rulesKnown;
+    bool nrauCountriesOnly;  // QSOs outside the NRAU countries score 0
+};
+
+// The bands of the contests, limits included, and the band a QSO counts on in the score.
+inline constexpr KhzRange kBand80 = {3500, 4000};
+inline constexpr KhzRange kBand40 = {7000, 7300};
+inline constexpr int kScoreBandLimit = 4000;  // 40 m from here up, 80 m below
+
+inline bool countsOn40Meters(std::int32_t kHz) {
+    return kHz >= kScoreBandLimit;
+}
+inline bool withinBands(std::int64_t kHz) {
+    return (kHz >= kBand80.low && kHz <= kBand80.high) ||
+           (kHz >= kBand40.low && kHz <= kBand40.high);
+}
+
+// The Enter rules' band frequencies: the default of each band, and the highest frequency an 80 m
+// QSO carries over to the next row.
+inline constexpr int kBand80Default = kBand80.low;
+inline constexpr int kBand40Default = kBand40.low;
+inline constexpr int kBand80CarryLimit = 3800;
+
+// Returns true when the contest text names an NRAU-Baltic contest: "NRAU" anywhere in it, exact.
+bool isNrauContest(std::string_view contestText);
+
+// Returns the rules of a contest text and mode ("CW" or "PH"): an entry of the contest list by
+// its text, else a typed text by its family.
+const ContestRules& contestRules(std::string_view contestText, std::string_view mode);
+
+// Returns "Kalakukko and Sainio": the contests of a family whose rules are known, named for a
+// warning that says which rule it assumes.
+std::string_view contestsWithKnownRules(ContestFamily family);
+
+// Returns true when the frequency lies in one of the contest's segments (or in a band when the
+// contest has none).
+bool withinSegments(const ContestRules& rules, std::int64_t kHz);
+
+// Returns the segments as "3510-3560 and 7010-7040 kHz".
+std::string segmentText(const ContestRules& rules);
+
+// The countries whose stations an NRAU-Baltic QSO may work, by the main prefix of their entry in
+// the country file: ES JW JX LA LY OH OH0 OJ0 OX OY OZ SM TF YL.
+bool isNrauCountry(std::string_view mainPrefix);
+
+// Returns the NRAU country a region code belongs to (by the main prefix of the country file:
+// "OH", "LA", "ES", "SM"), or an empty view when the code's country is not cited here.
+std::string_view countryOfRegion(std::string_view code);
+
+// Returns the NRAU country of a country file entry: the country that NRAU-Baltic counts it for
+// (Svalbard and Jan Mayen for Norway, Aland and Market Reef for Finland, the Faroes and Greenland
+// for Denmark), by main prefix.
+std::string_view nrauCountryOf(std::string_view mainPrefix);
+
+}  // namespace kobalog

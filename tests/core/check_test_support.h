@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <set>
+#include <vector>
+
+#include "log_check.h"
+#include "log_sheet.h"
+
+// Sheets written row by row and the findings of a row, for the tests of the log check.
+namespace kobalog {
+
+using CheckRow = std::array<const char*, kColumnCount>;
+
+inline LogSheet sheetOf(const std::vector<CheckRow>& rows) {
+    LogSheet sheet;
+    sheet.setRowCount(static_cast<int>(rows.size()));
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (int column = 1; column < kColumnCount; ++column) {
+            sheet.setCell(column, static_cast<int>(row),
+                          rows[row][static_cast<std::size_t>(column)]);
+        }
+    }
+    return sheet;
+}
+
+inline std::multiset<Problem> problemsOf(const LogCheck& check, int row) {
+    std::multiset<Problem> problems;
+    for (const Finding& finding : check.findingsOf(row)) {
+        problems.insert(finding.problem);
+    }
+    return problems;
+}
+
+}  // namespace kobalog
