@@ -23,6 +23,7 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -57,6 +58,9 @@ public:
     QString chooseFileToSave(QWidget*, const QString&) override { return {}; }
     QString chooseAdifFile(QWidget*, const QString&) override { return {}; }
     void showInformation(QWidget*, const QString&) override {}
+    std::optional<QString> askText(QWidget*, const QString&, const QString&) override {
+        return std::nullopt;
+    }
 };
 
 // A clock that stands still: the autosave never falls due in the middle of a measurement.

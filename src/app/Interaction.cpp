@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 
 #include "Cp1252.h"
@@ -82,4 +83,15 @@ QString DialogInteraction::chooseAdifFile(QWidget* parent, const QString& propos
 void DialogInteraction::showInformation(QWidget* parent, const QString& message) {
     QMessageBox box(QMessageBox::Information, kProgramTitle, message, QMessageBox::Ok, parent);
     box.exec();
+}
+
+std::optional<QString> DialogInteraction::askText(QWidget* parent, const QString& prompt,
+                                                  const QString& initial) {
+    bool accepted = false;
+    QString text =
+        QInputDialog::getText(parent, kProgramTitle, prompt, QLineEdit::Normal, initial, &accepted);
+    if (!accepted) {
+        return std::nullopt;
+    }
+    return text;
 }

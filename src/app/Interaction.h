@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -34,6 +35,11 @@ public:
 
     // Shows a message that needs no answer (information icon, OK).
     virtual void showInformation(QWidget* parent, const QString& message) = 0;
+
+    // Asks for a line of text with the given prompt, `initial` filled in; returns the text, or
+    // nothing when cancelled.
+    virtual std::optional<QString> askText(QWidget* parent, const QString& prompt,
+                                           const QString& initial) = 0;
 };
 
 // The real dialogs and message boxes.
@@ -46,6 +52,8 @@ public:
     QString chooseFileToSave(QWidget* parent, const QString& proposedName) override;
     QString chooseAdifFile(QWidget* parent, const QString& proposedFile) override;
     void showInformation(QWidget* parent, const QString& message) override;
+    std::optional<QString> askText(QWidget* parent, const QString& prompt,
+                                   const QString& initial) override;
 };
 
 // The title of every message box.

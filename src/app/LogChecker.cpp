@@ -35,6 +35,13 @@ LogChecker::LogChecker(LogSheetModel& model, ContextSource context, QObject* par
         check_.holdBackRowBeingTyped(model_.sheet(), -1);  // a new log: every row is checked
         checkAll();
     });
+    // Rows moved in or out are told while the sheet is still moving them; once the step is
+    // done, the rows from the move down are checked against the sheet as it stands.
+    connect(&model_, &LogSheetModel::changeShown, this, [this](const kobalog::SheetChange& change) {
+        if (change.movedCount != 0) {
+            checkRows(change.firstRow, change.lastRow);
+        }
+    });
     model_.setCheck(&check_);
     checkAll();
 }

@@ -37,15 +37,48 @@ QString LogSheetModel::columnTitle(int column) {
 }
 
 LogSheetModel::LogSheetModel(kobalog::LogSheet& sheet, QObject* parent)
-    : QAbstractTableModel(parent), sheet_(sheet), shownRows_(sheet.rowCount()) {}
+    : QAbstractTableModel(parent), sheet_(sheet), edits_(sheet), shownRows_(sheet.rowCount()) {
+    edits_.setListener([this](const kobalog::SheetChange& change) { showChange(change); });
+    edits_.setMoveListener([this](int at, int count, bool done) { showMove(at, count, done); });
+}
+
+void LogSheetModel::showMove(int at, int count, bool done) {
+    // Told as rows put in or taken out, the views keep the current cell and the selection on
+    // the rows they were on.
+    if (count > 0) {
+        if (!done) {
+            beginInsertRows({}, at, at + count - 1);
+        } else {
+            shownRows_ += count;
+            endInsertRows();
+        }
+        return;
+    }
+    const int last = std::min(at - count, shownRows_) - 1;
+    if (last < at) {
+        return;
+    }
+    if (!done) {
+        beginRemoveRows({}, at, last);
+    } else {
+        shownRows_ -= last - at + 1;
+        endRemoveRows();
+    }
+}
 
 void LogSheetModel::setCellText(int column, int row, std::string text) {
-    sheet_.setCell(column, row, std::move(text));
-    if (row < shownRows_) {
-        const QModelIndex changed = index(row, column);
-        emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
-    }
+    kobalog::Cursor cell{column, row};
+    edits_.apply(cell, [&](kobalog::LogSheet& sheet, kobalog::Cursor&) {
+        sheet.setCell(column, row, text);
+    });
+}
+
+void LogSheetModel::showChange(const kobalog::SheetChange& change) {
+    syncRowCount();
+    emitChanged(change.firstRow, change.lastRow, 0, kobalog::kColumnCount - 1,
+                {Qt::DisplayRole, Qt::EditRole});
     emit logChanged();
+    emit changeShown(change);
 }
 
 void LogSheetModel::refreshFindings(int first, int last) {
@@ -88,6 +121,7 @@ void LogSheetModel::refreshRowNumbers(int first, int last) {
 }
 
 void LogSheetModel::refreshAll() {
+    edits_.clear();
     beginResetModel();
     shownRows_ = sheet_.rowCount();
     endResetModel();
@@ -164,11 +198,10 @@ bool LogSheetModel::setData(const QModelIndex& index, const QVariant& value, int
     if (!cp1252::isRepresentable(text)) {
         return false;
     }
-    std::string bytes = cp1252::fromQt(text);
-    if (bytes == sheet_.cell(index.column(), index.row())) {
-        return true;
+    const std::string bytes = cp1252::fromQt(text);
+    if (bytes != sheet_.cell(index.column(), index.row())) {
+        edits_.typeCell({index.column(), index.row()}, index.column(), index.row(), bytes);
     }
-    setCellText(index.column(), index.row(), std::move(bytes));
     return true;
 }
 

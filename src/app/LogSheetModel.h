@@ -5,9 +5,11 @@
 
 #include "log_check.h"
 #include "log_sheet.h"
+#include "sheet_edit.h"
 
-// The log sheet as a Qt table model over the core's cell store. The core rules change the sheet
-// directly; `refreshRows` then tells the views what changed, so a key costs the same on any size.
+// The log sheet as a Qt table model over the core's cell store. Every change goes through the
+// sheet's edits, which record it for undo and say which rows it touched; the model tells the
+// views just those rows, so a key costs the same on any size of log.
 class LogSheetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -26,17 +28,21 @@ public:
     void refreshFindings(int first, int last);
 
     kobalog::LogSheet& sheet() { return sheet_; }
+    // The one way to change the sheet: each change is a step of the undo history and shows here.
+    kobalog::SheetEdits& edits() { return edits_; }
 
-    // Writes one cell and tells the views.
+    // Writes one cell as one step of the undo history.
     void setCellText(int column, int row, std::string text);
 
-    // Tells the views that the row count may have changed and rows first..last may hold new text.
+    // Tells the views that the row count may have changed and rows first..last may hold new
+    // text, after the sheet was written directly.
     void refreshRows(int first, int last);
 
     // Tells the views that the row numbers of rows first..last (column 0) may have changed.
     void refreshRowNumbers(int first, int last);
 
-    // Tells the views that everything may have changed (after a load or "New").
+    // Tells the views that everything may have changed (after a load or "New"), and starts a
+    // fresh undo history: the log on the sheet is another one.
     void refreshAll();
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -49,8 +55,12 @@ public:
 signals:
     // Emitted whenever a cell or the row count changed.
     void logChanged();
+    // Emitted after the views were told of a change made through edits().
+    void changeShown(const kobalog::SheetChange& change);
 
 private:
+    void showChange(const kobalog::SheetChange& change);
+    void showMove(int at, int count, bool done);
     void syncRowCount();
     // Tells the views that the given columns of the shown rows first..last changed in `roles`.
     void emitChanged(int first, int last, int firstColumn, int lastColumn, const QList<int>& roles);
@@ -58,6 +68,7 @@ private:
     QVariant findingData(const QModelIndex& index, int role) const;
 
     kobalog::LogSheet& sheet_;
+    kobalog::SheetEdits edits_;
     const kobalog::LogCheck* check_ = nullptr;
     int shownRows_;
 };

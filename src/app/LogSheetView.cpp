@@ -27,6 +27,7 @@ QWidget* LogSheetDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     });
     view_->editor_ = editor;
     view_->editorIndex_ = cellIndex;
+    emit view_->cellOpened();
     return editor;
 }
 
@@ -126,6 +127,9 @@ bool LogSheetView::handleKey(QKeyEvent* event, bool fromEditor) {
         keyDownHandler(key);
     }
     if (key == 0) {
+        return true;
+    }
+    if (fromEditor && openCellCommandHandler && openCellCommandHandler(event)) {
         return true;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {

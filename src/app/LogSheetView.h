@@ -45,6 +45,10 @@ public:
     // discards it.
     std::function<void(QChar& character)> keyPressHandler;
 
+    // Keys typed into an open cell that the sheet's own commands take (undo, paste) before the
+    // cell does; returns true when it used the key up.
+    std::function<bool(QKeyEvent* event)> openCellCommandHandler;
+
     // The open cell editor, or null.
     QLineEdit* openEditor() const { return editor_.data(); }
 
@@ -55,6 +59,10 @@ public:
 
     // Handles a key for the grid; returns true when it was used up.
     bool handleKey(QKeyEvent* event, bool fromEditor);
+
+signals:
+    // A cell editor was opened, so whatever is typed next is a new edit.
+    void cellOpened();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -29,6 +29,7 @@
 #include "LogCheckPanel.h"
 #include "LogChecker.h"
 #include "LogSheetModel.h"
+#include "SheetEditor.h"
 #include "TForm2.h"
 #include "TypedKey.h"
 #include "contests.h"
@@ -109,6 +110,8 @@ void TForm1::setupControls() {
 
     sheetModel_ = new LogSheetModel(sheet_, this);
     SG1->setModel(sheetModel_);
+    sheetEditor_ = new SheetEditor(*sheetModel_, SG1, interaction_, this);
+    menuBar()->insertMenu(Setup1->menuAction(), sheetEditor_->editMenu());
     QHeaderView* header = SG1->horizontalHeader();
     header->setObjectName(QStringLiteral("HeaderControl1"));
     header->setSectionsClickable(false);
@@ -405,17 +408,9 @@ void TForm1::SG1KeyDown(int& key) {
     kobalog::Cursor cursor = currentCell();
     const int row = cursor.row;
     guard([&] {
-        // What the rule did before an error stays and is shown, the cursor included.
-        struct ShowResult {
-            TForm1& form;
-            const kobalog::Cursor& cursor;
-            int row;
-            ~ShowResult() {
-                form.sheetModel_->refreshRows(row - 1, row + 1);
-                form.showCursor(cursor);
-            }
-        } showResult{*this, cursor, row};
-        kobalog::applyEnter(sheet_, cursor, settings);
+        sheetModel_->edits().apply(cursor, [&](kobalog::LogSheet& sheet, kobalog::Cursor& at) {
+            kobalog::applyEnter(sheet, at, settings);
+        });
     });
     if (currentCell().row == row + 1) {
         logChecker_->rowOpenedByEnter(row + 1);
@@ -552,17 +547,11 @@ bool TForm1::MsgEditKeyPress(QKeyEvent* event) {
 void TForm1::AddLoggedQso(const std::string& call, const std::string& number,
                           const std::string& region) {
     const kobalog::LoggedQso qso{call, number, region, bytes(TimeEdit->text())};
-    const kobalog::LoggedQsoPlace place = kobalog::loggedQsoPlace(sheet_);
-    struct Refresh {
-        LogSheetModel& model;
-        const kobalog::LoggedQsoPlace& place;
-        ~Refresh() {
-            // Rows that moved down all show new text.
-            model.refreshRows(place.row,
-                              place.movesRowsDown ? model.sheet().rowCount() - 1 : place.row);
-        }
-    } refresh{*sheetModel_, place};
-    kobalog::addLoggedQso(sheet_, qso, entrySettings());
+    const kobalog::EntrySettings settings = entrySettings();
+    kobalog::Cursor cursor = currentCell();
+    sheetModel_->edits().apply(cursor, [&](kobalog::LogSheet& sheet, kobalog::Cursor&) {
+        kobalog::addLoggedQso(sheet, qso, settings);
+    });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -31,6 +31,7 @@ class LogCheckPanel;
 class CountryFileLoader;
 class LogChecker;
 class LogSheetModel;
+class SheetEditor;
 class TForm2;
 
 // The main window. Its controls hold the program's data; each handler reads the controls, calls
@@ -135,6 +136,7 @@ private:
     kobalog::TextFileWriter fileWriter_;
     kobalog::LogSheet sheet_;
     LogSheetModel* sheetModel_ = nullptr;
+    SheetEditor* sheetEditor_ = nullptr;
     LinesModel* cabrilloLines_ = nullptr;
     LogChecker* logChecker_ = nullptr;
     CountryFileLoader* countryFiles_ = nullptr;

@@ -14,7 +14,11 @@ constexpr const char* kGridIndexError = "Grid index out of range";
 }  // namespace
 
 void LogSheet::setRowCount(int count) {
-    rowCount_ = std::max(count, 1);
+    count = std::max(count, 1);
+    if (journal_ != nullptr && count != rowCount_) {
+        journal_->rowCountWillChange();
+    }
+    rowCount_ = count;
 }
 
 std::string_view LogSheet::cell(int column, int row) const {
@@ -36,6 +40,9 @@ void LogSheet::setCell(int column, int row, std::string_view text) {
     if (column < 0 || column >= kColumnCount || row < 0) {
         throw Error(kGridIndexError);
     }
+    if (journal_ != nullptr) {
+        journal_->cellWillChange(column, row);
+    }
     if (row >= storedRowCount()) {
         // Growing the store moves the rows, and with them a cell the text may be a view of.
         const std::string copy(text);
@@ -44,6 +51,32 @@ void LogSheet::setCell(int column, int row, std::string_view text) {
         return;
     }
     rows_[static_cast<std::size_t>(row)].set(static_cast<std::size_t>(column), text);
+}
+
+void LogSheet::insertStoredRows(int at, std::vector<Row> rows) {
+    if (at >= storedRowCount()) {
+        // Nothing to move down; rows of empty cells need no room in the store.
+        const auto written = std::find_if(rows.rbegin(), rows.rend(),
+                                          [](const Row& row) { return !(row == Row()); });
+        if (written == rows.rend()) {
+            return;
+        }
+        rows.erase(written.base(), rows.end());
+        rows_.resize(static_cast<std::size_t>(at));
+    }
+    rows_.insert(rows_.begin() + at, std::make_move_iterator(rows.begin()),
+                 std::make_move_iterator(rows.end()));
+}
+
+std::vector<LogSheet::Row> LogSheet::removeStoredRows(int at, int count) {
+    std::vector<Row> removed(static_cast<std::size_t>(count));
+    const int stored = std::clamp(storedRowCount() - at, 0, count);
+    if (stored > 0) {
+        const auto first = rows_.begin() + at;
+        std::move(first, first + stored, removed.begin());
+        rows_.erase(first, first + stored);
+    }
+    return removed;
 }
 
 void setCurrentCell(const LogSheet& sheet, Cursor& cursor, int column, int row) {

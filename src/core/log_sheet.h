@@ -23,6 +23,19 @@ enum Column : int {
     kColRcvdRegion,  // "RMSG"
 };
 
+// Hears of every change to a sheet before it is made, so that an edit can be recorded as it
+// happens: the rules that write the sheet need not say which cells they touch.
+class SheetJournal {
+public:
+    // The cell (column, row) is about to be written.
+    virtual void cellWillChange(int column, int row) = 0;
+    // The row count is about to change.
+    virtual void rowCountWillChange() = 0;
+
+protected:
+    ~SheetJournal() = default;
+};
+
 // The log: ten columns of text cells and a row count of at least 1. Cells are stored apart from
 // the row count, so cells at and beyond it are kept and show again when the row count grows.
 class LogSheet {
@@ -48,9 +61,20 @@ public:
     // stays as it is.
     void replaceStoredRows(std::vector<Row> rows) { rows_ = std::move(rows); }
 
+    // Puts `rows` in at row `at`, moving the stored rows from there down; the row count stays.
+    void insertStoredRows(int at, std::vector<Row> rows);
+    // Takes `count` rows out from row `at` on, moving the stored rows below up; returns them,
+    // rows never stored as empty rows. The row count stays.
+    std::vector<Row> removeStoredRows(int at, int count);
+
+    // Tells `journal` of every later cell write and row count change (null: of none). Row
+    // insertion and removal are not told: whoever moves rows records that move itself.
+    void setJournal(SheetJournal* journal) { journal_ = journal; }
+
 private:
     std::vector<Row> rows_;
     int rowCount_ = 1;
+    SheetJournal* journal_ = nullptr;
 };
 
 // The current cell of the sheet. Column 0 is fixed and never current.

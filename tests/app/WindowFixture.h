@@ -49,6 +49,8 @@ public:
     std::deque<QString> adifAnswers;
     QStringList adifProposals;
     QStringList informations;
+    QStringList prompts;
+    std::deque<QString> textAnswers;
 
     void showError(QWidget*, const QString& message) override { errors << message; }
     bool askYesNo(QWidget*, const QString& question) override {
@@ -77,6 +79,15 @@ public:
         return pop(adifAnswers);
     }
     void showInformation(QWidget*, const QString& message) override { informations << message; }
+    std::optional<QString> askText(QWidget*, const QString& prompt, const QString&) override {
+        prompts << prompt;
+        if (textAnswers.empty()) {
+            return std::nullopt;
+        }
+        QString answer = textAnswers.front();
+        textAnswers.pop_front();
+        return answer;
+    }
 
 private:
     static QString pop(std::deque<QString>& answers) {
