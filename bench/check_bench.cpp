@@ -4,10 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "call_evidence.h"
 #include "contests.h"
 #include "country_file.h"
 #include "generated_logs.h"
@@ -44,20 +47,54 @@ kobalog::LogSheet generatedSheet(int qsos) {
     return sheet;
 }
 
-void checkWholeLog(benchmark::State& state) {
+// MASTER.SCP as installed (when it is) and 1,000 earlier logs of 300 generated QSOs each.
+std::shared_ptr<const kobalog::CallEvidence> loadedEvidence() {
+    static const auto evidence = [] {
+        auto loaded = std::make_shared<kobalog::CallEvidence>();
+        std::ifstream file("/usr/share/hamradio-files/MASTER.SCP", std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)),
+                                std::istreambuf_iterator<char>());
+        loaded->masterScp = std::make_shared<kobalog::KnownCalls>(kobalog::readMasterScp(bytes));
+        std::vector<kobalog::HistoryLog> logs;
+        for (int log = 0; log < 1000; ++log) {
+            const std::string date = std::to_string(1000 + log) + "-12-26";
+            kobalog::HistoryLog& earlier = logs.emplace_back();
+            earlier.key = kobalog::logKey("OH6BENCH", checkContext().contest, date);
+            earlier.date = date;
+            for (int qso = 0; qso < 300; ++qso) {
+                const kobalog::bench::SheetRow cells =
+                    kobalog::bench::generatedQso(log * 97 % 10000 + qso);
+                earlier.calls.push_back(
+                    {cells[kobalog::kColWorkedCall], cells[kobalog::kColRcvdRegion]});
+            }
+        }
+        loaded->history = std::make_shared<kobalog::CallHistory>(std::move(logs));
+        return loaded;
+    }();
+    return evidence;
+}
+
+void checkWholeLog(benchmark::State& state, bool withEvidence) {
     const kobalog::LogSheet sheet = generatedSheet(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         kobalog::LogCheck check;
+        if (withEvidence) {
+            check.setCallEvidence(loadedEvidence());
+        }
         check.checkAll(sheet, checkContext());
         benchmark::DoNotOptimize(check.errorCount());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// A callsign typed into the row in the middle of the log, key by key, and taken back.
-void recheckTypedCell(benchmark::State& state) {
+// A callsign typed into the row in the middle of the log, key by key, and taken back; with
+// `withEvidence`, the known calls and the earlier logs are checked against too.
+void recheckTypedCell(benchmark::State& state, bool withEvidence) {
     kobalog::LogSheet sheet = generatedSheet(static_cast<int>(state.range(0)));
     kobalog::LogCheck check;
+    if (withEvidence) {
+        check.setCallEvidence(loadedEvidence());
+    }
     check.checkAll(sheet, checkContext());
     const int row = sheet.rowCount() / 2;
     const std::string call(sheet.cell(kobalog::kColWorkedCall, row));
@@ -90,11 +127,19 @@ int main(int argc, char** argv) {
     }
     kobalog::bench::keepFreedMemory();
     for (int size : kSizes) {
-        benchmark::RegisterBenchmark("check_whole_log", checkWholeLog)
+        benchmark::RegisterBenchmark("check_whole_log", checkWholeLog, false)
             ->Arg(size)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
-        benchmark::RegisterBenchmark("recheck_typed_cell", recheckTypedCell)
+        benchmark::RegisterBenchmark("check_whole_log_with_history", checkWholeLog, true)
+            ->Arg(size)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark("recheck_typed_cell", recheckTypedCell, false)
+            ->Arg(size)
+            ->Unit(benchmark::kMicrosecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark("recheck_typed_cell_with_history", recheckTypedCell, true)
             ->Arg(size)
             ->Unit(benchmark::kMicrosecond)
             ->UseRealTime();
@@ -112,6 +157,8 @@ int main(int argc, char** argv) {
              12.0},
             {"Callsign typed into a cell, 100000 / 100 rows", "recheck_typed_cell/100000",
              "recheck_typed_cell/100", 1.5},
+            {"The same with earlier logs and MASTER.SCP, 100000 / 100 rows",
+             "recheck_typed_cell_with_history/100000", "recheck_typed_cell_with_history/100", 1.5},
         });
     std::printf("%d figure(s) missed the target\n", misses);
     benchmark::Shutdown();

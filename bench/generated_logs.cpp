@@ -80,17 +80,18 @@ SheetRow shownSheetRow(int row) {
     return cells;
 }
 
-void writeGeneratedLog(const std::string& path, int qsoCount) {
+void writeGeneratedLog(const std::string& path, int qsoCount, int firstQso,
+                       const std::string& date) {
     LogSheet sheet;
     sheet.setRowCount(qsoCount + 1);
     for (int row = 0; row < qsoCount; ++row) {
-        SheetRow cells = generatedQso(row);
+        SheetRow cells = generatedQso(firstQso + row);
         for (int column = kColFrequency; column < kColumnCount; ++column) {
             sheet.setCell(column, row, std::move(cells[static_cast<std::size_t>(column)]));
         }
     }
     const StationData station = generatedStation();
-    const QsoLineContext context{kContests[0].mode, "2017-09-17", station.callsign};
+    const QsoLineContext context{kContests[0].mode, date, station.callsign};
     writeTextFile(path, buildCabrilloLog(station, context, sheet).lines);
 }
 

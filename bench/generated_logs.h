@@ -18,9 +18,10 @@ SheetRow generatedQso(int index);
 // QSO's cells, and in column 0 the start row numbers "1" to "5" the window writes at start.
 SheetRow shownSheetRow(int row);
 
-// Writes a Cabrillo log of `qsoCount` generated QSOs to `path` with the core's builder and
-// writer, as "Save As..." does.
-void writeGeneratedLog(const std::string& path, int qsoCount);
+// Writes a Cabrillo log of `qsoCount` generated QSOs, from QSO number `firstQso` on, to `path`
+// with the core's builder and writer, as "Save As..." does.
+void writeGeneratedLog(const std::string& path, int qsoCount, int firstQso = 0,
+                       const std::string& date = "2017-09-17");
 
 // A new folder under the system's temporary folder, removed with everything in it at the end.
 class ScratchFolder {

@@ -175,7 +175,8 @@ void LogCheckPanel::showEvent(QShowEvent* event) {
 
 void LogCheckPanel::updateCounts() {
     const QString text = QString::fromStdString(
-        kobalog::findingCountsText(checker_.check().errorCount(), checker_.check().warningCount()));
+        kobalog::findingCountsText(checker_.check().errorCount(), checker_.check().warningCount(),
+                                   checker_.check().hintCount()));
     if (statusPanel_->text() != text) {
         statusPanel_->setText(text);
         statusPanel_->setAccessibleDescription(text);

@@ -60,6 +60,11 @@ void LogChecker::flush() {
     }
 }
 
+void LogChecker::setCallEvidence(std::shared_ptr<const kobalog::CallEvidence> evidence) {
+    check_.setCallEvidence(std::move(evidence));
+    checkAll();
+}
+
 void LogChecker::rowOpenedByEnter(int row) {
     holdBack(row);
 }

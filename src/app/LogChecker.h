@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "log_check.h"
 
@@ -28,6 +29,8 @@ public:
     void contextMayHaveChanged();
     // Runs a pending re-check at once.
     void flush();
+    // Checks the calls against known calls and earlier logs from now on: the whole sheet anew.
+    void setCallEvidence(std::shared_ptr<const kobalog::CallEvidence> evidence);
 
     // Enter has opened `row` and the cursor is on it: a row being typed is not yet an error, so
     // its findings wait until the cursor leaves it or the log is saved.

@@ -16,9 +16,11 @@ const std::array<const char*, kobalog::kColumnCount> kHeaderTexts = {
 // palettes; the delegate adds a frame, so colour is never the only sign.
 QColor findingTint(kobalog::Severity severity) {
     const QColor base = QApplication::palette().color(QPalette::Base);
-    const QColor hue =
-        severity == kobalog::Severity::Error ? QColor(220, 40, 40) : QColor(230, 170, 0);
-    constexpr double kShare = 0.35;
+    const QColor hue = severity == kobalog::Severity::Error     ? QColor(220, 40, 40)
+                       : severity == kobalog::Severity::Warning ? QColor(230, 170, 0)
+                                                                : QColor(60, 130, 220);
+    // A hint is the mildest: a fainter tint.
+    const double kShare = severity == kobalog::Severity::Hint ? 0.2 : 0.35;
     return QColor::fromRgbF(
         static_cast<float>(base.redF() * (1 - kShare) + hue.redF() * kShare),
         static_cast<float>(base.greenF() * (1 - kShare) + hue.greenF() * kShare),
@@ -174,7 +176,9 @@ QVariant LogSheetModel::findingData(const QModelIndex& index, int role) const {
         case Qt::BackgroundRole:
             return findingTint(*severity);
         case kFindingSeverityRole:
-            return *severity == kobalog::Severity::Error ? 2 : 1;
+            return *severity == kobalog::Severity::Error     ? 2
+                   : *severity == kobalog::Severity::Warning ? 1
+                                                             : 3;
         default:
             break;
     }

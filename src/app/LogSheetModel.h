@@ -13,7 +13,8 @@
 class LogSheetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // The worst finding of a cell: 0 none, 1 a warning, 2 an error (for the cell's frame).
+    // The worst finding of a cell: 0 none, 1 a warning, 2 an error, 3 a hint (for the cell's
+    // frame).
     static constexpr int kFindingSeverityRole = Qt::UserRole + 1;
 
     explicit LogSheetModel(kobalog::LogSheet& sheet, QObject* parent = nullptr);

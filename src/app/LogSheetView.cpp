@@ -53,6 +53,15 @@ void LogSheetDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     }
     const bool error = severity == 2;
     const QColor ink = option.palette.color(QPalette::Text);
+    if (severity == 3) {
+        // A hint: a dashed line under the text, no frame.
+        painter->save();
+        painter->setPen(QPen(ink, 1, Qt::DashLine));
+        const QRect r = option.rect.adjusted(2, 0, -2, -2);
+        painter->drawLine(r.bottomLeft(), r.bottomRight());
+        painter->restore();
+        return;
+    }
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
     QPen pen(ink, error ? 2 : 1, error ? Qt::SolidLine : Qt::DotLine);

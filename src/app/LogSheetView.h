@@ -21,7 +21,7 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
     // Draws the cell, framed when the log check marks it: solid with a corner mark for an
-    // error, dotted for a warning.
+    // error, dotted for a warning; a hint is underlined with dashes.
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 

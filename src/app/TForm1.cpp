@@ -17,6 +17,8 @@
 #include "Application.h"
 #include "Autosave.h"
 #include "BackupNotice.h"
+#include "CallHistoryLoader.h"
+#include "CallSuggestions.h"
 #include "CountryFileLoader.h"
 #include "Cp1252.h"
 #include "FixedPitchFont.h"
@@ -168,9 +170,12 @@ void TForm1::wireLogCheck() {
     logChecker_ = new LogChecker(
         *sheetModel_,
         [this] {
-            return kobalog::CheckContext{
-                bytes(ModeLabel->text()), bytes(ContestComboBox->currentText()),
-                kobalog::regionCode(bytes(MSGBox1->currentText())), countryFiles_->countries()};
+            return kobalog::CheckContext{bytes(ModeLabel->text()),
+                                         bytes(ContestComboBox->currentText()),
+                                         kobalog::regionCode(bytes(MSGBox1->currentText())),
+                                         countryFiles_->countries(),
+                                         bytes(CallsignEdit->text()),
+                                         bytes(DateEdit->text())};
         },
         this);
     connect(countryFiles_, &CountryFileLoader::loaded, logChecker_,
@@ -182,6 +187,14 @@ void TForm1::wireLogCheck() {
     }
     connect(SG1->selectionModel(), &QItemSelectionModel::currentRowChanged, logChecker_,
             [this](const QModelIndex& current) { logChecker_->cursorOnRow(current.row()); });
+    connect(CallsignEdit, &QLineEdit::textChanged, logChecker_, &LogChecker::contextMayHaveChanged);
+    connect(DateTimePicker, &QDateEdit::dateChanged, logChecker_,
+            &LogChecker::contextMayHaveChanged);
+    callHistory_ = new CallHistoryLoader(CallHistoryLoader::defaultMasterScpPath(), this);
+    connect(callHistory_, &CallHistoryLoader::evidenceChanged, logChecker_,
+            [this] { logChecker_->setCallEvidence(callHistory_->evidence()); });
+    new CallSuggestions(*callHistory_, *logChecker_, CallEdit, MsgEdit, SG1, this);
+    callHistory_->refresh();
     logCheckPanel_ = new LogCheckPanel(*logChecker_, SG1, this);
     addDockWidget(Qt::BottomDockWidgetArea, logCheckPanel_);
     logCheckPanel_->hide();
@@ -421,6 +434,7 @@ void TForm1::mnNewClick() {
     kobalog::Cursor cursor = currentCell();
     SG1->closeOpenCell();
     kobalog::clearLog(sheet_, cursor);
+    callHistory_->setSheetFile({});
     sheetModel_->refreshAll();
     SG1->setCurrentIndex(sheetModel_->index(cursor.row, cursor.column));
 }
@@ -630,6 +644,7 @@ void TForm1::loadAfterKeepingTheSheet(const QString& fileName) {
     // Read first: a file that cannot be opened, or is no log, replaces nothing and keeps nothing.
     std::vector<std::string> lines = readLogFile(fileName);
     if (keepSheetInHistory()) {
+        callHistory_->setSheetFile(fileName);
         applyLog(std::move(lines));
     }
 }
@@ -648,7 +663,9 @@ void TForm1::Save1Click() {
 }
 
 void TForm1::LoadLog(const QString& fileName) {
-    applyLog(readLogFile(fileName));
+    std::vector<std::string> lines = readLogFile(fileName);
+    callHistory_->setSheetFile(fileName);
+    applyLog(std::move(lines));
 }
 
 std::vector<std::string> TForm1::readLogFile(const QString& fileName) const {

@@ -21,6 +21,7 @@
 
 class AccessibleLabel;
 class BackupNotice;
+class CallHistoryLoader;
 class HistoryKeeper;
 class AdifExport;
 class Autosave;
@@ -59,6 +60,7 @@ public:
     LogChecker& logChecker() { return *logChecker_; }
     CountryFileLoader& countryFiles() { return *countryFiles_; }
     LogCheckPanel& logCheckPanel() { return *logCheckPanel_; }
+    CallHistoryLoader& callHistory() { return *callHistory_; }
     AccessibleLabel* statusPanel(int index) const;
     BackupNotice& backupNotice() { return *backupNotice_; }
     // Every file the window writes goes through this writer; tests give it a full disk.
@@ -139,6 +141,7 @@ private:
     LogChecker* logChecker_ = nullptr;
     CountryFileLoader* countryFiles_ = nullptr;
     LogCheckPanel* logCheckPanel_ = nullptr;
+    CallHistoryLoader* callHistory_ = nullptr;
     std::array<AccessibleLabel*, 4> statusPanels_{};
     BackupNotice* backupNotice_ = nullptr;
     Autosave* autosave_ = nullptr;

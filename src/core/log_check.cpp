@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "call_evidence.h"
 #include "contest_rules.h"
 
 #include "log_check_index.h"
@@ -13,6 +14,10 @@ namespace kobalog {
 namespace {
 
 const std::vector<Finding> kNoFindings;
+
+int& counterOf(Severity severity, int& errors, int& warnings, int& hints) {
+    return severity == Severity::Error ? errors : severity == Severity::Warning ? warnings : hints;
+}
 
 // A row as Enter opens it: the carried frequency, or nothing, and no other cell typed.
 bool isOpenedRow(const LogSheet& sheet, int row) {
@@ -30,6 +35,8 @@ bool isOpenedRow(const LogSheet& sheet, int row) {
 struct LogCheck::State {
     CheckIndex index;
     CellRules rules;
+    std::shared_ptr<const CallEvidence> evidence;
+    std::string sheetKey;  // the log on the sheet, never evidence for itself
 };
 
 LogCheck::LogCheck() : state_(std::make_unique<State>()) {}
@@ -40,10 +47,10 @@ LogCheck& LogCheck::operator=(LogCheck&&) noexcept = default;
 void LogCheck::storeFindings(int row, std::vector<Finding>& scratch) {
     auto& stored = findings_[static_cast<std::size_t>(row)];
     for (const Finding& finding : stored) {
-        (finding.severity() == Severity::Error ? errors_ : warnings_) -= 1;
+        counterOf(finding.severity(), errors_, warnings_, hints_) -= 1;
     }
     for (const Finding& finding : scratch) {
-        (finding.severity() == Severity::Error ? errors_ : warnings_) += 1;
+        counterOf(finding.severity(), errors_, warnings_, hints_) += 1;
     }
     stored.swap(scratch);
     state_->index.findingRows.set(row, !stored.empty());
@@ -53,6 +60,7 @@ void LogCheck::checkAll(const LogSheet& sheet, CheckContext context) {
     context_ = std::move(context);
     const int rows = sheet.rowCount();
     state_->rules = CellRules(context_);
+    state_->sheetKey = sheetLogKey(context_);
     const ContestRules& contest = state_->rules.contest();
     state_->index.reset(rows,
                         contest.dupeRule == DupeRule::OncePerPeriod ? contest.periodMinutes : 0,
@@ -61,6 +69,7 @@ void LogCheck::checkAll(const LogSheet& sheet, CheckContext context) {
     findings_.resize(static_cast<std::size_t>(rows));
     errors_ = 0;
     warnings_ = 0;
+    hints_ = 0;
     // One pass: a row's findings depend only on the rows before it, itself and the first QSO.
     FirstQso first{-1, -1};
     std::vector<int> ignored;
@@ -159,7 +168,7 @@ std::vector<Finding> LogCheck::findingsAt(int row, int column) const {
 std::optional<Severity> LogCheck::severityAt(int row, int column) const {
     std::optional<Severity> worst;
     for (const Finding& finding : findingsOf(row)) {
-        if (finding.column() == column && (!worst || finding.severity() == Severity::Error)) {
+        if (finding.column() == column && (!worst || isWorse(finding.severity(), *worst))) {
             worst = finding.severity();
         }
     }
@@ -258,9 +267,31 @@ void LogCheck::collect(const LogSheet& sheet, int row, FirstQso first,
     neighbours.firstQso = first.row;
     neighbours.firstQsoMinutes = first.minutes;
     state_->rules.collect(sheet.rowCells(row), row, index.factsOf(row), neighbours, out);
+    if (state_->evidence) {
+        const std::size_t ruleFindings = out.size();
+        collectEvidenceFindings(sheet.rowCells(row), row, *state_->evidence, state_->sheetKey, out);
+        // Each evidence finding goes after the rule findings of its column and those before.
+        for (std::size_t i = ruleFindings; i < out.size(); ++i) {
+            std::rotate(
+                std::upper_bound(
+                    out.begin(), out.begin() + static_cast<std::ptrdiff_t>(i), out[i],
+                    [](const Finding& a, const Finding& b) { return a.column() < b.column(); }),
+                out.begin() + static_cast<std::ptrdiff_t>(i),
+                out.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        }
+    }
+}
+
+void LogCheck::setCallEvidence(std::shared_ptr<const CallEvidence> evidence) {
+    state_->evidence = std::move(evidence);
 }
 
 std::string LogCheck::describe(const Finding& finding, const LogSheet& sheet) const {
+    if (isEvidenceProblem(finding.problem)) {
+        return state_->evidence
+                   ? describeEvidenceFinding(finding, sheet, *state_->evidence, state_->sheetKey)
+                   : std::string();
+    }
     return state_->rules.describe(finding, sheet);
 }
 

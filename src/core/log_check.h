@@ -16,6 +16,7 @@ namespace kobalog {
 enum class Severity : std::uint8_t {
     Warning,  // probably a typo
     Error,    // the organiser will reject or zero this QSO
+    Hint,     // worth a second look; the mildest
 };
 
 // What a finding is about; each kind belongs to one column and has one severity.
@@ -47,14 +48,20 @@ enum class Problem : std::uint8_t {
     CallOfNoCountry,       // no country of the country file has the call's prefix
     CallOutsideNrau,       // NRAU-Baltic scores only QSOs with the NRAU countries
     RegionOfOtherCountry,  // an NRAU code of another country than the call's
+    RcvdRegionChanged,     // not the region this call sent in the earlier logs
+    CallNearEarlierCall,   // unknown, and one edit away from a call of the earlier logs
 };
 
 Severity severityOf(Problem problem);
-// "Error" or "Warning": the word a finding's severity is shown with.
+// "Error", "Warning" or "Hint": the word a finding's severity is shown with.
 std::string_view severityName(Severity severity);
+// Returns true when `a` weighs more than `b`: an error more than a warning, a warning more
+// than a hint.
+bool isWorse(Severity a, Severity b);
 // The count of a log's findings as the status bar shows it: "Log clean", or such as
-// "1 error, 2 warnings".
-std::string findingCountsText(int errors, int warnings);
+// "1 error, 2 warnings"; hints, when there are any, are counted apart: "0 errors, 0 warnings,
+// 1 hint".
+std::string findingCountsText(int errors, int warnings, int hints = 0);
 // Returns the log sheet column a problem is shown in.
 int columnOf(Problem problem);
 
@@ -79,12 +86,16 @@ struct CheckContext {
     std::string ownRegion;  // the own region code
     // The country file; without it the check leaves out what needs a call's country.
     std::shared_ptr<const CountryFile> countries = nullptr;
+    std::string ownCall{};  // the station callsign and the contest date: with the contest,
+    std::string date{};     // they tell the log on the sheet from the earlier logs
     friend bool operator==(const CheckContext&, const CheckContext&) = default;
 };
 
 // Returns true when the text has the shape of an amateur callsign: a prefix with a digit, a
 // suffix of letters, and optional portable parts such as "/P", "/QRP" or "OH0/" before it.
 bool looksLikeCallsign(std::string_view call);
+
+struct CallEvidence;
 
 // The findings of a whole log sheet, kept up to date row by row.
 class LogCheck {
@@ -97,6 +108,10 @@ public:
     LogCheck& operator=(LogCheck&&) noexcept;
 
     const CheckContext& context() const { return context_; }
+
+    // Checks the calls against known calls and earlier logs too (or no longer, with nullptr),
+    // from the next checkAll on.
+    void setCallEvidence(std::shared_ptr<const CallEvidence> evidence);
 
     // Checks every row of the sheet anew with the given context.
     void checkAll(const LogSheet& sheet, CheckContext context);
@@ -124,6 +139,7 @@ public:
 
     int errorCount() const { return errors_; }
     int warningCount() const { return warnings_; }
+    int hintCount() const { return hints_; }
 
     // The first finding after (row, column) in reading order, wrapping around the end; with
     // `backward`, the last one before it. Nothing when the sheet is clean.
@@ -154,6 +170,7 @@ private:
     std::vector<std::vector<Finding>> findings_;  // per row
     int errors_ = 0;
     int warnings_ = 0;
+    int hints_ = 0;
     int rowBeingTyped_ = -1;
     std::unique_ptr<State> state_;  // the rows' index and the cell rules of the context
 };

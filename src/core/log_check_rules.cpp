@@ -216,22 +216,44 @@ Severity severityOf(Problem problem) {
         case Problem::RcvdReportNotOfMode:
         case Problem::SentSerialOutOfSequence:
         case Problem::SentRegionNotOwn:
+        case Problem::RcvdRegionChanged:
             return Severity::Warning;
+        case Problem::CallNearEarlierCall:
+            return Severity::Hint;
         default:
             return Severity::Error;
     }
 }
 
 std::string_view severityName(Severity severity) {
-    return severity == Severity::Error ? "Error" : "Warning";
+    switch (severity) {
+        case Severity::Error:
+            return "Error";
+        case Severity::Warning:
+            return "Warning";
+        case Severity::Hint:
+            break;
+    }
+    return "Hint";
 }
 
-std::string findingCountsText(int errors, int warnings) {
-    if (errors == 0 && warnings == 0) {
+bool isWorse(Severity a, Severity b) {
+    const auto weight = [](Severity s) {
+        return s == Severity::Error ? 2 : s == Severity::Warning ? 1 : 0;
+    };
+    return weight(a) > weight(b);
+}
+
+std::string findingCountsText(int errors, int warnings, int hints) {
+    if (errors == 0 && warnings == 0 && hints == 0) {
         return "Log clean";
     }
-    return std::to_string(errors) + (errors == 1 ? " error, " : " errors, ") +
-           std::to_string(warnings) + (warnings == 1 ? " warning" : " warnings");
+    std::string text = std::to_string(errors) + (errors == 1 ? " error, " : " errors, ") +
+                       std::to_string(warnings) + (warnings == 1 ? " warning" : " warnings");
+    if (hints > 0) {
+        text += ", " + std::to_string(hints) + (hints == 1 ? " hint" : " hints");
+    }
+    return text;
 }
 
 int columnOf(Problem problem) {
@@ -261,6 +283,7 @@ int columnOf(Problem problem) {
         case Problem::RepeatInOtherPeriod:
         case Problem::CallOfNoCountry:
         case Problem::CallOutsideNrau:
+        case Problem::CallNearEarlierCall:
             return kColWorkedCall;
         case Problem::RcvdReportNotOfMode:
             return kColRcvdReport;
@@ -270,6 +293,7 @@ int columnOf(Problem problem) {
         case Problem::RcvdRegionMissing:
         case Problem::RcvdRegionNotInList:
         case Problem::RegionOfOtherCountry:
+        case Problem::RcvdRegionChanged:
             return kColRcvdRegion;
     }
     return kColFrequency;
@@ -565,6 +589,9 @@ std::string CellRules::describe(const Finding& finding, const LogSheet& sheet) c
         case Problem::RcvdRegionNotInList:
             return "Region " + quoted(value(kColRcvdRegion)) +
                    " is not in this contest's multiplier list: it scores no multiplier";
+        case Problem::RcvdRegionChanged:
+        case Problem::CallNearEarlierCall:
+            break;  // told by the call evidence, which the log check holds
     }
     return {};
 }

@@ -1,0 +1,112 @@
+#include "CallSuggestions.h"
+
+#include <QAbstractItemDelegate>
+#include <QEvent>
+#include <QLineEdit>
+
+#include "CallHistoryLoader.h"
+#include "LogChecker.h"
+#include "LogSheetView.h"
+#include "call_evidence.h"
+#include "log_sheet.h"
+
+namespace {
+
+// Fewer letters match too many calls to be of use.
+constexpr int kFewestTypedLetters = 2;
+constexpr int kMostShownCalls = 12;
+
+}  // namespace
+
+PartialCallList::PartialCallList(QWidget* window) : QListWidget(window) {
+    setObjectName(QStringLiteral("PartialCallList"));
+    setAccessibleName(QStringLiteral("Known calls"));
+    setWindowFlags(Qt::ToolTip | Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    hide();
+}
+
+void PartialCallList::showBelow(QWidget* anchor, const QRect& area, const QStringList& calls) {
+    if (calls.isEmpty() || anchor == nullptr || !anchor->isVisible()) {
+        hide();
+        return;
+    }
+    clear();
+    addItems(calls);
+    const int rowHeight = sizeHintForRow(0);
+    const int width = std::max(area.width(), sizeHintForColumn(0) + 2 * frameWidth() + 8);
+    resize(width, rowHeight * static_cast<int>(calls.size()) + 2 * frameWidth());
+    move(anchor->mapToGlobal(area.bottomLeft() + QPoint(0, 1)));
+    show();
+}
+
+CallSuggestions::CallSuggestions(CallHistoryLoader& loader, const LogChecker& checker,
+                                 QLineEdit* callEdit, QLineEdit* exchangeEdit, LogSheetView* sheet,
+                                 QWidget* window)
+    : QObject(window),
+      loader_(loader),
+      checker_(checker),
+      callEdit_(callEdit),
+      exchangeEdit_(exchangeEdit),
+      sheet_(sheet),
+      list_(new PartialCallList(window)) {
+    connect(callEdit_, &QLineEdit::textChanged, this, &CallSuggestions::callEdited);
+    connect(&loader_, &CallHistoryLoader::evidenceChanged, this, &CallSuggestions::callEdited);
+    connect(sheet_->model(), &QAbstractItemModel::dataChanged, this,
+            &CallSuggestions::sheetCellChanged);
+    connect(sheet_->selectionModel(), &QItemSelectionModel::currentChanged, list_, &QWidget::hide);
+    for (QObject* watched : {static_cast<QObject*>(callEdit_), static_cast<QObject*>(sheet_),
+                             static_cast<QObject*>(window)}) {
+        watched->installEventFilter(this);
+    }
+}
+
+std::string CallSuggestions::sheetKey() const {
+    return kobalog::sheetLogKey(checker_.check().context());
+}
+
+void CallSuggestions::callEdited() {
+    const QString call = callEdit_->text().trimmed();
+    exchangeEdit_->setPlaceholderText(call.isEmpty() ? QString()
+                                                     : loader_.lastRegionOf(call, sheetKey()));
+    if (callEdit_->hasFocus()) {
+        list_->showBelow(callEdit_, callEdit_->rect(),
+                         call.size() < kFewestTypedLetters
+                             ? QStringList()
+                             : loader_.callsContaining(call, kMostShownCalls));
+    }
+}
+
+void CallSuggestions::sheetCellChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+    const QModelIndex current = sheet_->currentIndex();
+    const bool typedHere =
+        sheet_->openEditor() != nullptr && current.column() == kobalog::kColWorkedCall &&
+        topLeft.row() <= current.row() && current.row() <= bottomRight.row() &&
+        topLeft.column() <= current.column() && current.column() <= bottomRight.column();
+    if (!typedHere) {
+        return;
+    }
+    const QString call = current.data(Qt::EditRole).toString().trimmed();
+    list_->showBelow(sheet_->viewport(), sheet_->visualRect(current),
+                     call.size() < kFewestTypedLetters
+                         ? QStringList()
+                         : loader_.callsContaining(call, kMostShownCalls));
+}
+
+bool CallSuggestions::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::FocusOut:
+        case QEvent::WindowDeactivate:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+            list_->hide();
+            break;
+        default:
+            break;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QListWidget>
+#include <QObject>
+#include <QPointer>
+
+class CallHistoryLoader;
+class LogChecker;
+class LogSheetView;
+class QLineEdit;
+
+// A list of calls shown below the field being typed into. It never takes the focus nor a key:
+// the operator reads it and goes on typing.
+class PartialCallList : public QListWidget {
+    Q_OBJECT
+public:
+    explicit PartialCallList(QWidget* window);
+
+    // Shows the calls below `area` of `anchor` (in its coordinates), or hides the list when
+    // there are none.
+    void showBelow(QWidget* anchor, const QRect& area, const QStringList& calls);
+};
+
+// Offers the known and earlier calls that contain the typed letters, in the logging window's
+// callsign field and in the sheet's callsign cell, and shows the region a call last sent as the
+// grey placeholder of the exchange field. Only reads what the loader holds; changes no text.
+class CallSuggestions : public QObject {
+    Q_OBJECT
+public:
+    CallSuggestions(CallHistoryLoader& loader, const LogChecker& checker, QLineEdit* callEdit,
+                    QLineEdit* exchangeEdit, LogSheetView* sheet, QWidget* window);
+
+    // The list of calls, for tests and the accessibility tree.
+    PartialCallList* list() const { return list_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void callEdited();
+    void sheetCellChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    std::string sheetKey() const;
+
+    CallHistoryLoader& loader_;
+    const LogChecker& checker_;
+    QLineEdit* callEdit_;
+    QLineEdit* exchangeEdit_;
+    LogSheetView* sheet_;
+    PartialCallList* list_;
+};
