@@ -60,9 +60,13 @@ bool isEvidenceProblem(Problem problem) {
 
 void collectEvidenceFindings(const LogSheet::Row& cells, int row, const CallEvidence& evidence,
                              std::string_view sheetKey, std::vector<Finding>& out) {
+    // Without earlier logs (the sheet's own aside) there is nothing to compare with; asked
+    // before the call's form is built, which costs a string on every row.
+    if (!evidence.history || !evidence.history->hasLogsBesides(sheetKey)) {
+        return;
+    }
     const std::string call = knownCallForm(cells[kColWorkedCall]);
-    // Without earlier logs (the sheet's own aside) there is nothing to compare with.
-    if (call.empty() || !evidence.history || !evidence.history->hasLogsBesides(sheetKey)) {
+    if (call.empty()) {
         return;
     }
     if (!proposedCalls(evidence, call, sheetKey).empty()) {
