@@ -2,6 +2,7 @@
 // affect; after every step the findings must be those of a check of the whole sheet, and every
 // finding must have its text and lead on to the next.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -73,7 +74,7 @@ void expectSameAsWholeCheck(const LogCheck& incremental, const LogSheet& sheet) 
     LogCheck whole;
     whole.checkAll(sheet, incremental.context());
     for (int row = 0; row < sheet.rowCount(); ++row) {
-        FUZZ_CHECK(incremental.findingsOf(row) == whole.findingsOf(row));
+        FUZZ_CHECK(std::ranges::equal(incremental.findingsOf(row), whole.findingsOf(row)));
         for (const auto& finding : incremental.findingsOf(row)) {
             FUZZ_CHECK(finding.row == row);
             FUZZ_CHECK(!incremental.describe(finding, sheet).empty());

@@ -1,8 +1,10 @@
 #include "log_check.h"
 
 #include <algorithm>
+#include <array>
 
 #include "call_evidence.h"
+#include "call_history.h"
 #include "contest_rules.h"
 
 #include "log_check_index.h"
@@ -12,8 +14,6 @@
 namespace kobalog {
 
 namespace {
-
-const std::vector<Finding> kNoFindings;
 
 int& counterOf(Severity severity, int& errors, int& warnings, int& hints) {
     return severity == Severity::Error ? errors : severity == Severity::Warning ? warnings : hints;
@@ -37,6 +37,13 @@ struct LogCheck::State {
     CellRules rules;
     std::shared_ptr<const CallEvidence> evidence;
     std::string sheetKey;  // the log on the sheet, never evidence for itself
+    // Whether the evidence has earlier logs besides the sheet's own: asked once, not per row.
+    bool evidenceApplies = false;
+
+    void weighEvidence() {
+        evidenceApplies = evidence != nullptr && evidence->history != nullptr &&
+                          evidence->history->hasLogsBesides(sheetKey);
+    }
 };
 
 LogCheck::LogCheck() : state_(std::make_unique<State>()) {}
@@ -44,16 +51,15 @@ LogCheck::~LogCheck() = default;
 LogCheck::LogCheck(LogCheck&&) noexcept = default;
 LogCheck& LogCheck::operator=(LogCheck&&) noexcept = default;
 
-void LogCheck::storeFindings(int row, std::vector<Finding>& scratch) {
-    auto& stored = findings_[static_cast<std::size_t>(row)];
-    for (const Finding& finding : stored) {
+void LogCheck::storeFindings(int row, std::span<const Finding> findings) {
+    for (const Finding& finding : findings_.of(row)) {
         counterOf(finding.severity(), errors_, warnings_, hints_) -= 1;
     }
-    for (const Finding& finding : scratch) {
+    for (const Finding& finding : findings) {
         counterOf(finding.severity(), errors_, warnings_, hints_) += 1;
     }
-    stored.swap(scratch);
-    state_->index.findingRows.set(row, !stored.empty());
+    findings_.replace(row, findings);
+    state_->index.findingRows.set(row, !findings.empty());
 }
 
 void LogCheck::checkAll(const LogSheet& sheet, CheckContext context) {
@@ -61,12 +67,12 @@ void LogCheck::checkAll(const LogSheet& sheet, CheckContext context) {
     const int rows = sheet.rowCount();
     state_->rules = CellRules(context_);
     state_->sheetKey = sheetLogKey(context_);
+    state_->weighEvidence();
     const ContestRules& contest = state_->rules.contest();
     state_->index.reset(rows,
                         contest.dupeRule == DupeRule::OncePerPeriod ? contest.periodMinutes : 0,
                         !contest.rulesKnown);
-    findings_.clear();
-    findings_.resize(static_cast<std::size_t>(rows));
+    findings_.reset(rows);
     errors_ = 0;
     warnings_ = 0;
     hints_ = 0;
@@ -74,13 +80,19 @@ void LogCheck::checkAll(const LogSheet& sheet, CheckContext context) {
     FirstQso first{-1, -1};
     std::vector<int> ignored;
     std::vector<Finding> scratch;
-    constexpr int kPrefetchDistance = 8;
+    // Rows are read this far ahead of their turn (see PreparedRow).
+    constexpr int kReadAhead = 8;
+    std::array<PreparedRow, kReadAhead> ahead;
+    for (int row = 0; row < std::min(rows, kReadAhead); ++row) {
+        state_->index.prepare(sheet.rowCells(row), ahead[static_cast<std::size_t>(row)]);
+    }
     for (int row = 0; row < rows; ++row) {
-        if (row + kPrefetchDistance < rows) {
-            state_->index.prefetchGroupSlot(sheet.rowCells(row + kPrefetchDistance));
-        }
+        PreparedRow& prepared = ahead[static_cast<std::size_t>(row % kReadAhead)];
         ignored.clear();
-        state_->index.update(sheet, row, ignored);
+        state_->index.place(row, prepared, ignored);
+        if (row + kReadAhead < rows) {
+            state_->index.prepare(sheet.rowCells(row + kReadAhead), prepared);
+        }
         if (first.row < 0) {
             first = firstQso();
         }
@@ -96,18 +108,16 @@ std::vector<int> LogCheck::rowsChanged(const LogSheet& sheet, int first, int las
     std::vector<int> touched;
     const FirstQso firstBefore = firstQso();
     const int rows = sheet.rowCount();
-    const int tracked = static_cast<int>(findings_.size());
+    const int tracked = findings_.rowCount();
     if (rows < tracked) {
-        std::vector<Finding> none;
         for (int row = rows; row < tracked; ++row) {
             state_->index.remove(row, touched);
-            none.clear();
-            storeFindings(row, none);
+            storeFindings(row, {});
         }
-        findings_.resize(static_cast<std::size_t>(rows));
+        findings_.resize(rows);
         state_->index.resize(rows);
     } else if (rows > tracked) {
-        findings_.resize(static_cast<std::size_t>(rows));
+        findings_.resize(rows);
         state_->index.resize(rows);
         first = std::min(first, tracked);
         last = std::max(last, rows - 1);
@@ -135,12 +145,12 @@ std::vector<int> LogCheck::recheck(const LogSheet& sheet, const std::vector<int>
     std::vector<Finding> scratch;
     const FirstQso firstNow = firstQso();
     for (int row : rows) {
-        if (row < 0 || row >= static_cast<int>(findings_.size())) {
+        if (row < 0 || row >= findings_.rowCount()) {
             continue;
         }
         scratch.clear();
         collect(sheet, row, firstNow, scratch);
-        if (scratch != findings_[static_cast<std::size_t>(row)]) {
+        if (!std::ranges::equal(scratch, findings_.of(row))) {
             storeFindings(row, scratch);
             changed.push_back(row);
         }
@@ -148,11 +158,8 @@ std::vector<int> LogCheck::recheck(const LogSheet& sheet, const std::vector<int>
     return changed;
 }
 
-const std::vector<Finding>& LogCheck::findingsOf(int row) const {
-    if (row < 0 || static_cast<std::size_t>(row) >= findings_.size()) {
-        return kNoFindings;
-    }
-    return findings_[static_cast<std::size_t>(row)];
+std::span<const Finding> LogCheck::findingsOf(int row) const {
+    return findings_.of(row);
 }
 
 std::vector<Finding> LogCheck::findingsAt(int row, int column) const {
@@ -267,7 +274,7 @@ void LogCheck::collect(const LogSheet& sheet, int row, FirstQso first,
     neighbours.firstQso = first.row;
     neighbours.firstQsoMinutes = first.minutes;
     state_->rules.collect(sheet.rowCells(row), row, index.factsOf(row), neighbours, out);
-    if (state_->evidence) {
+    if (state_->evidenceApplies) {
         const std::size_t ruleFindings = out.size();
         collectEvidenceFindings(sheet.rowCells(row), row, *state_->evidence, state_->sheetKey, out);
         // Each evidence finding goes after the rule findings of its column and those before.
@@ -284,6 +291,7 @@ void LogCheck::collect(const LogSheet& sheet, int row, FirstQso first,
 
 void LogCheck::setCallEvidence(std::shared_ptr<const CallEvidence> evidence) {
     state_->evidence = std::move(evidence);
+    state_->weighEvidence();
 }
 
 std::string LogCheck::describe(const Finding& finding, const LogSheet& sheet) const {

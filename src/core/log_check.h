@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "log_sheet.h"
+#include "row_findings.h"
 
 // A check of the log sheet as a contest robot would read the log: it only reads the sheet and
 // never changes a cell, the file or the score. A change re-checks only the rows it can affect.
@@ -131,7 +133,7 @@ public:
     int rowBeingTyped() const { return rowBeingTyped_; }
 
     // The findings of a row, in column order; empty for a clean row.
-    const std::vector<Finding>& findingsOf(int row) const;
+    std::span<const Finding> findingsOf(int row) const;
     // The findings of one cell.
     std::vector<Finding> findingsAt(int row, int column) const;
     // The worst severity of a cell's findings, or nothing for a clean cell.
@@ -158,7 +160,7 @@ private:
         int row;
         int minutes;
     };
-    void storeFindings(int row, std::vector<Finding>& scratch);
+    void storeFindings(int row, std::span<const Finding> findings);
     // Collects the findings of the rows, given in ascending order, anew; returns those whose
     // findings changed.
     std::vector<int> recheck(const LogSheet& sheet, const std::vector<int>& rows);
@@ -167,7 +169,7 @@ private:
     void collect(const LogSheet& sheet, int row, FirstQso first, std::vector<Finding>& out) const;
 
     CheckContext context_;
-    std::vector<std::vector<Finding>> findings_;  // per row
+    RowFindings findings_;
     int errors_ = 0;
     int warnings_ = 0;
     int hints_ = 0;

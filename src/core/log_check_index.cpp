@@ -107,9 +107,9 @@ void DupeGroups::link(int row, int groupIndex) {
     (self.nextSame >= 0 ? linksOf(self.nextSame).previousSame : group.last) = row;
 }
 
-void DupeGroups::place(int row, const std::string* key, std::size_t hash,
+void DupeGroups::place(int row, std::optional<std::string_view> key, std::size_t hash,
                        std::vector<int>& touched) {
-    const int newGroup = key != nullptr ? findOrAddGroup(*key, hash) : -1;
+    const int newGroup = key ? findOrAddGroup(*key, hash) : -1;
     const int oldGroup = linksOf(row).group;
     if (newGroup == oldGroup) {
         return;
@@ -150,65 +150,61 @@ void CheckIndex::resize(int rows) {
     findingRows.grow(rows);
 }
 
-bool CheckIndex::makeKey(const LogSheet::Row& cells, std::optional<std::int32_t> kHz) {
+void CheckIndex::prepare(const LogSheet::Row& cells, PreparedRow& prepared) const {
+    prepared.facts = readRowFacts(cells);
+    prepared.isQso = isQsoRow(cells);
     const std::string_view call = trimmedView(cells[kColWorkedCall]);
-    if (call.empty() || !kHz) {
-        return false;
+    prepared.keyed = prepared.isQso && !call.empty() && prepared.facts.kHz.has_value();
+    if (!prepared.keyed) {
+        return;
     }
-    keyBuffer_.assign(1, bandOf(*kHz));
-    keyBuffer_.append(call);
+    std::string& key = prepared.key;
+    key.assign(1, bandOf(*prepared.facts.kHz));
+    key.append(call);
     std::uint64_t hash = kKeyHashBasis;
-    for (char& c : keyBuffer_) {
+    for (char& c : key) {
         // ASCII here, the code page's other letters through the shared rule.
         c = c >= 'a' && c <= 'z'                   ? static_cast<char>(c - ('a' - 'A'))
             : static_cast<unsigned char>(c) < 0x80 ? c
                                                    : toCapital(c);
         hash = keyHashStep(hash, c);
     }
-    keyHash_ = static_cast<std::size_t>(hash);
-    return true;
-}
-
-void CheckIndex::addPeriod(int minutes) {
-    const char mark = periodMark(minutes, periodMinutes_);
-    keyBuffer_ += mark;
-    keyHash_ = static_cast<std::size_t>(keyHashStep(keyHash_, mark));
-}
-
-void CheckIndex::prefetchGroupSlot(const LogSheet::Row& cells) {
-    if (!makeKey(cells, parseInteger(cells[kColFrequency]))) {
-        return;
-    }
+    prepared.repeatsKeyLength = key.size();
+    prepared.repeatsHash = static_cast<std::size_t>(hash);
     if (keepRepeats_) {
-        repeats_.prefetch(keyHash_);
+        repeats_.prefetch(prepared.repeatsHash);
     }
     if (periodMinutes_ > 0) {
-        addPeriod(minutesOfRow(cells));
+        // The period of the time after the call; its hash follows on from the first one.
+        const char mark = periodMark(prepared.facts.minutes, periodMinutes_);
+        key += mark;
+        hash = keyHashStep(hash, mark);
     }
-    dupes_.prefetch(keyHash_);
+    prepared.dupeHash = static_cast<std::size_t>(hash);
+    dupes_.prefetch(prepared.dupeHash);
+}
+
+void CheckIndex::place(int row, const PreparedRow& prepared, std::vector<int>& touched) {
+    qsoRows.set(row, prepared.isQso);
+    facts_[static_cast<std::size_t>(row)] = prepared.facts;
+    touched.push_back(row);
+    const auto key = prepared.keyed ? std::optional<std::string_view>(prepared.key) : std::nullopt;
+    if (keepRepeats_) {
+        repeats_.place(row, key ? key->substr(0, prepared.repeatsKeyLength) : key,
+                       prepared.repeatsHash, touched);
+    }
+    dupes_.place(row, key, prepared.dupeHash, touched);
 }
 
 void CheckIndex::update(const LogSheet& sheet, int row, std::vector<int>& touched) {
-    const LogSheet::Row& cells = sheet.rowCells(row);
-    const bool isQso = isQsoRow(cells);
-    qsoRows.set(row, isQso);
-    RowFacts& own = facts_[static_cast<std::size_t>(row)];
-    own = readRowFacts(cells);
-    touched.push_back(row);
-    const bool keyed = isQso && makeKey(cells, own.kHz);
-    if (keepRepeats_) {
-        repeats_.place(row, keyed ? &keyBuffer_ : nullptr, keyHash_, touched);
-    }
-    if (keyed && periodMinutes_ > 0) {
-        addPeriod(own.minutes);
-    }
-    dupes_.place(row, keyed ? &keyBuffer_ : nullptr, keyHash_, touched);
+    prepare(sheet.rowCells(row), updated_);
+    place(row, updated_, touched);
 }
 
 void CheckIndex::remove(int row, std::vector<int>& touched) {
-    dupes_.place(row, nullptr, 0, touched);
+    dupes_.place(row, std::nullopt, 0, touched);
     if (keepRepeats_) {
-        repeats_.place(row, nullptr, 0, touched);
+        repeats_.place(row, std::nullopt, 0, touched);
     }
     qsoRows.set(row, false);
     if (const int next = qsoRows.next(row); next >= 0) {

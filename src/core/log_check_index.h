@@ -4,7 +4,9 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "log_check_rules.h"
@@ -116,7 +118,8 @@ public:
 
     // Moves a row into the group of `key` (or out of every group when `key` is nullptr);
     // `touched` gains the rows whose first QSO of the group changes with it.
-    void place(int row, const std::string* key, std::size_t hash, std::vector<int>& touched);
+    void place(int row, std::optional<std::string_view> key, std::size_t hash,
+               std::vector<int>& touched);
     void prefetch(std::size_t hash) const {
         __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
     }
@@ -168,6 +171,19 @@ private:
     std::vector<Slot> slots_{std::vector<Slot>(64)};
 };
 
+// What the index takes from a row: its facts and, for a QSO, its dupe keys. Read ahead of the
+// row's turn while a whole log is checked, so that the key's table slot is in the cache and its
+// text has long left the processor's store buffer when the row is placed.
+struct PreparedRow {
+    RowFacts facts;
+    bool isQso = false;
+    bool keyed = false;        // a QSO with a callsign and a readable frequency
+    std::string key;           // band, call in capitals, then the period where the contest has them
+    std::size_t repeatsKeyLength = 0;  // the key over all periods: band and call
+    std::size_t repeatsHash = 0;
+    std::size_t dupeHash = 0;
+};
+
 class CheckIndex {
 public:
     // Forgets every row and makes room for `rows` of them. A contest with periods keys its
@@ -176,15 +192,16 @@ public:
     // Follows the sheet's row count: drops the rows at and beyond it, or makes room for more.
     void resize(int rows);
 
-    // Brings a row's QSO mark and dupe groups up to date with its cells; `touched` gains every
-    // row whose findings may change with it.
+    // Reads what the index needs of a row and asks the processor for the table slots its keys
+    // will look at.
+    void prepare(const LogSheet::Row& cells, PreparedRow& prepared) const;
+    // Brings a row's QSO mark and dupe groups up to date with what was prepared from its cells;
+    // `touched` gains every row whose findings may change with it.
+    void place(int row, const PreparedRow& prepared, std::vector<int>& touched);
+    // Both at once, for a row changed on its own.
     void update(const LogSheet& sheet, int row, std::vector<int>& touched);
     // Takes a row out of the index, as when the row count drops below it.
     void remove(int row, std::vector<int>& touched);
-
-    // Asks the processor for the table slot a later row will look at, so that checking a whole
-    // log does not wait on memory row after row.
-    void prefetchGroupSlot(const LogSheet::Row& cells);
 
     const RowFacts& factsOf(int row) const { return facts_[static_cast<std::size_t>(row)]; }
     // The first QSO of the row's call on its band (in its period, where the contest has them).
@@ -196,20 +213,12 @@ public:
     RowBits findingRows;
 
 private:
-    // Puts a QSO's key over all periods, its band and its call in capitals, and the key's hash
-    // into keyBuffer_ and keyHash_; false for a row without a callsign or a readable frequency.
-    bool makeKey(const LogSheet::Row& cells, std::optional<std::int32_t> kHz);
-    // Turns that key into the dupe key of a contest with periods: the period of the time after
-    // the call. Its hash follows from the first one, so that both are found in one pass.
-    void addPeriod(int minutes);
-
     std::vector<RowFacts> facts_;
     DupeGroups dupes_;
     DupeGroups repeats_;
     int periodMinutes_ = 0;
     bool keepRepeats_ = false;
-    std::string keyBuffer_;
-    std::size_t keyHash_ = 0;
+    PreparedRow updated_;  // the row of `update`, kept for its key's room
 };
 
 }  // namespace kobalog

@@ -152,10 +152,6 @@ char bandOf(int kHz) {
     return countsOn40Meters(kHz) ? '4' : '8';
 }
 
-int minutesOfRow(const LogSheet::Row& cells) {
-    return minutesOfDay(cells[kColTime]).value_or(-1);
-}
-
 RowFacts readRowFacts(const LogSheet::Row& cells) {
     return {minutesOfDay(cells[kColTime]).value_or(-1),
             serialNumber(cells[kColSentSerial]).value_or(-1), parseInteger(cells[kColFrequency])};

@@ -25,8 +25,6 @@ struct RowFacts {
 };
 
 RowFacts readRowFacts(const LogSheet::Row& cells);
-// The time of a row as minutes of the day; -1 when it is no HHMM.
-int minutesOfRow(const LogSheet::Row& cells);
 
 // True when the row is a QSO line: it has a frequency and a callsign.
 bool isQsoRow(const LogSheet::Row& cells);

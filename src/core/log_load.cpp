@@ -16,7 +16,10 @@ void replaceQsos(LogSheet& sheet, Cursor& cursor, std::vector<LogSheet::Row>&& q
     std::vector<LogSheet::Row> rows = std::move(qsos);
     rows.resize(static_cast<std::size_t>(std::max(count, sheet.storedRowCount())));
     for (std::size_t row = 0; row < rows.size(); ++row) {
-        rows[row].set(kColNumber, sheet.cell(kColNumber, static_cast<int>(row)));
+        const std::string_view number = sheet.cell(kColNumber, static_cast<int>(row));
+        if (!number.empty() || !rows[row][kColNumber].empty()) {
+            rows[row].set(kColNumber, number);
+        }
     }
     sheet.replaceStoredRows(std::move(rows));
     setRowCount(sheet, cursor, count + 1);

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "error.h"
@@ -151,20 +152,22 @@ std::vector<std::string> splitLines(std::string_view bytes) {
         bytes = bytes.substr(0, nul);
     }
     std::vector<std::string> lines;
-    std::size_t lineStart = 0;
-    for (std::size_t pos = 0; pos < bytes.size(); ++pos) {
-        char c = bytes[pos];
-        if (c != kCr && c != kLf) {
+    lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), kLf)) + 1);
+    // Line ends are found with memchr, many bytes at a time: a LF, then a CR before it.
+    const char* from = bytes.data();
+    const char* const end = from + bytes.size();
+    while (from < end) {
+        const auto* lf = static_cast<const char*>(std::memchr(from, kLf, std::size_t(end - from)));
+        const char* lineEnd = lf != nullptr ? lf : end;
+        if (const auto* cr =
+                static_cast<const char*>(std::memchr(from, kCr, std::size_t(lineEnd - from)))) {
+            lines.emplace_back(from, cr);
+            // CR LF is one line end; a CR alone is one of its own.
+            from = cr + 1 == lf ? lf + 1 : cr + 1;
             continue;
         }
-        lines.emplace_back(bytes.substr(lineStart, pos - lineStart));
-        if (c == kCr && pos + 1 < bytes.size() && bytes[pos + 1] == kLf) {
-            ++pos;
-        }
-        lineStart = pos + 1;
-    }
-    if (lineStart < bytes.size()) {
-        lines.emplace_back(bytes.substr(lineStart));
+        lines.emplace_back(from, lineEnd);
+        from = lineEnd + 1;
     }
     return lines;
 }
@@ -194,13 +197,17 @@ std::vector<std::string> readTextFile(const std::string& path) {
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         throw cannotOpen(path);
     }
-    std::string bytes;
-    // The size is only a hint: the file may change while it is read.
+    // The size is only a hint: the file may change while it is read. The bytes are read
+    // straight into the text, which grows when the file turns out longer.
     constexpr off_t kLargestReservation = off_t{1} << 28;
-    bytes.reserve(static_cast<std::size_t>(std::min(status.st_size, kLargestReservation)));
-    char buffer[65536];
+    std::string bytes(static_cast<std::size_t>(std::min(status.st_size, kLargestReservation)) + 1,
+                      '\0');
+    std::size_t filled = 0;
     for (;;) {
-        ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (filled == bytes.size()) {
+            bytes.resize(bytes.size() * 2);
+        }
+        ssize_t count = ::read(fd, bytes.data() + filled, bytes.size() - filled);
         if (count < 0) {
             if (errno == EINTR) {
                 continue;
@@ -210,8 +217,9 @@ std::vector<std::string> readTextFile(const std::string& path) {
         if (count == 0) {
             break;
         }
-        bytes.append(buffer, static_cast<std::size_t>(count));
+        filled += static_cast<std::size_t>(count);
     }
+    bytes.resize(filled);
     return splitLines(bytes);
 }
 

@@ -24,6 +24,12 @@ inline LogSheet sheetOf(const std::vector<CheckRow>& rows) {
     return sheet;
 }
 
+// A row's findings as a list that tests can compare and print.
+inline std::vector<Finding> findingListOf(const LogCheck& check, int row) {
+    const auto findings = check.findingsOf(row);
+    return {findings.begin(), findings.end()};
+}
+
 inline std::multiset<Problem> problemsOf(const LogCheck& check, int row) {
     std::multiset<Problem> problems;
     for (const Finding& finding : check.findingsOf(row)) {

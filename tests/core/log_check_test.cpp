@@ -325,7 +325,7 @@ TEST(LogCheck, IncrementalChecksAgreeWithAWholeCheck) {
         LogCheck whole;
         whole.checkAll(sheet, kNrauCw);
         for (int r = 0; r < sheet.rowCount(); ++r) {
-            ASSERT_EQ(incremental.findingsOf(r), whole.findingsOf(r))
+            ASSERT_EQ(findingListOf(incremental, r), findingListOf(whole, r))
                 << "step " << step << ", row " << r;
         }
         ASSERT_EQ(incremental.errorCount(), whole.errorCount()) << "step " << step;
