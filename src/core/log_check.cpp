@@ -93,6 +93,13 @@ void LogCheck::checkAll(const LogSheet& sheet, CheckContext context) {
         if (row + kReadAhead < rows) {
             state_->index.prepare(sheet.rowCells(row + kReadAhead), prepared);
         }
+        // The rows of a long log are seldom still in the cache when it is checked; a row may
+        // straddle two cache lines.
+        if (row + 4 * kReadAhead < rows) {
+            const LogSheet::Row& later = sheet.rowCells(row + 4 * kReadAhead);
+            __builtin_prefetch(&later);
+            __builtin_prefetch(reinterpret_cast<const char*>(&later) + sizeof later - 1);
+        }
         if (first.row < 0) {
             first = firstQso();
         }

@@ -127,6 +127,14 @@ std::string_view nrauCountryName(std::string_view prefix) {
 }
 
 // The call of a QSO as the country file is searched: trimmed, in capitals.
+// True when the text is its own capitals: ASCII without small letters, as calls are mostly
+// typed. Reading such a cell in place spares a copy that wide reads would wait on just after.
+bool isAsciiWithoutSmallLetters(std::string_view text) {
+    return std::none_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
+    });
+}
+
 std::string callForCountry(std::string_view cell) {
     return toCapitals(trimmedView(cell));
 }
@@ -138,6 +146,9 @@ std::optional<std::string_view> callForCountry(std::string_view cell,
     cell = trimmedView(cell);
     if (cell.size() > buffer.size()) {
         return std::nullopt;
+    }
+    if (isAsciiWithoutSmallLetters(cell)) {
+        return cell;
     }
     // A text of a callsign's shape holds ASCII letters, digits and slashes only.
     std::transform(cell.begin(), cell.end(), buffer.begin(), [](char c) {
@@ -167,8 +178,11 @@ bool looksLikeCallsign(std::string_view call) {
     if (call.size() > buffer.size()) {
         return false;
     }
-    std::transform(call.begin(), call.end(), buffer.begin(), toCapital);
-    const std::string_view capitals(buffer.data(), call.size());
+    std::string_view capitals = call;
+    if (!isAsciiWithoutSmallLetters(call)) {
+        std::transform(call.begin(), call.end(), buffer.begin(), toCapital);
+        capitals = std::string_view(buffer.data(), call.size());
+    }
     std::array<std::string_view, 3> parts{};
     std::size_t count = 0;
     std::string_view rest = capitals;
