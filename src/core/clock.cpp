@@ -83,17 +83,22 @@ Date addDays(const Date& date, int count) {
             static_cast<int>(static_cast<unsigned>(later.day()))};
 }
 
-std::optional<int> minutesOfDay(std::string_view text) {
+int minutesOfDayOrMinusOne(std::string_view text) {
     text = trimmedView(text);
     if (text.size() != 4) {
-        return std::nullopt;
+        return -1;
     }
     const int hours = readDigits(text, 0, 2);
     const int minutes = readDigits(text, 2, 2);
     if (hours < 0 || minutes < 0 || hours > 23 || minutes > 59) {
-        return std::nullopt;
+        return -1;
     }
     return hours * 60 + minutes;
+}
+
+std::optional<int> minutesOfDay(std::string_view text) {
+    const int minutes = minutesOfDayOrMinusOne(text);
+    return minutes >= 0 ? std::optional<int>(minutes) : std::nullopt;
 }
 
 }  // namespace kobalog

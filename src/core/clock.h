@@ -45,6 +45,9 @@ Date addDays(const Date& date, int count);
 // Returns the minutes since midnight of a time cell holding HHMM (blanks around it allowed) from
 // 0000 to 2359, or nothing.
 std::optional<int> minutesOfDay(std::string_view text);
+// The same as a plain number, -1 for no time, for loops over every row: GCC hands an
+// optional<int> back through memory, and reading it there waits on every store before it.
+int minutesOfDayOrMinusOne(std::string_view text);
 
 // Returns true when a QSO at `minutes` follows one at `minutesBefore` across midnight: from the
 // last hour of a day into the first hour of the next. A contest runs on; it never goes back.

@@ -151,7 +151,7 @@ void CheckIndex::resize(int rows) {
 }
 
 void CheckIndex::prepare(const LogSheet::Row& cells, PreparedRow& prepared) const {
-    prepared.facts = readRowFacts(cells);
+    readRowFacts(cells, prepared.facts);
     prepared.isQso = isQsoRow(cells);
     const std::string_view call = trimmedView(cells[kColWorkedCall]);
     prepared.keyed = prepared.isQso && !call.empty() && prepared.facts.kHz.has_value();

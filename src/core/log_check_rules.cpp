@@ -16,10 +16,11 @@ bool isLetter(char c) {
 }
 
 // A serial of at most nine digits as a number; longer ones are numbers too long to follow.
-std::optional<int> serialNumber(std::string_view text) {
+// A sent serial as a number, -1 for none (see minutesOfDayOrMinusOne).
+int serialNumberOrMinusOne(std::string_view text) {
     text = trimmedView(text);
     if (!isAllDigits(text) || text.size() > 9) {
-        return std::nullopt;
+        return -1;
     }
     int value = 0;
     for (char c : text) {
@@ -163,9 +164,14 @@ char bandOf(int kHz) {
     return countsOn40Meters(kHz) ? '4' : '8';
 }
 
-RowFacts readRowFacts(const LogSheet::Row& cells) {
-    return {minutesOfDay(cells[kColTime]).value_or(-1),
-            serialNumber(cells[kColSentSerial]).value_or(-1), parseInteger(cells[kColFrequency])};
+void readRowFacts(const LogSheet::Row& cells, RowFacts& facts) {
+    facts.minutes = minutesOfDayOrMinusOne(cells[kColTime]);
+    facts.serial = serialNumberOrMinusOne(cells[kColSentSerial]);
+    if (std::int32_t kHz = 0; tryParseInteger(cells[kColFrequency], kHz)) {
+        facts.kHz = kHz;
+    } else {
+        facts.kHz.reset();
+    }
 }
 
 bool isQsoRow(const LogSheet::Row& cells) {
@@ -584,7 +590,8 @@ std::string CellRules::describe(const Finding& finding, const LogSheet& sheet) c
             return "Sent serial " + value(kColSentSerial) + " does not follow " +
                    related(kColSentSerial) + " of the QSO before " + rowText(finding.relatedRow) +
                    ": expected " +
-                   serialText(serialNumber(related(kColSentSerial)).value_or(0) + std::int64_t{1});
+                   serialText(std::max(serialNumberOrMinusOne(related(kColSentSerial)), 0) +
+                              std::int64_t{1});
         case Problem::SentRegionMissing:
             return "No sent region code";
         case Problem::SentRegionNotOwn:

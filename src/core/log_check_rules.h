@@ -24,7 +24,9 @@ struct RowFacts {
     std::optional<std::int32_t> kHz;  // the frequency as the score reads it
 };
 
-RowFacts readRowFacts(const LogSheet::Row& cells);
+// Fills in the facts of a row where they are kept: a RowFacts handed back by value is built
+// and read back through memory, and that read waits on every store before it.
+void readRowFacts(const LogSheet::Row& cells, RowFacts& facts);
 
 // True when the row is a QSO line: it has a frequency and a callsign.
 bool isQsoRow(const LogSheet::Row& cells);

@@ -42,7 +42,7 @@ std::string charRange(std::string_view text, std::size_t first, std::size_t coun
     return std::string(text.substr(first - 1, count));
 }
 
-std::optional<std::int32_t> parseInteger(std::string_view text) {
+bool tryParseInteger(std::string_view text, std::int32_t& result) {
     std::size_t pos = 0;
     while (pos < text.size() && text[pos] == ' ') {
         ++pos;
@@ -53,7 +53,7 @@ std::optional<std::int32_t> parseInteger(std::string_view text) {
         ++pos;
     }
     if (pos == text.size()) {
-        return std::nullopt;
+        return false;
     }
     // Accumulate as a negative number so that the lowest 32-bit value is reachable.
     constexpr std::int64_t kLowest = std::numeric_limits<std::int32_t>::min();
@@ -61,20 +61,26 @@ std::optional<std::int32_t> parseInteger(std::string_view text) {
     for (; pos < text.size(); ++pos) {
         char c = text[pos];
         if (c < '0' || c > '9') {
-            return std::nullopt;
+            return false;
         }
         value = value * 10 - (c - '0');
         if (value < kLowest) {
-            return std::nullopt;
+            return false;
         }
     }
     if (!negative) {
         value = -value;
         if (value > std::numeric_limits<std::int32_t>::max()) {
-            return std::nullopt;
+            return false;
         }
     }
-    return static_cast<std::int32_t>(value);
+    result = static_cast<std::int32_t>(value);
+    return true;
+}
+
+std::optional<std::int32_t> parseInteger(std::string_view text) {
+    std::int32_t value = 0;
+    return tryParseInteger(text, value) ? std::optional<std::int32_t>(value) : std::nullopt;
 }
 
 std::int32_t readInteger(std::string_view text) {

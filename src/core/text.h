@@ -34,6 +34,9 @@ std::string charRange(std::string_view text, std::size_t first, std::size_t coun
 
 // Reads a cell as a 32-bit integer by the rule of readInteger; nothing where that would throw.
 std::optional<std::int32_t> parseInteger(std::string_view text);
+// The same with the number in `value`, for loops over every row (see minutesOfDayOrMinusOne);
+// false where parseInteger gives nothing.
+bool tryParseInteger(std::string_view text, std::int32_t& value);
 
 // Reads a cell as a 32-bit integer: leading blanks and a sign, then decimal digits to the end.
 // Throws Error("'<text>' is not a valid integer value") for anything else or a value out of range.
