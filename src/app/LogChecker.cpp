@@ -61,8 +61,11 @@ void LogChecker::flush() {
 }
 
 void LogChecker::setCallEvidence(std::shared_ptr<const kobalog::CallEvidence> evidence) {
-    check_.setCallEvidence(std::move(evidence));
-    checkAll();
+    // MASTER.SCP read at start, with no earlier log to compare with, changes no finding: a long
+    // log is not checked again for it.
+    if (check_.setCallEvidence(std::move(evidence))) {
+        checkAll();
+    }
 }
 
 void LogChecker::rowOpenedByEnter(int row) {

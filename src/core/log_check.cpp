@@ -296,9 +296,11 @@ void LogCheck::collect(const LogSheet& sheet, int row, FirstQso first,
     }
 }
 
-void LogCheck::setCallEvidence(std::shared_ptr<const CallEvidence> evidence) {
+bool LogCheck::setCallEvidence(std::shared_ptr<const CallEvidence> evidence) {
+    const bool appliedBefore = state_->evidenceApplies;
     state_->evidence = std::move(evidence);
     state_->weighEvidence();
+    return appliedBefore || state_->evidenceApplies;
 }
 
 std::string LogCheck::describe(const Finding& finding, const LogSheet& sheet) const {

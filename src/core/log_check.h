@@ -112,8 +112,9 @@ public:
     const CheckContext& context() const { return context_; }
 
     // Checks the calls against known calls and earlier logs too (or no longer, with nullptr),
-    // from the next checkAll on.
-    void setCallEvidence(std::shared_ptr<const CallEvidence> evidence);
+    // from the next checkAll on. Returns false when no finding can change with it: neither the
+    // evidence before nor this one holds an earlier log besides the sheet's own.
+    bool setCallEvidence(std::shared_ptr<const CallEvidence> evidence);
 
     // Checks every row of the sheet anew with the given context.
     void checkAll(const LogSheet& sheet, CheckContext context);

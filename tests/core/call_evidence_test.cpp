@@ -114,7 +114,7 @@ TEST(CallEvidence, FollowsTheRowsAsTheyChangeAndWeighsHintsLeast) {
     EXPECT_EQ(check.findingsAt(1, kColWorkedCall)[1].problem, Problem::CallNearEarlierCall);
 
     // Without evidence the history findings go at the next whole check.
-    check.setCallEvidence(nullptr);
+    EXPECT_TRUE(check.setCallEvidence(nullptr));
     check.checkAll(sheet, kThisContest);
     EXPECT_EQ(check.hintCount(), 0);
 }
@@ -122,8 +122,10 @@ TEST(CallEvidence, FollowsTheRowsAsTheyChangeAndWeighsHintsLeast) {
 TEST(CallEvidence, ACallOfTheSheetIsNeverItsOwnEvidence) {
     const LogSheet sheet = sheetOf(kThisYear);
     LogCheck check;
-    check.setCallEvidence(
-        evidence({earlierLog("2017-12-26", {{"OH1AA", "KE"}, {"OH2BH", "UU"}})}, {}));
+    check.checkAll(sheet, kThisContest);
+    // Only the sheet's own log and MASTER.SCP: nothing to compare with, no finding can change.
+    EXPECT_FALSE(check.setCallEvidence(
+        evidence({earlierLog("2017-12-26", {{"OH1AA", "KE"}, {"OH2BH", "UU"}})}, {"OH2BH"})));
     check.checkAll(sheet, kThisContest);
     EXPECT_TRUE(check.allFindings().empty());
 
