@@ -1,5 +1,6 @@
 #include "qso_line_fast_read.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -109,7 +110,8 @@ public:
     }
 
     // Copies the text at `place`, which lies in a field of kWidth characters, to `to`, which has
-    // room for 16 bytes: with one load of a fixed size where the value goes on far enough.
+    // room for 8 bytes past it (16 for a field wider than 8): with one load of a fixed size where
+    // the value goes on far enough.
     template <std::size_t kWidth>
     void copyText(FieldPlace place, char* to) const {
         static_assert(kWidth <= 16);
@@ -247,29 +249,47 @@ static_assert([] {
     return width <= SheetRow::kInlineSize;
 }());
 
+// The furthest byte a row's cells are written to: each text is copied with a load of a fixed
+// size (see copyText), which may run past the text.
+constexpr std::size_t furthestCellWrite() {
+    std::size_t end = 0;
+    std::size_t furthest = 0;
+    for (int column = 0; column < kColumnCount; ++column) {
+        const std::size_t index = fieldIndex(FieldSource::kColumn, column);
+        if (index < kQsoFields.size()) {
+            furthest = std::max(furthest, end + (kQsoFields[index].width <= 8 ? 8 : 16));
+            end += kQsoFields[index].width;
+        }
+    }
+    return furthest;
+}
+static_assert(furthestCellWrite() <= SheetRow::kInlineSize);
+
 // Puts the text of column kColumn of a value whose fields all stand at their places after the
-// cells packed so far.
+// cells written so far.
 template <int kColumn>
-void packPlacedCell(const ShortValue& value, SheetRow::Packed& packed, std::size_t& end) {
+void placeCell(const ShortValue& value, char* bytes, SheetRow::Ends& ends, std::size_t& end) {
     constexpr std::size_t kIndex = fieldIndex(FieldSource::kColumn, kColumn);
     if constexpr (kIndex < kQsoFields.size()) {
         const FieldPlace place = placedField<kIndex>(value);
-        value.copyText<kQsoFields[kIndex].width>(place, packed.bytes.data() + end);
+        value.copyText<kQsoFields[kIndex].width>(place, bytes + end);
         end += place.size;
     }
-    packed.ends[kColumn] = static_cast<std::uint8_t>(end);
+    ends[kColumn] = static_cast<std::uint8_t>(end);
 }
 
-// The cells of a value whose fields all stand at their places, packed as a row keeps them: the
-// common case, built without a list of texts.
-SheetRow::Packed placedCells(const ShortValue& value) {
-    SheetRow::Packed packed;
-    std::size_t end = 0;
-    [&]<int... kColumn>(std::integer_sequence<int, kColumn...>) {
-        (packPlacedCell<kColumn>(value, packed, end), ...);
-    }
-    (std::make_integer_sequence<int, kColumnCount>{});
-    return packed;
+// Writes the cells of a value whose fields all stand at their places into a row of empty cells,
+// the common case, without a list of texts.
+void placeCells(const ShortValue& value, SheetRow& row) {
+    row.fillInPlace([&](char* bytes) {
+        SheetRow::Ends ends;
+        std::size_t end = 0;
+        [&]<int... kColumn>(std::integer_sequence<int, kColumn...>) {
+            (placeCell<kColumn>(value, bytes, ends, end), ...);
+        }
+        (std::make_integer_sequence<int, kColumnCount>{});
+        return ends;
+    });
 }
 
 }  // namespace
@@ -281,7 +301,7 @@ LayoutRead readPlacedQso(std::string_view value, std::vector<LogSheet::Row>& qso
     const ShortValue shortValue(value);
     const LayoutRead read = readPlacedLayout(shortValue);
     if (read == LayoutRead::kRead) {
-        qsos.emplace_back(placedCells(shortValue));
+        placeCells(shortValue, qsos.emplace_back());
     }
     return read;
 }

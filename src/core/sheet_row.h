@@ -24,18 +24,16 @@ public:
     // A row of the given cell texts.
     explicit SheetRow(const Texts& texts);
 
-    // Cells laid out as a row keeps them in place: back to back, cell c ending at ends[c], the
-    // last end at most kInlineSize. The bytes after the last cell may hold anything, so a
-    // parse can copy each text with a load of a fixed size.
     static constexpr std::size_t kInlineSize = 53;
-    struct Packed {
-        std::array<char, kInlineSize + 16> bytes;
-        std::array<std::uint8_t, kColumnCount> ends;
-    };
-    explicit SheetRow(const Packed& packed) noexcept : ends_(packed.ends), onHeap_(false) {
-        std::memcpy(bytes_.data(), packed.bytes.data(), kInlineSize);
+    using Ends = std::array<std::uint8_t, kColumnCount>;
+    // Lays out the cells of a row of empty cells in place, as a parse reads them: `fill` writes
+    // the texts back to back into the row's kInlineSize bytes and returns where each cell ends.
+    // Written where they stay, the texts are never read back from a copy just stored, which
+    // would wait until the processor had stored every byte of it.
+    template <typename Fill>
+    void fillInPlace(Fill&& fill) {
+        ends_ = fill(bytes_.data());
     }
-
     SheetRow(const SheetRow& other);
     SheetRow(SheetRow&& other) noexcept;
     SheetRow& operator=(const SheetRow& other);

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -144,6 +146,27 @@ void syncFolder(const std::string& folder) {
 
 }  // namespace
 
+namespace {
+
+// The LF bytes of a text, eight bytes at a time; std::count widens every byte to a 64-bit lane.
+std::size_t countLineFeeds(std::string_view bytes) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kLows = 0x7F7F7F7F7F7F7F7FULL;
+    std::size_t count = 0;
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(kLf));
+        // The high bit of each byte that is zero in x, exactly: no carry crosses a byte.
+        const std::uint64_t zeros = ~(((x & kLows) + kLows) | x | kLows);
+        count += static_cast<std::size_t>(std::popcount(zeros));
+    }
+    return count + static_cast<std::size_t>(std::count(bytes.begin() + at, bytes.end(), kLf));
+}
+
+}  // namespace
+
 std::vector<std::string> splitLines(std::string_view bytes) {
     if (bytes.starts_with(kUtf8ByteOrderMark)) {
         bytes.remove_prefix(kUtf8ByteOrderMark.size());
@@ -152,7 +175,7 @@ std::vector<std::string> splitLines(std::string_view bytes) {
         bytes = bytes.substr(0, nul);
     }
     std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), kLf)) + 1);
+    lines.reserve(countLineFeeds(bytes) + 1);
     // Line ends are found with memchr, many bytes at a time: a LF, then a CR before it.
     const char* from = bytes.data();
     const char* const end = from + bytes.size();
