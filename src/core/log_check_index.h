@@ -116,7 +116,7 @@ public:
     void reset(int rows);
     void resize(int rows);
 
-    // Moves a row into the group of `key` (or out of every group when `key` is nullptr);
+    // Moves a row into the group of `key` (or out of every group without a key);
     // `touched` gains the rows whose first QSO of the group changes with it.
     void place(int row, std::optional<std::string_view> key, std::size_t hash,
                std::vector<int>& touched);
@@ -177,8 +177,8 @@ private:
 struct PreparedRow {
     RowFacts facts;
     bool isQso = false;
-    bool keyed = false;        // a QSO with a callsign and a readable frequency
-    std::string key;           // band, call in capitals, then the period where the contest has them
+    bool keyed = false;  // a QSO with a callsign and a readable frequency
+    std::string key;     // band, call in capitals, then the period where the contest has them
     std::size_t repeatsKeyLength = 0;  // the key over all periods: band and call
     std::size_t repeatsHash = 0;
     std::size_t dupeHash = 0;

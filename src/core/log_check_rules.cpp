@@ -15,8 +15,8 @@ bool isLetter(char c) {
     return c >= 'A' && c <= 'Z';
 }
 
-// A serial of at most nine digits as a number; longer ones are numbers too long to follow.
-// A sent serial as a number, -1 for none (see minutesOfDayOrMinusOne).
+// A serial of at most nine digits as a number, -1 for none or a longer one, too long to follow
+// (a plain number: see minutesOfDayOrMinusOne).
 int serialNumberOrMinusOne(std::string_view text) {
     text = trimmedView(text);
     if (!isAllDigits(text) || text.size() > 9) {
@@ -127,7 +127,6 @@ std::string_view nrauCountryName(std::string_view prefix) {
     return prefix;
 }
 
-// The call of a QSO as the country file is searched: trimmed, in capitals.
 // True when the text is its own capitals: ASCII without small letters, as calls are mostly
 // typed. Reading such a cell in place spares a copy that wide reads would wait on just after.
 bool isAsciiWithoutSmallLetters(std::string_view text) {
@@ -136,6 +135,7 @@ bool isAsciiWithoutSmallLetters(std::string_view text) {
     });
 }
 
+// The call of a QSO as the country file is searched: trimmed, in capitals.
 std::string callForCountry(std::string_view cell) {
     return toCapitals(trimmedView(cell));
 }

@@ -144,10 +144,6 @@ void syncFolder(const std::string& folder) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // The LF bytes of a text, eight bytes at a time; std::count widens every byte to a 64-bit lane.
 std::size_t countLineFeeds(std::string_view bytes) {
     constexpr std::uint64_t kOnes = 0x0101010101010101ULL;

@@ -169,7 +169,8 @@ TEST(ContestCheck, HoursFollowTheFirstQsoPastMidnightAndAfterEdits) {
         LogCheck whole;
         whole.checkAll(sheet, check.context());
         for (int row = 0; row < sheet.rowCount(); ++row) {
-            EXPECT_EQ(findingListOf(check, row), findingListOf(whole, row)) << time << ", row " << row;
+            EXPECT_EQ(findingListOf(check, row), findingListOf(whole, row))
+                << time << ", row " << row;
         }
     }
     EXPECT_TRUE(check.findingsOf(2).empty());  // 0131 is 2 hours after 2331

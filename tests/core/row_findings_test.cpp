@@ -45,7 +45,7 @@ TEST(RowFindings, EveryRowReadsBackWhatWasLastStoredThroughCompactions) {
     }
     EXPECT_TRUE(store.of(-1).empty());
     EXPECT_TRUE(store.of(kRows).empty());
-    EXPECT_GE(mostUnused, 4096U);   // compactions happened
+    EXPECT_GE(mostUnused, 4096U);  // compactions happened
     // and the space left behind never outgrew the room that all rows can hold at once
     EXPECT_LE(mostUnused, std::size_t{kRows} * 5);
 }
