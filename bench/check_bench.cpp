@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "call_evidence.h"
-#include "contests.h"
-#include "country_file.h"
+#include "check/call_evidence.h"
+#include "check/log_check.h"
+#include "contest/contests.h"
+#include "fielddata/country_file.h"
 #include "generated_logs.h"
-#include "log_check.h"
 #include "ratio_report.h"
 
 namespace {

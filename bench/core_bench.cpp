@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "cabrillo.h"
+#include "formats/cabrillo.h"
 #include "generated_logs.h"
-#include "log_sheet.h"
 #include "ratio_report.h"
-#include "text_file.h"
+#include "sheet/log_sheet.h"
+#include "text/text_file.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "generated_logs.h"
-#include "log_sheet.h"
 #include "ratio_report.h"
-#include "sheet_block.h"
-#include "sheet_edit.h"
+#include "sheet/log_sheet.h"
+#include "sheet/sheet_block.h"
+#include "sheet/sheet_edit.h"
 
 namespace {
 

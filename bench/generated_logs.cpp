@@ -7,11 +7,11 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "cabrillo.h"
-#include "contests.h"
-#include "scoring.h"
-#include "text.h"
-#include "text_file.h"
+#include "check/scoring.h"
+#include "contest/contests.h"
+#include "formats/cabrillo.h"
+#include "text/text.h"
+#include "text/text_file.h"
 
 namespace kobalog::bench {
 

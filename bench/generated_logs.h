@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "log_sheet.h"
+#include "sheet/log_sheet.h"
 
 // Contest logs of any length for the benchmarks, made and written by the core itself.
 namespace kobalog::bench {

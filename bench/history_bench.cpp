@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "call_history.h"
+#include "fielddata/call_history.h"
+#include "fielddata/known_calls.h"
 #include "generated_logs.h"
-#include "known_calls.h"
 #include "ratio_report.h"
 
 namespace {

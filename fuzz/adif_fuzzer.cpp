@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "adi_reader.h"
-#include "adif.h"
-#include "cabrillo.h"
+#include "formats/adif.h"
+#include "formats/cabrillo.h"
+#include "formats/log_load.h"
 #include "fuzz_support.h"
-#include "log_load.h"
-#include "log_sheet.h"
-#include "text.h"
-#include "text_file.h"
+#include "sheet/log_sheet.h"
+#include "text/text.h"
+#include "text/text_file.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ void checkExport(const kobalog::StationData& station, const kobalog::QsoLineCont
     std::vector<int> complete;
     std::vector<int> rows;
     for (int row = 0; row < sheet.rowCount(); ++row) {
-        if (kobalog::isCompleteRow(sheet, row)) {
+        if (kobalog::isQsoRow(sheet, row)) {
             complete.push_back(row);
             const std::string call = kobalog::trim(sheet.cell(kobalog::kColWorkedCall, row));
             if (std::all_of(call.begin(), call.end(),

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "fuzz_support.h"
-#include "log_sheet.h"
-#include "sheet_block.h"
-#include "sheet_edit.h"
+#include "sheet/log_sheet.h"
+#include "sheet/sheet_block.h"
+#include "sheet/sheet_edit.h"
 
 namespace {
 

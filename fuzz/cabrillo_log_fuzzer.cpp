@@ -11,15 +11,15 @@
 #include <string_view>
 #include <vector>
 
-#include "cabrillo.h"
-#include "contests.h"
-#include "error.h"
+#include "check/scoring.h"
+#include "contest/contests.h"
+#include "formats/cabrillo.h"
+#include "formats/log_load.h"
 #include "fuzz_support.h"
-#include "log_load.h"
-#include "log_sheet.h"
-#include "scoring.h"
-#include "text.h"
-#include "text_file.h"
+#include "sheet/log_sheet.h"
+#include "text/error.h"
+#include "text/text.h"
+#include "text/text_file.h"
 
 namespace {
 

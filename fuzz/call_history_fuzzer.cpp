@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "call_history.h"
+#include "fielddata/call_history.h"
+#include "fielddata/known_calls.h"
 #include "fuzz_support.h"
-#include "known_calls.h"
-#include "text_file.h"
+#include "text/text_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

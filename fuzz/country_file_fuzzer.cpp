@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "country_file.h"
+#include "fielddata/country_file.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -10,13 +10,13 @@
 #include <string>
 #include <string_view>
 
-#include "cabrillo.h"
-#include "entry_rules.h"
-#include "error.h"
+#include "check/scoring.h"
+#include "formats/cabrillo.h"
 #include "fuzz_support.h"
-#include "log_sheet.h"
-#include "scoring.h"
-#include "text.h"
+#include "sheet/entry_rules.h"
+#include "sheet/log_sheet.h"
+#include "text/error.h"
+#include "text/text.h"
 
 namespace {
 
@@ -251,7 +251,7 @@ void checkLogAndScore(const Operator& op) {
         kobalog::StationData{}, kobalog::QsoLineContext{"CW", "2018-01-14", "OH8XYZ"}, op.sheet);
     FUZZ_CHECK(log.lines.size() == 16 + log.qsoRows.size() + 1);
     for (int row : log.qsoRows) {
-        FUZZ_CHECK(row >= 0 && row < op.sheet.rowCount() && kobalog::isCompleteRow(op.sheet, row));
+        FUZZ_CHECK(row >= 0 && row < op.sheet.rowCount() && kobalog::isQsoRow(op.sheet, row));
     }
     kobalog::MultTable table;
     kobalog::buildMultTable(table, "NRAU");

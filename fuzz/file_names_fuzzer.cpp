@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "contests.h"
+#include "contest/contests.h"
+#include "formats/log_history.h"
 #include "fuzz_support.h"
-#include "log_history.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "error.h"
+#include "text/error.h"
 
 #define FUZZ_CHECK(condition)                                                                  \
     do {                                                                                       \

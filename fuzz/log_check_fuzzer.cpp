@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "country_file.h"
+#include "check/log_check.h"
+#include "fielddata/country_file.h"
 #include "fuzz_support.h"
-#include "log_check.h"
-#include "log_sheet.h"
+#include "sheet/log_sheet.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "fielddata/known_calls.h"
 #include "fuzz_support.h"
-#include "known_calls.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using kobalog::knownCallForm;

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "clock.h"
-#include "error.h"
 #include "fuzz_support.h"
+#include "text/clock.h"
+#include "text/error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "cabrillo.h"
+#include "formats/cabrillo.h"
 #include "fuzz_support.h"
-#include "log_sheet.h"
-#include "text.h"
+#include "sheet/log_sheet.h"
+#include "text/text.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "error.h"
 #include "fuzz_support.h"
-#include "text.h"
+#include "text/error.h"
+#include "text/text.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "text.h"
-#include "text_file.h"
+#include "text/text.h"
+#include "text/text_file.h"
 
 namespace {
 

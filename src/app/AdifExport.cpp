@@ -7,8 +7,8 @@
 #include "Interaction.h"
 #include "LocalPath.h"
 #include "SaveFolder.h"
-#include "adif.h"
-#include "text_file.h"
+#include "formats/adif.h"
+#include "text/text_file.h"
 
 #ifndef KOBALOG_VERSION
 #error "KOBALOG_VERSION must name the program's version"

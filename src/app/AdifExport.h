@@ -3,10 +3,10 @@
 #include <QString>
 #include <string>
 
-#include "cabrillo.h"
-#include "clock.h"
-#include "log_sheet.h"
-#include "text_file.h"
+#include "formats/cabrillo.h"
+#include "sheet/log_sheet.h"
+#include "text/clock.h"
+#include "text/text_file.h"
 
 class Interaction;
 class QWidget;

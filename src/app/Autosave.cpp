@@ -10,7 +10,7 @@
 #include "Interaction.h"
 #include "LocalPath.h"
 #include "LogSheetModel.h"
-#include "error.h"
+#include "text/error.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "clock.h"
-#include "text_file.h"
+#include "text/clock.h"
+#include "text/text_file.h"
 
 class BackupNotice;
 class QAction;

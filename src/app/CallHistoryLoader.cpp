@@ -12,7 +12,7 @@
 #include "Cp1252.h"
 #include "HistoryKeeper.h"
 #include "LocalPath.h"
-#include "known_calls.h"
+#include "fielddata/known_calls.h"
 
 namespace {
 

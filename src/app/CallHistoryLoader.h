@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
-#include "call_evidence.h"
-#include "call_history.h"
+#include "check/call_evidence.h"
+#include "fielddata/call_history.h"
 
 // Reads the operator's earlier logs (beside Bak.log and in the history folder) and the known
 // contest calls of MASTER.SCP off the event loop, so that the window takes keys at once. Files

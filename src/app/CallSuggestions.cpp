@@ -7,8 +7,8 @@
 #include "CallHistoryLoader.h"
 #include "LogChecker.h"
 #include "LogSheetView.h"
-#include "call_evidence.h"
-#include "log_sheet.h"
+#include "check/call_evidence.h"
+#include "sheet/log_sheet.h"
 
 namespace {
 

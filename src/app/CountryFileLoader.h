@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "country_file.h"
+#include "fielddata/country_file.h"
 
 class QThread;
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "text.h"
+#include "text/text.h"
 
 namespace cp1252 {
 

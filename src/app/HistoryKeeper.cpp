@@ -4,8 +4,8 @@
 
 #include "Interaction.h"
 #include "LocalPath.h"
-#include "error.h"
-#include "log_history.h"
+#include "formats/log_history.h"
+#include "text/error.h"
 
 HistoryKeeper::HistoryKeeper(Interaction& interaction, QWidget* window,
                              const kobalog::TextFileWriter& fileWriter)

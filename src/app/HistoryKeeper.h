@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "log_sheet.h"
-#include "text_file.h"
+#include "sheet/log_sheet.h"
+#include "text/text_file.h"
 
 class Interaction;
 class QWidget;

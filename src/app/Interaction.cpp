@@ -6,7 +6,7 @@
 #include <QMessageBox>
 
 #include "Cp1252.h"
-#include "error.h"
+#include "text/error.h"
 
 namespace {
 

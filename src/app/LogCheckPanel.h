@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <vector>
 
-#include "log_check.h"
+#include "check/log_check.h"
 
 class ClickableLabel;
 class LogChecker;

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "log_check.h"
+#include "check/log_check.h"
 
 class LogSheetModel;
 

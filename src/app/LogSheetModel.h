@@ -3,9 +3,9 @@
 #include <QAbstractTableModel>
 #include <string>
 
-#include "log_check.h"
-#include "log_sheet.h"
-#include "sheet_edit.h"
+#include "check/log_check.h"
+#include "sheet/log_sheet.h"
+#include "sheet/sheet_edit.h"
 
 // The log sheet as a Qt table model over the core's cell store. Every change goes through the
 // sheet's edits, which record it for undo and say which rows it touched; the model tells the

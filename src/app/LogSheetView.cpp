@@ -8,7 +8,7 @@
 
 #include "Cp1252.h"
 #include "LogSheetModel.h"
-#include "log_sheet.h"
+#include "sheet/log_sheet.h"
 
 LogSheetDelegate::LogSheetDelegate(LogSheetView* view) : QStyledItemDelegate(view), view_(view) {}
 

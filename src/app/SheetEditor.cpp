@@ -14,8 +14,8 @@
 #include "Interaction.h"
 #include "LogSheetModel.h"
 #include "LogSheetView.h"
-#include "error.h"
-#include "sheet_edit.h"
+#include "sheet/sheet_edit.h"
+#include "text/error.h"
 
 namespace {
 

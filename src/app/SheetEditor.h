@@ -6,8 +6,8 @@
 #include <QString>
 #include <functional>
 
-#include "log_sheet.h"
-#include "sheet_block.h"
+#include "sheet/log_sheet.h"
+#include "sheet/sheet_block.h"
 
 class Interaction;
 class LogSheetModel;

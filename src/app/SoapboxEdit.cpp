@@ -6,7 +6,7 @@
 
 #include "Cp1252.h"
 #include "FixedPitchFont.h"
-#include "cabrillo.h"
+#include "formats/cabrillo.h"
 
 SoapboxEdit::SoapboxEdit(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(false);

@@ -32,10 +32,10 @@
 #include "SheetEditor.h"
 #include "TForm2.h"
 #include "TypedKey.h"
-#include "contests.h"
-#include "log_load.h"
-#include "text.h"
-#include "text_file.h"
+#include "contest/contests.h"
+#include "formats/log_load.h"
+#include "text/text.h"
+#include "text/text_file.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <string>
 
 #include "SaveFolder.h"
-#include "cabrillo.h"
-#include "clock.h"
-#include "entry_rules.h"
-#include "error.h"
-#include "log_sheet.h"
-#include "scoring.h"
-#include "text_file.h"
+#include "check/scoring.h"
+#include "formats/cabrillo.h"
+#include "sheet/entry_rules.h"
+#include "sheet/log_sheet.h"
+#include "text/clock.h"
+#include "text/error.h"
+#include "text/text_file.h"
 #include "ui_TForm1.h"
 
 class AccessibleLabel;

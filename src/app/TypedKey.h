@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry_rules.h"
+#include "sheet/entry_rules.h"
 
 class QKeyEvent;
 

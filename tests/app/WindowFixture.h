@@ -20,7 +20,7 @@
 #include "LinesModel.h"
 #include "LogSheetModel.h"
 #include "TForm1.h"
-#include "clock.h"
+#include "text/clock.h"
 
 // Runs `answer` on the real file dialog once it is shown modally.
 inline void answerDialog(std::function<void(QFileDialog&)> answer) {

@@ -18,7 +18,7 @@
 #include <utility>
 
 #include "WindowFixture.h"
-#include "text_file.h"
+#include "text/text_file.h"
 
 namespace {
 

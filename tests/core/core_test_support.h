@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "clock.h"
-#include "error.h"
-#include "log_sheet.h"
-#include "text_file.h"
+#include "sheet/log_sheet.h"
+#include "text/clock.h"
+#include "text/error.h"
+#include "text/text_file.h"
 
 namespace kobalog {
 

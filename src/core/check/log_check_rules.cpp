@@ -1,0 +1,612 @@
+#include "check/log_check_rules.h"
+
+#include <algorithm>
+
+#include "check/scoring.h"
+#include "contest/contests.h"
+#include "text/clock.h"
+#include "text/text.h"
+
+namespace kobalog {
+
+namespace {
+
+bool isLetter(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+// A serial of at most nine digits as a number, -1 for none or a longer one, too long to follow
+// (a plain number: see minutesOfDayOrMinusOne).
+int serialNumberOrMinusOne(std::string_view text) {
+    text = trimmedView(text);
+    if (!isAllDigits(text) || text.size() > 9) {
+        return -1;
+    }
+    int value = 0;
+    for (char c : text) {
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// CW: readability 1-5, strength and tone 1-9; phone: readability and strength.
+bool isReport(std::string_view text, bool phone) {
+    text = trimmedView(text);
+    if (text.size() != (phone ? 2U : 3U) || !isAllDigits(text)) {
+        return false;
+    }
+    return text[0] >= '1' && text[0] <= '5' && text.substr(1).find('0') == std::string_view::npos;
+}
+
+// A callsign's base: a prefix of one to three characters with a letter, the district digits,
+// then one to five letters ("OH2ABC", "9A1AA", "3DA0RU", "OH100SRAL").
+bool isBaseCall(std::string_view call) {
+    std::size_t suffix = call.size();
+    while (suffix > 0 && isLetter(call[suffix - 1])) {
+        --suffix;
+    }
+    const std::size_t suffixLength = call.size() - suffix;
+    if (suffixLength < 1 || suffixLength > 5) {
+        return false;
+    }
+    std::size_t digits = suffix;
+    while (digits > 0 && isDigit(call[digits - 1])) {
+        --digits;
+    }
+    const std::size_t digitCount = suffix - digits;
+    if (digitCount < 1 || digitCount > 4 || digits < 1 || digits > 3) {
+        return false;
+    }
+    const std::string_view prefix = call.substr(0, digits);
+    return std::all_of(prefix.begin(), prefix.end(),
+                       [](char c) { return isLetter(c) || isDigit(c); }) &&
+           std::any_of(prefix.begin(), prefix.end(), isLetter);
+}
+
+// A part before or after the slash: a country prefix such as "OH0" or "EA8", or a portable mark
+// such as "P", "M", "MM", "QRP" or a district digit.
+bool isCallPart(std::string_view part) {
+    return !part.empty() && part.size() <= 5 &&
+           std::all_of(part.begin(), part.end(), [](char c) { return isLetter(c) || isDigit(c); });
+}
+
+std::string quoted(std::string_view text) {
+    return std::string("'").append(trimmedView(text)).append("'");
+}
+
+std::string rowText(int row) {
+    return "(row " + std::to_string(row) + ")";
+}
+
+std::string rangeText(const KhzRange& range) {
+    return std::to_string(range.low) + "-" + std::to_string(range.high);
+}
+
+// Minutes from a first QSO to a later one; a time earlier than the first by more than half a
+// day is taken as the next day. Nothing for a time just before the first.
+std::optional<int> minutesAfter(int firstMinutes, int minutes) {
+    constexpr int kDay = 24 * 60;
+    if (minutes >= firstMinutes) {
+        return minutes - firstMinutes;
+    }
+    if (firstMinutes - minutes > kDay / 2) {
+        return minutes + kDay - firstMinutes;
+    }
+    return std::nullopt;
+}
+
+std::string durationText(int minutes) {
+    if (minutes % 60 == 0) {
+        const int hours = minutes / 60;
+        return std::to_string(hours) + (hours == 1 ? " hour" : " hours");
+    }
+    return std::to_string(minutes) + " minutes";
+}
+
+// The country file's name of a country as people say it.
+std::string_view spokenName(std::string_view name) {
+    constexpr std::string_view kFederalRepublic = "Fed. Rep. of ";
+    if (name.starts_with(kFederalRepublic)) {
+        name.remove_prefix(kFederalRepublic.size());
+    }
+    return name;
+}
+
+std::string_view nrauCountryName(std::string_view prefix) {
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kNames = {{
+        {"OH", "Finland"},
+        {"LA", "Norway"},
+        {"ES", "Estonia"},
+        {"SM", "Sweden"},
+    }};
+    for (const auto& [countryPrefix, name] : kNames) {
+        if (countryPrefix == prefix) {
+            return name;
+        }
+    }
+    return prefix;
+}
+
+// True when the text is its own capitals: ASCII without small letters, as calls are mostly
+// typed. Reading such a cell in place spares a copy that wide reads would wait on just after.
+bool isAsciiWithoutSmallLetters(std::string_view text) {
+    return std::none_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
+    });
+}
+
+// The call of a QSO as the country file is searched: trimmed, in capitals.
+std::string callForCountry(std::string_view cell) {
+    return toCapitals(trimmedView(cell));
+}
+
+// The same in a buffer of the caller's, for the look-up of every row; a text longer than any
+// callsign gives nothing.
+std::optional<std::string_view> callForCountry(std::string_view cell,
+                                               std::array<char, 32>& buffer) {
+    cell = trimmedView(cell);
+    if (cell.size() > buffer.size()) {
+        return std::nullopt;
+    }
+    if (isAsciiWithoutSmallLetters(cell)) {
+        return cell;
+    }
+    // A text of a callsign's shape holds ASCII letters, digits and slashes only.
+    std::transform(cell.begin(), cell.end(), buffer.begin(), [](char c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    });
+    return std::string_view(buffer.data(), cell.size());
+}
+
+}  // namespace
+
+char bandOf(int kHz) {
+    return countsOn40Meters(kHz) ? '4' : '8';
+}
+
+void readRowFacts(const LogSheet::Row& cells, RowFacts& facts) {
+    facts.minutes = minutesOfDayOrMinusOne(cells[kColTime]);
+    facts.serial = serialNumberOrMinusOne(cells[kColSentSerial]);
+    if (std::int32_t kHz = 0; tryParseInteger(cells[kColFrequency], kHz)) {
+        facts.kHz = kHz;
+    } else {
+        facts.kHz.reset();
+    }
+}
+
+bool looksLikeCallsign(std::string_view call) {
+    call = trimmedView(call);
+    std::array<char, 24> buffer{};  // longer texts are no callsigns
+    if (call.size() > buffer.size()) {
+        return false;
+    }
+    std::string_view capitals = call;
+    if (!isAsciiWithoutSmallLetters(call)) {
+        std::transform(call.begin(), call.end(), buffer.begin(), toCapital);
+        capitals = std::string_view(buffer.data(), call.size());
+    }
+    std::array<std::string_view, 3> parts{};
+    std::size_t count = 0;
+    std::string_view rest = capitals;
+    while (true) {
+        if (count == parts.size()) {
+            return false;
+        }
+        const std::size_t slash = rest.find('/');
+        parts[count++] = rest.substr(0, slash);
+        if (slash == std::string_view::npos) {
+            break;
+        }
+        rest.remove_prefix(slash + 1);
+    }
+    std::size_t base = 0;
+    if (!isBaseCall(parts[0])) {
+        if (count < 2 || !isBaseCall(parts[1]) || !isCallPart(parts[0])) {
+            return false;
+        }
+        base = 1;
+    }
+    for (std::size_t i = base + 1; i < count; ++i) {
+        if (!isCallPart(parts[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Severity severityOf(Problem problem) {
+    switch (problem) {
+        case Problem::DataWithoutQso:
+        case Problem::FrequencyOutsideSegments:
+        case Problem::TimeBeforePrevious:
+        case Problem::RepeatInOtherPeriod:
+        case Problem::TimeAfterContest:
+        case Problem::CallOutsideNrau:
+        case Problem::RegionOfOtherCountry:
+        case Problem::CallShape:
+        case Problem::SentReportNotOfMode:
+        case Problem::RcvdReportNotOfMode:
+        case Problem::SentSerialOutOfSequence:
+        case Problem::SentRegionNotOwn:
+        case Problem::RcvdRegionChanged:
+            return Severity::Warning;
+        case Problem::CallNearEarlierCall:
+            return Severity::Hint;
+        default:
+            return Severity::Error;
+    }
+}
+
+std::string_view severityName(Severity severity) {
+    switch (severity) {
+        case Severity::Error:
+            return "Error";
+        case Severity::Warning:
+            return "Warning";
+        case Severity::Hint:
+            break;
+    }
+    return "Hint";
+}
+
+bool isWorse(Severity a, Severity b) {
+    const auto weight = [](Severity s) {
+        return s == Severity::Error ? 2 : s == Severity::Warning ? 1 : 0;
+    };
+    return weight(a) > weight(b);
+}
+
+std::string findingCountsText(int errors, int warnings, int hints) {
+    if (errors == 0 && warnings == 0 && hints == 0) {
+        return "Log clean";
+    }
+    std::string text = std::to_string(errors) + (errors == 1 ? " error, " : " errors, ") +
+                       std::to_string(warnings) + (warnings == 1 ? " warning" : " warnings");
+    if (hints > 0) {
+        text += ", " + std::to_string(hints) + (hints == 1 ? " hint" : " hints");
+    }
+    return text;
+}
+
+int columnOf(Problem problem) {
+    switch (problem) {
+        case Problem::CallWithoutFrequency:
+        case Problem::DataWithoutQso:
+        case Problem::FrequencyNotNumber:
+        case Problem::FrequencyOutsideBands:
+        case Problem::FrequencyOutsideSegments:
+            return kColFrequency;
+        case Problem::TimeNotHhmm:
+        case Problem::TimeBeforePrevious:
+        case Problem::TimeAfterContest:
+            return kColTime;
+        case Problem::SentReportNotOfMode:
+            return kColSentReport;
+        case Problem::SentSerialMissing:
+        case Problem::SentSerialNotNumber:
+        case Problem::SentSerialOutOfSequence:
+            return kColSentSerial;
+        case Problem::SentRegionMissing:
+        case Problem::SentRegionNotOwn:
+            return kColSentRegion;
+        case Problem::Dupe:
+        case Problem::FrequencyWithoutCall:
+        case Problem::CallShape:
+        case Problem::RepeatInOtherPeriod:
+        case Problem::CallOfNoCountry:
+        case Problem::CallOutsideNrau:
+        case Problem::CallNearEarlierCall:
+            return kColWorkedCall;
+        case Problem::RcvdReportNotOfMode:
+            return kColRcvdReport;
+        case Problem::RcvdSerialMissing:
+        case Problem::RcvdSerialNotNumber:
+            return kColRcvdSerial;
+        case Problem::RcvdRegionMissing:
+        case Problem::RcvdRegionNotInList:
+        case Problem::RegionOfOtherCountry:
+        case Problem::RcvdRegionChanged:
+            return kColRcvdRegion;
+    }
+    return kColFrequency;
+}
+
+CellRules::CellRules() : contest_(&contestRules("", kModePhone)) {}
+
+CellRules::CellRules(const CheckContext& context)
+    : ownRegion_(context.ownRegion),
+      phone_(context.mode != kModeCw),
+      contest_(&contestRules(context.contest, context.mode)),
+      countries_(context.countries) {
+    MultTable table;
+    buildMultTable(table, context.contest);
+    for (int i = 0; i < table.count; ++i) {
+        multiplierCodes_[codeSlot(table.codes[static_cast<std::size_t>(i)]).value()] = true;
+    }
+}
+
+std::optional<std::size_t> CellRules::codeSlot(std::string_view code) {
+    if (code.size() != 2 || !isLetter(code[0]) || !isLetter(code[1])) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>((code[0] - 'A') * 26 + (code[1] - 'A'));
+}
+
+bool CellRules::isMultiplier(std::string_view code) const {
+    const auto slot = codeSlot(code);
+    return slot && multiplierCodes_[*slot];
+}
+
+bool CellRules::isAfterContest(int minutes, int firstMinutes) const {
+    if (minutes < 0 || firstMinutes < 0) {
+        return false;
+    }
+    const auto after = minutesAfter(firstMinutes, minutes);
+    return after && *after > contest_->durationMinutes;
+}
+
+void CellRules::collect(const LogSheet::Row& cells, int row, const RowFacts& own,
+                        const RowNeighbours& neighbours, std::vector<Finding>& out) const {
+    const RowFacts* before = neighbours.before;
+    const int previous = neighbours.previous;
+    auto add = [&](Problem problem, int relatedRow = -1) {
+        out.push_back({row, problem, relatedRow});
+    };
+    auto cell = [&](int column) -> std::string_view {
+        return cells[static_cast<std::size_t>(column)];
+    };
+
+    const bool noFrequency = isBlank(cell(kColFrequency));
+    const bool noCall = isBlank(cell(kColWorkedCall));
+    if (noFrequency && noCall) {
+        for (int column = kColTime; column < kColumnCount; ++column) {
+            if (column != kColWorkedCall && !isBlank(cell(column))) {
+                add(Problem::DataWithoutQso);
+                break;
+            }
+        }
+        return;
+    }
+    if (noFrequency) {
+        add(Problem::CallWithoutFrequency);
+        return;
+    }
+    if (const auto kHz = own.kHz; !kHz) {
+        add(Problem::FrequencyNotNumber);
+    } else if (!withinBands(*kHz)) {
+        add(Problem::FrequencyOutsideBands);
+    } else if (!withinSegments(*contest_, *kHz)) {
+        add(Problem::FrequencyOutsideSegments);
+    }
+    if (noCall) {
+        add(Problem::FrequencyWithoutCall);
+        return;
+    }
+
+    if (own.minutes < 0) {
+        add(Problem::TimeNotHhmm);
+    } else if (before != nullptr && before->minutes >= 0 && own.minutes < before->minutes &&
+               !crossesMidnight(before->minutes, own.minutes)) {
+        add(Problem::TimeBeforePrevious, previous);
+    }
+    if (neighbours.firstQso != row && isAfterContest(own.minutes, neighbours.firstQsoMinutes)) {
+        add(Problem::TimeAfterContest, neighbours.firstQso);
+    }
+
+    const bool phone = phone_;
+    if (!isReport(cell(kColSentReport), phone)) {
+        add(Problem::SentReportNotOfMode);
+    }
+
+    const std::string_view sentSerial = trimmedView(cell(kColSentSerial));
+    if (sentSerial.empty()) {
+        add(Problem::SentSerialMissing);
+    } else if (!isAllDigits(sentSerial)) {
+        add(Problem::SentSerialNotNumber);
+    } else if (own.serial >= 0) {
+        if (before == nullptr) {
+            if (own.serial != 1) {
+                add(Problem::SentSerialOutOfSequence);
+            }
+        } else if (before->serial >= 0 && own.serial != before->serial + 1) {
+            add(Problem::SentSerialOutOfSequence, previous);
+        }
+    }
+
+    const std::string_view sentRegion = trimmedView(cell(kColSentRegion));
+    const std::string_view ownRegion = trimmedView(ownRegion_);
+    if (sentRegion.empty()) {
+        add(Problem::SentRegionMissing);
+    } else if (!ownRegion.empty() && sentRegion != ownRegion) {
+        add(Problem::SentRegionNotOwn);
+    }
+
+    const bool callShaped = looksLikeCallsign(cell(kColWorkedCall));
+    if (!callShaped) {
+        add(Problem::CallShape);
+    }
+    const int firstOfGroup = neighbours.firstOfGroup;
+    if (firstOfGroup >= 0 && firstOfGroup != row) {
+        add(Problem::Dupe, firstOfGroup);
+    } else if (neighbours.firstOfRepeats >= 0 && neighbours.firstOfRepeats != row) {
+        add(Problem::RepeatInOtherPeriod, neighbours.firstOfRepeats);
+    }
+    // The country of the call, where the country file is at hand.
+    const Country* country = nullptr;
+    std::array<char, 32> callBuffer;  // NOLINT: filled before it is read
+    const auto call =
+        callShaped && countries_ ? callForCountry(cell(kColWorkedCall), callBuffer) : std::nullopt;
+    if (call) {
+        country = countries_->countryOf(*call).country;
+        if (country == nullptr) {
+            add(Problem::CallOfNoCountry);
+        } else if (contest_->nrauCountriesOnly && !isNrauCountry(country->mainPrefix)) {
+            add(Problem::CallOutsideNrau);
+        }
+    }
+
+    if (!isReport(cell(kColRcvdReport), phone)) {
+        add(Problem::RcvdReportNotOfMode);
+    }
+    const std::string_view rcvdSerial = trimmedView(cell(kColRcvdSerial));
+    if (rcvdSerial.empty()) {
+        add(Problem::RcvdSerialMissing);
+    } else if (!isAllDigits(rcvdSerial)) {
+        add(Problem::RcvdSerialNotNumber);
+    }
+    const std::string_view rcvdRegion = trimmedView(cell(kColRcvdRegion));
+    if (rcvdRegion.empty()) {
+        add(Problem::RcvdRegionMissing);
+    } else if (!isMultiplier(rcvdRegion)) {
+        add(Problem::RcvdRegionNotInList);
+    } else if (country != nullptr && contest_->family == ContestFamily::Nrau) {
+        const std::string_view codeCountry = countryOfRegion(rcvdRegion);
+        const std::string_view callCountry = nrauCountryOf(country->mainPrefix);
+        if (!codeCountry.empty() && !callCountry.empty() && codeCountry != callCountry) {
+            add(Problem::RegionOfOtherCountry);
+        }
+    }
+}
+
+std::string CellRules::describe(const Finding& finding, const LogSheet& sheet) const {
+    const int row = finding.row;
+    auto value = [&](int column) { return std::string(trimmedView(sheet.cell(column, row))); };
+    auto related = [&](int column) {
+        return std::string(trimmedView(sheet.cell(column, finding.relatedRow)));
+    };
+    const bool phone = phone_;
+    const std::string reportForm = phone ? "a phone report has two digits such as 59"
+                                         : "a CW report has three digits such as 599";
+    auto report = [&](const char* side, int column) {
+        if (value(column).empty()) {
+            return std::string("No ") + side + " report: " + reportForm;
+        }
+        return std::string(side == std::string_view("sent") ? "Sent" : "Received") + " report " +
+               quoted(value(column)) + " is not a " + (phone ? "phone" : "CW") +
+               " report: " + reportForm;
+    };
+
+    switch (finding.problem) {
+        case Problem::Dupe:
+        case Problem::RepeatInOtherPeriod: {
+            const auto kHz = parseInteger(sheet.cell(kColFrequency, row)).value_or(0);
+            const std::string worked = toCapitals(value(kColWorkedCall)) + " already worked on " +
+                                       (bandOf(kHz) == '4' ? "40" : "80") + " m";
+            if (finding.problem == Problem::RepeatInOtherPeriod) {
+                return worked + " in another period " + rowText(finding.relatedRow) +
+                       ": a new QSO if this contest has " +
+                       std::to_string(contest_->periodMinutes) + "-minute periods, as " +
+                       std::string(contestsWithKnownRules(contest_->family)) +
+                       " do; a dupe if it allows one QSO per band";
+            }
+            const char* scope = contest_->dupeRule == DupeRule::OncePerPeriod ? " in this period"
+                                : contest_->dupeRule == DupeRule::OncePerPart ? " in this part"
+                                                                              : "";
+            return "Dupe: " + worked + scope + " " + rowText(finding.relatedRow);
+        }
+        case Problem::TimeAfterContest: {
+            const std::string duration = durationText(contest_->durationMinutes);
+            return "Time " + value(kColTime) + " is more than " + duration +
+                   " after the first QSO at " + related(kColTime) + " " +
+                   rowText(finding.relatedRow) +
+                   (contest_->rulesKnown
+                        ? ": outside the contest's " + duration + ", the QSO scores nothing"
+                        : ": outside the contest if it lasts " + duration + ", as " +
+                              std::string(contestsWithKnownRules(contest_->family)) + " do");
+        }
+        case Problem::CallOfNoCountry: {
+            const std::string call = callForCountry(value(kColWorkedCall));
+            const std::string prefix(countries_ ? countries_->countryOf(call).prefix
+                                                : std::string_view());
+            std::string text = call + ": no country has the prefix " + prefix;
+            // The digit zero typed for the letter O, as in "0H2ABC".
+            std::string withLetterO = call;
+            if (const std::size_t at = call.find(prefix); at != std::string::npos) {
+                std::replace(withLetterO.begin() + static_cast<std::ptrdiff_t>(at),
+                             withLetterO.begin() + static_cast<std::ptrdiff_t>(at + prefix.size()),
+                             '0', 'O');
+            }
+            if (countries_ && withLetterO != call &&
+                countries_->countryOf(withLetterO).country != nullptr) {
+                text += " (a zero for the letter O?)";
+            }
+            return text;
+        }
+        case Problem::CallOutsideNrau:
+        case Problem::RegionOfOtherCountry: {
+            const std::string call = callForCountry(value(kColWorkedCall));
+            const Country* country = countries_ ? countries_->countryOf(call).country : nullptr;
+            const std::string countryName(country ? spokenName(country->name) : "?");
+            if (finding.problem == Problem::CallOutsideNrau) {
+                return call + " is in " + countryName + ": QSOs outside the NRAU countries score 0";
+            }
+            const std::string code = value(kColRcvdRegion);
+            return "Region " + code + " is a code of " +
+                   std::string(nrauCountryName(countryOfRegion(code))) + ", but " + call +
+                   " is in " + countryName;
+        }
+        case Problem::FrequencyWithoutCall:
+            return "No callsign: this row is neither written to the log file nor counted in the "
+                   "score";
+        case Problem::CallWithoutFrequency:
+            return "No frequency: this QSO is not written to the log file";
+        case Problem::DataWithoutQso:
+            return "Not written to the log file: the row has neither a frequency nor a callsign";
+        case Problem::FrequencyNotNumber:
+            return "Frequency " + quoted(sheet.cell(kColFrequency, row)) +
+                   " is not a whole number of kHz such as 3525: the score cannot be computed";
+        case Problem::FrequencyOutsideBands:
+            return "Frequency " + value(kColFrequency) + " kHz is outside the 80 m (" +
+                   rangeText(kBand80) + " kHz) and 40 m (" + rangeText(kBand40) + " kHz) bands";
+        case Problem::FrequencyOutsideSegments:
+            return "Frequency " + value(kColFrequency) + " kHz is outside the contest's " +
+                   (phone ? "SSB segments " : "CW segments ") + segmentText(*contest_) +
+                   ": the QSO scores no points";
+        case Problem::TimeNotHhmm:
+            return "Time " + quoted(value(kColTime)) + " is not a UTC time HHMM from 0000 to 2359";
+        case Problem::TimeBeforePrevious:
+            return "Time " + value(kColTime) + " is earlier than " + related(kColTime) +
+                   " of the QSO before " + rowText(finding.relatedRow);
+        case Problem::CallShape:
+            return "Callsign " + quoted(value(kColWorkedCall)) +
+                   " does not look like a callsign such as OH2ABC or OH2ABC/P";
+        case Problem::SentReportNotOfMode:
+            return report("sent", kColSentReport);
+        case Problem::RcvdReportNotOfMode:
+            return report("received", kColRcvdReport);
+        case Problem::SentSerialMissing:
+            return "No sent serial number";
+        case Problem::SentSerialNotNumber:
+            return "Sent serial " + quoted(value(kColSentSerial)) + " is not a number";
+        case Problem::SentSerialOutOfSequence:
+            if (finding.relatedRow < 0) {
+                return "Sent serial " + value(kColSentSerial) +
+                       " on the first QSO: serial numbers start at 001";
+            }
+            return "Sent serial " + value(kColSentSerial) + " does not follow " +
+                   related(kColSentSerial) + " of the QSO before " + rowText(finding.relatedRow) +
+                   ": expected " +
+                   serialText(std::max(serialNumberOrMinusOne(related(kColSentSerial)), 0) +
+                              std::int64_t{1});
+        case Problem::SentRegionMissing:
+            return "No sent region code";
+        case Problem::SentRegionNotOwn:
+            return "Sent region " + value(kColSentRegion) + " differs from your own region " +
+                   std::string(trimmedView(ownRegion_));
+        case Problem::RcvdSerialMissing:
+            return "No received serial number";
+        case Problem::RcvdSerialNotNumber:
+            return "Received serial " + quoted(value(kColRcvdSerial)) + " is not a number";
+        case Problem::RcvdRegionMissing:
+            return "No received region code";
+        case Problem::RcvdRegionNotInList:
+            return "Region " + quoted(value(kColRcvdRegion)) +
+                   " is not in this contest's multiplier list: it scores no multiplier";
+        case Problem::RcvdRegionChanged:
+        case Problem::CallNearEarlierCall:
+            break;  // told by the call evidence, which the log check holds
+    }
+    return {};
+}
+
+}  // namespace kobalog

@@ -1,0 +1,114 @@
+#include "contest/contests.h"
+
+#include "text/text.h"
+
+namespace kobalog {
+
+const std::array<ContestEntry, kContestCount> kContests = {{
+    {"CCF-JOULU-SPRINT CW", "CW"},
+    {"CCF-JOULU-SPRINT SSB", "PH"},
+    {"KUUTOSTEN-KUUDENNEN-P\xC4IV\xC4N-CUP CW", "CW"},
+    {"VIITOSTEN-SYYSOTTELU-CW", "CW"},
+    {"VIITOSTEN-SYYSOTTELU-SSB", "PH"},
+    {"KESAKISA 24.7.2016-SSB", "PH"},
+    {"SAINION-MUISTOKILPAILU ", "CW"},
+    {"KALAKUKKOKILPAILU CW", "CW"},
+    {"KALAKUKKOKILPAILU SSB", "PH"},
+    {"NRAU CW", "CW"},
+    {"NRAU SSB ", "PH"},
+}};
+
+const std::array<const char*, kCategoryCount> kCategories = {
+    "SINGLE-OP HIGH", "SINGLE-OP LOW", "SINGLE-OP QRP", "SINGLE-OP NOVICE-TECH", "MULTI-OP HIGH",
+};
+
+// "\xE4" is the small a with diaeresis of code page 1252; no hex digit follows it.
+const std::array<const char*, kRegionCount> kRegions = {
+    "AL Ahvenanmaa",
+    "KE Keski-Suomi",
+    "LA Lappi",
+    "PP Pohjois-Pohjanmaa",
+    "EK Etel\xE4-Karjala",
+    "KL Kymenlaakso",
+    "PH P\xE4ij\xE4t-H\xE4me",
+    "PS Pohjois-Savo",
+    "EP Etel\xE4-Pohjanmaa",
+    "KP Keski-Pohjanmaa",
+    "PM Pirkanmaa SA Satakunta",
+    "ES Etel\xE4-Savo",
+    "KT Kanta-H\xE4me",
+    "PK Pohjois-Karjala",
+    "UU Uusimaa",
+    "KU Kainuu",
+    "PO Pohjanmaa",
+    "VA Varsinais-Suomi",
+};
+
+std::string defaultReportForMode(std::string_view mode) {
+    return mode == kModePhone ? "59" : "599";
+}
+
+std::string portableFileName(std::string_view text) {
+    constexpr std::string_view kUnfitForFileNames = "/\\:*?\"<>|";
+    std::string name(text);
+    for (char& c : name) {
+        if (static_cast<unsigned char>(c) < 32 ||
+            kUnfitForFileNames.find(c) != std::string_view::npos) {
+            c = '-';
+        }
+    }
+    return name;
+}
+
+std::string defaultLogName(std::string_view callsign, std::string_view mode) {
+    return portableFileName(callsign) + (mode == kModeCw ? "_CW.log" : "_SSB.log");
+}
+
+std::string regionCode(std::string_view regionText) {
+    return charRange(regionText, 1, 2);
+}
+
+std::optional<int> findContest(std::string_view contestText) {
+    const std::string wanted = trim(contestText);
+    for (int i = 0; i < kContestCount; ++i) {
+        if (trim(kContests[static_cast<std::size_t>(i)].name) == wanted) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string categoryOperator(std::string_view category) {
+    return trim(charRange(category, 1, 9));
+}
+
+std::string categoryPower(std::string_view category) {
+    return trim(charRange(category, 10, 15));
+}
+
+std::optional<int> categoryFromTags(std::string_view operatorValue, std::string_view powerValue) {
+    constexpr int kMultiOpHigh = 4;
+    if (operatorValue.find("SINGLE-OP") == std::string_view::npos) {
+        return kMultiOpHigh;
+    }
+    // The single-operator entries come first, in the order of their power values.
+    constexpr std::array<std::string_view, 4> kSingleOpPowers = {"HIGH", "LOW", "QRP",
+                                                                 "NOVICE-TECH"};
+    for (int i = 0; i < static_cast<int>(kSingleOpPowers.size()); ++i) {
+        if (powerValue == kSingleOpPowers[static_cast<std::size_t>(i)]) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> findRegion(std::string_view code) {
+    for (int i = 0; i < kRegionCount; ++i) {
+        if (charRange(kRegions[static_cast<std::size_t>(i)], 1, 2) == code) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace kobalog

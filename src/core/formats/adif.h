@@ -1,0 +1,67 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formats/cabrillo.h"
+#include "sheet/log_sheet.h"
+
+// The log as an ADIF file (ADI form) for the operator's general logbook: one record per QSO of
+// the Cabrillo log.
+namespace kobalog {
+
+// Why a field with a text was left out of a record.
+enum class LeftOutReason {
+    kNotAscii,  // ADI holds printable ASCII only
+    kInvalid,   // not a value of the field's type (a date, a time, a frequency, a mode)
+};
+
+// The name a whole QSO left out of the file is listed under, in place of a field name.
+inline constexpr std::string_view kWholeQso = "QSO";
+
+// A field of one QSO that the file does not hold although the log has a text for it, or a whole
+// QSO (kWholeQso) that it does not hold.
+struct LeftOutField {
+    int row;            // log sheet row, counted from 0
+    std::string field;  // ADIF field name, or kWholeQso
+    LeftOutReason reason;
+    friend bool operator==(const LeftOutField&, const LeftOutField&) = default;
+};
+
+// The ADI text as lines, and what it could not hold.
+struct AdifLog {
+    std::vector<std::string> lines;
+    int recordCount = 0;
+    std::vector<LeftOutField> leftOut;
+};
+
+// Renders the log as ADI: a header (ADIF_VER, PROGRAMID, PROGRAMVERSION, CREATED_TIMESTAMP in
+// UTC) and one record per complete row, in row order, dated as the Cabrillo log dates it. Every
+// value is trimmed; a field whose text is not printable ASCII, or not of its type, is left out and
+// listed, and a QSO whose callsign is not printable ASCII is left out whole and listed.
+AdifLog buildAdifLog(const StationData& station, const QsoLineContext& context,
+                     const LogSheet& sheet, std::chrono::system_clock::time_point created,
+                     std::string_view programVersion);
+
+// Returns FREQ for a frequency cell in kHz ("3512", "3512.5" or "3512,5"): megahertz with a '.'
+// and at least the three kHz digits ("3.512", "3.5125"), or "" when the cell is not a frequency.
+std::string frequencyInMegahertz(std::string_view kilohertz);
+
+// Returns the ADIF band of a frequency in kHz ("80m", "40m", ...), or "" outside the bands.
+std::string bandOfFrequency(std::string_view kilohertz);
+
+// Returns the lines that tell the operator what the file lacks, one per field and reason:
+// "CALL (not ASCII): rows 3, 7" or "QSO (callsign not ASCII): row 4" with the rows as the "#"
+// column numbers QSO lines (from 0), "every QSO" when all records lack it, and at most `rowsShown`
+// rows named before "and N more".
+std::vector<std::string> leftOutSummary(const std::vector<LeftOutField>& leftOut, int recordCount,
+                                        std::size_t rowsShown = 8);
+
+// Returns the file name the export proposes: the default log name with ".adi" in place of a final
+// ".log", and '-' in place of any path separator (a callsign such as "OH2ABC/P").
+std::string adifFileName(std::string_view defaultLogName);
+
+}  // namespace kobalog

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sheet/log_sheet.h"
+#include "text/clock.h"
+
+namespace kobalog {
+
+// The station data of the "Data input" page, as its controls hold it (code page 1252).
+struct StationData {
+    std::string contest;
+    std::string callsign;
+    std::string category;
+    std::string operators;
+    std::string name;
+    std::array<std::string, 3> address;
+    std::string email;
+    std::string soapbox;  // the memo's text, paragraphs separated by '\n'
+};
+
+// Width, in characters, at which the soapbox memo wraps its lines.
+inline constexpr std::size_t kSoapboxWrapColumn = 36;
+
+// Returns the lines of the soapbox memo as the memo shows them: each paragraph word-wrapped at
+// `wrapColumn` characters; a word longer than a line stays whole on a line of its own. An empty
+// text is one empty line.
+std::vector<std::string> soapboxLines(std::string_view memoText,
+                                      std::size_t wrapColumn = kSoapboxWrapColumn);
+
+// Returns the sixteen header lines of the log in their order.
+std::vector<std::string> cabrilloHeader(const StationData& station);
+
+// The values every QSO line takes from outside the log sheet.
+struct QsoLineContext {
+    std::string mode;     // "CW" or "PH"
+    std::string date;     // the contest date text
+    std::string ownCall;  // the station callsign
+};
+
+// Returns the QSO line of a row: fixed-width fields, a longer text written whole.
+std::string qsoLine(const QsoLineContext& context, const LogSheet& sheet, int row);
+
+// Dates the QSO lines in log order: each takes the contest date, one day later for every time a
+// QSO's time has stepped back past midnight from the QSO before (from 23xx to 00xx), so a log
+// that runs past 00:00 UTC dates its last QSOs right. A contest date that is no yyyy-MM-dd date
+// is taken as it stands for every QSO.
+class QsoDating {
+public:
+    explicit QsoDating(std::string_view contestDate);
+    // Returns the date text of the next QSO, whose time cell is `timeCell`. The view lasts until
+    // the next call.
+    std::string_view next(std::string_view timeCell);
+
+private:
+    std::string contestDate_;
+    std::optional<Date> date_;
+    int previousMinutes_ = -1;
+    int daysLater_ = 0;
+    std::string laterDate_;
+};
+
+// The rendered log: its lines and the rows that became QSO lines, in order.
+struct BuiltLog {
+    std::vector<std::string> lines;
+    std::vector<int> qsoRows;
+};
+
+// Renders the whole log: header, one QSO line per complete row, "END-OF-LOG:". The QSO lines are
+// dated by QsoDating from the context's date.
+BuiltLog buildCabrilloLog(const StationData& station, const QsoLineContext& context,
+                          const LogSheet& sheet);
+
+// Writes into the "#" cell of each row that became a QSO line its row number, as rendering the log
+// numbers them; other rows keep their "#" cells.
+void numberQsoRows(LogSheet& sheet, const std::vector<int>& qsoRows);
+
+// Returns the value of a line that carries the tag at its start (after leading blanks): the text
+// after the tag, trimmed. Returns nothing when the line does not carry the tag.
+std::optional<std::string> tagValue(std::string_view line, std::string_view tag);
+
+// Returns the value of the first line that carries the tag, or the empty text. `tagCursor` becomes
+// the index after the line found, or lines.size() when none was found.
+std::string findTag(const std::vector<std::string>& lines, std::string_view tag, int& tagCursor);
+
+// As findTag, starting at line `tagCursor`.
+std::string findNextTag(const std::vector<std::string>& lines, std::string_view tag,
+                        int& tagCursor);
+
+// The fields of one QSO line, as read back.
+struct QsoFields {
+    std::array<std::string, kColumnCount> cells;  // columns 1 to 9; column 0 unused
+    std::string mode;
+    std::string date;
+};
+
+// Reads the fields of a QSO line's value: the text right after "QSO:", untrimmed, so that the
+// blank in front of the frequency field counts. A line in the program's own fixed layout reads
+// back exactly the cells it was written from, trimmed; a line of another program is read field by
+// field. Returns nothing for a value of blanks only.
+std::optional<QsoFields> readQsoFields(std::string_view value);
+
+// A whole log file read into plain values, in the order the window applies them.
+struct ParsedLog {
+    std::string contest;              // value of "CONTEST:"
+    std::optional<int> contestEntry;  // the contest list entry it names, if any
+    std::optional<std::string> mode;  // mode the load sets ("CW" or "PH"), if any
+    std::string callsign;
+    std::string operators;
+    std::optional<int> category;  // category list entry to select, if any
+    std::string name;
+    std::array<std::string, 3> address;
+    std::string email;
+    std::array<std::string, 4> soapbox;
+    bool hasQso = false;              // at least one QSO line with a value
+    std::string date;                 // date text of the first QSO line
+    std::string sentRegion;           // sent region code of the first QSO line
+    std::vector<LogSheet::Row> qsos;  // columns 1 to 9 of every QSO
+};
+
+// Returns true when the lines may be a Cabrillo log: one of them carries "START-OF-LOG:" or
+// "QSO:" at its start (after leading blanks). A text note, a picture or an ADIF file carries
+// neither, and its load would only empty the window.
+bool isCabrilloLog(const std::vector<std::string>& lines);
+
+// Parses the lines of a log file. `tagCursor` is the window's search cursor, left where the last
+// search ended.
+ParsedLog parseCabrilloLog(const std::vector<std::string>& lines, int& tagCursor);
+
+}  // namespace kobalog

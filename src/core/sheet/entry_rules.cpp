@@ -1,0 +1,340 @@
+#include "sheet/entry_rules.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "contest/contest_rules.h"
+#include "contest/contests.h"
+#include "text/text.h"
+
+namespace kobalog {
+
+namespace {
+
+// Time column with "AutoUpdate": the clock when it runs, else the time of the row above.
+void applyTimeRule(LogSheet& sheet, int row, const EntrySettings& settings) {
+    if (settings.realtime) {
+        sheet.setCell(kColTime, row, settings.utcTimeText);
+    } else if (row > 0 && isBlank(sheet.cell(kColTime, row))) {
+        sheet.setCell(kColTime, row, sheet.cell(kColTime, row - 1));
+    }
+}
+
+// Serial of a row filled by one FastLogging Enter: row 0 always starts the count at 1.
+void applyFastLoggingSerialRule(LogSheet& sheet, int row) {
+    if (row == 0) {
+        sheet.setCell(kColSentSerial, row, serialText(1));
+    } else if (isBlank(sheet.cell(kColSentSerial, row))) {
+        sheet.setCell(kColSentSerial, row, nextSerial(sheet.cell(kColSentSerial, row - 1)));
+    }
+}
+
+void applySerialColumnRule(LogSheet& sheet, int row) {
+    if (row > 0 && isBlank(sheet.cell(kColSentSerial, row))) {
+        sheet.setCell(kColSentSerial, row, nextSerial(sheet.cell(kColSentSerial, row - 1)));
+    }
+}
+
+// Serial and region in one go (the caller has written the report), then on to the callsign.
+void fillSentExchange(LogSheet& sheet, Cursor& cursor, const EntrySettings& settings) {
+    const int row = cursor.row;
+    applyFastLoggingSerialRule(sheet, row);
+    sheet.setCell(kColSentRegion, row, regionCode(settings.regionText));
+    setCurrentCell(sheet, cursor, kColWorkedCall, row);
+}
+
+// The new row is current before the frequency is read, so a failed carry-over leaves the cursor
+// in its column 9.
+void openNextRow(LogSheet& sheet, Cursor& cursor, const EntrySettings& settings) {
+    const int row = cursor.row;
+    if (sheet.rowCount() <= row + 1) {
+        sheet.setRowCount(sheet.rowCount() + 1);
+    }
+    setCurrentCell(sheet, cursor, kColRcvdRegion, row + 1);
+    if (settings.autoUpdate && isBlank(sheet.cell(kColFrequency, row + 1))) {
+        std::string frequency = carryOverFrequency(settings.band, sheet.cell(kColFrequency, row));
+        sheet.setCell(kColFrequency, row + 1, std::move(frequency));
+    }
+    setCurrentCell(sheet, cursor, settings.fastLogging ? kColTime : kColFrequency, row + 1);
+}
+
+}  // namespace
+
+std::string bandDefaultFrequency(Band band) {
+    return std::to_string(band == Band::M40 ? kBand40Default : kBand80Default);
+}
+
+std::string carryOverFrequency(Band band, std::string_view previousFrequency) {
+    const std::int32_t previous = readInteger(previousFrequency);
+    if (band == Band::M80 && previous > kBand80CarryLimit) {
+        return bandDefaultFrequency(band);
+    }
+    if (band == Band::M40 && previous < kBand40.low) {
+        return bandDefaultFrequency(band);
+    }
+    return std::string(previousFrequency);
+}
+
+std::string nextSerial(std::string_view previousSerial) {
+    return serialText(static_cast<std::int64_t>(readInteger(previousSerial)) + 1);
+}
+
+void applyEnter(LogSheet& sheet, Cursor& cursor, const EntrySettings& settings) {
+    const int row = cursor.row;
+    const bool autoUpdate = settings.autoUpdate;
+    const bool fastLogging = autoUpdate && settings.fastLogging;
+    switch (cursor.column) {
+        case kColFrequency:
+            if (autoUpdate && isBlank(sheet.cell(kColFrequency, row))) {
+                sheet.setCell(kColFrequency, row, bandDefaultFrequency(settings.band));
+            }
+            setCurrentCell(sheet, cursor, kColTime, row);
+            break;
+        case kColTime:
+            if (autoUpdate) {
+                applyTimeRule(sheet, row, settings);
+            }
+            if (fastLogging) {
+                sheet.setCell(kColSentReport, row, settings.defaultReport);
+                fillSentExchange(sheet, cursor, settings);
+            } else {
+                setCurrentCell(sheet, cursor, kColSentReport, row);
+            }
+            break;
+        case kColSentReport:
+            if (autoUpdate) {
+                sheet.setCell(kColSentReport, row, settings.defaultReport);
+            }
+            if (fastLogging) {
+                fillSentExchange(sheet, cursor, settings);
+            } else {
+                setCurrentCell(sheet, cursor, kColSentSerial, row);
+            }
+            break;
+        case kColSentSerial:
+            if (autoUpdate) {
+                applySerialColumnRule(sheet, row);
+            }
+            setCurrentCell(sheet, cursor, kColSentRegion, row);
+            break;
+        case kColSentRegion:
+            if (autoUpdate) {
+                sheet.setCell(kColSentRegion, row, regionCode(settings.regionText));
+            }
+            setCurrentCell(sheet, cursor, kColWorkedCall, row);
+            break;
+        case kColWorkedCall:
+            setCurrentCell(sheet, cursor, kColRcvdReport, row);
+            break;
+        case kColRcvdReport:
+            if (autoUpdate) {
+                sheet.setCell(kColRcvdReport, row, settings.defaultReport);
+            }
+            setCurrentCell(sheet, cursor, kColRcvdSerial, row);
+            break;
+        case kColRcvdSerial:
+            if (autoUpdate) {
+                // A blank received number keeps the cursor here until one is typed.
+                if (isBlank(sheet.cell(kColRcvdSerial, row))) {
+                    return;
+                }
+                sheet.setCell(kColRcvdSerial, row, threeDigitForm(sheet.cell(kColRcvdSerial, row)));
+            }
+            setCurrentCell(sheet, cursor, kColRcvdRegion, row);
+            break;
+        case kColRcvdRegion:
+            openNextRow(sheet, cursor, settings);
+            break;
+        default:
+            break;
+    }
+}
+
+std::optional<Exchange> splitExchange(std::string_view text) {
+    Exchange exchange;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            exchange.number += c;
+        } else if (c >= 'A' && c <= 'Z') {
+            exchange.region += c;
+        }
+    }
+    if (exchange.number.empty() || exchange.region.size() != 2) {
+        return std::nullopt;
+    }
+    return exchange;
+}
+
+namespace {
+
+// Returns true when any of the row's cells from `firstColumn` to the last is not blank.
+bool holdsTextFrom(const LogSheet& sheet, int row, int firstColumn) {
+    const LogSheet::Row& cells = sheet.rowCells(row);
+    for (int column = firstColumn; column < kColumnCount; ++column) {
+        if (!isBlank(cells[static_cast<std::size_t>(column)])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The sent serial of a QSO logged into `row`: after the last row above with a serial. Without
+// one, the row above is read as before, and its blank serial is the error the operator sees.
+std::string loggedQsoSerial(const LogSheet& sheet, int row) {
+    if (row == 0) {
+        return serialText(1);
+    }
+    for (int above = row - 1; above >= 0; --above) {
+        if (!isBlank(sheet.cell(kColSentSerial, above))) {
+            return nextSerial(sheet.cell(kColSentSerial, above));
+        }
+    }
+    return nextSerial(sheet.cell(kColSentSerial, row - 1));
+}
+
+// Moves columns 1 to 9 of `row` and of every stored row below it down one row, leaving `row`
+// empty; column 0, the program's row numbers, stays in place. The row count grows by one.
+void moveRowsDown(LogSheet& sheet, int row) {
+    for (int from = sheet.storedRowCount() - 1; from >= row; --from) {
+        for (int column = kColFrequency; column < kColumnCount; ++column) {
+            sheet.setCell(column, from + 1, sheet.cell(column, from));
+        }
+    }
+    for (int column = kColFrequency; column < kColumnCount; ++column) {
+        sheet.setCell(column, row, {});
+    }
+    sheet.setRowCount(std::max(sheet.rowCount(), row) + 1);
+}
+
+}  // namespace
+
+LoggedQsoPlace loggedQsoPlace(const LogSheet& sheet) {
+    int lastWithFrequency = -1;
+    for (int row = sheet.rowCount() - 1; row >= 0; --row) {
+        if (!sheet.cell(kColFrequency, row).empty()) {
+            lastWithFrequency = row;
+            break;
+        }
+    }
+    if (lastWithFrequency >= 0 && !isBlank(sheet.cell(kColFrequency, lastWithFrequency)) &&
+        !holdsTextFrom(sheet, lastWithFrequency, kColTime)) {
+        return {lastWithFrequency, true, false};
+    }
+    const int row = lastWithFrequency + 1;
+    return {row, false, holdsTextFrom(sheet, row, kColFrequency)};
+}
+
+int loggedQsoRow(const LogSheet& sheet) {
+    return loggedQsoPlace(sheet).row;
+}
+
+LoggedQsoPlace addLoggedQso(LogSheet& sheet, const LoggedQso& qso, const EntrySettings& settings) {
+    const LoggedQsoPlace place = loggedQsoPlace(sheet);
+    const int row = place.row;
+    const std::string serial = loggedQsoSerial(sheet, row);
+    auto frequency = [&] {
+        if (place.keepsFrequency) {
+            return std::string(sheet.cell(kColFrequency, row));
+        }
+        return row == 0 ? bandDefaultFrequency(settings.band)
+                        : carryOverFrequency(settings.band, sheet.cell(kColFrequency, row - 1));
+    };
+    std::string frequencyText;
+    if (place.movesRowsDown) {
+        frequencyText = frequency();  // before any row moves
+        moveRowsDown(sheet, row);
+    } else {
+        if (row == sheet.rowCount()) {
+            sheet.setRowCount(sheet.rowCount() + 1);
+        }
+        frequencyText = frequency();
+    }
+    sheet.setCell(kColNumber, row, std::to_string(row));
+    sheet.setCell(kColFrequency, row, frequencyText);
+    sheet.setCell(kColTime, row, qso.time);
+    sheet.setCell(kColSentReport, row, settings.defaultReport);
+    sheet.setCell(kColSentSerial, row, serial);
+    sheet.setCell(kColSentRegion, row, regionCode(settings.regionText));
+    sheet.setCell(kColWorkedCall, row, qso.call);
+    sheet.setCell(kColRcvdReport, row, settings.defaultReport);
+    sheet.setCell(kColRcvdSerial, row, qso.number);
+    sheet.setCell(kColRcvdRegion, row, qso.region);
+    return place;
+}
+
+ExchangeKeyOutcome exchangeKey(unsigned char character, std::string_view exchangeText,
+                               std::string_view callText) {
+    ExchangeKeyOutcome outcome;
+    if (character == ' ' && exchangeText.size() < 2) {
+        outcome.focusCallField = true;
+    }
+    if (character >= 'A' && exchangeText.size() < 4 &&
+        exchangeText.find(' ') == std::string_view::npos) {
+        outcome.echo = std::string(exchangeText);
+    }
+    if (character == '\r') {
+        if (callText.size() < 3) {
+            outcome.focusCallField = true;
+        } else if (exchangeText.size() >= 3) {
+            outcome.submit = true;
+        }
+    }
+    return outcome;
+}
+
+bool callKeyMovesToExchange(unsigned char character) {
+    return character == ' ' || character == '\r';
+}
+
+namespace {
+
+constexpr int kBackspaceCode = 8;
+constexpr int kEnterCode = 13;
+
+bool isDigitCode(int code) {
+    return code >= '0' && code <= '9';
+}
+
+}  // namespace
+
+int typedCode(const TypedKey& key) {
+    if (key.control && key.letterKey >= 0 && key.letterKey < 26) {
+        return key.letterKey + 1;
+    }
+    if (key.backspace) {
+        return kBackspaceCode;
+    }
+    if (key.enter) {
+        return kEnterCode;
+    }
+    if (key.firstCharacter == 0) {
+        return -1;
+    }
+    const int code = cp1252OfUnicode(key.firstCharacter);
+    return code >= 0 ? code : static_cast<int>(key.firstCharacter);
+}
+
+ReportKeyOutcome reportKey(int code, bool deleteKey, std::size_t textLength) {
+    if (code < 0 || deleteKey) {
+        return {};  // no character: cursor keys and the like
+    }
+    const bool takes = code == kBackspaceCode || (isDigitCode(code) && textLength < 3);
+    return {code, !takes};
+}
+
+DateKeyOutcome dateKey(int code, DateField field, std::size_t textLength) {
+    if (code < 0) {
+        return {};
+    }
+    if (code == kEnterCode) {
+        return {true, field != DateField::Day};
+    }
+    if (code == kBackspaceCode) {
+        return {};
+    }
+    const std::size_t maxLength = field == DateField::Year ? 4 : 2;
+    return {!(isDigitCode(code) && textLength < maxLength), false};
+}
+
+}  // namespace kobalog

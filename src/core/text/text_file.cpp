@@ -1,0 +1,352 @@
+#include "text/text_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "text/error.h"
+#include "text/text.h"
+
+namespace kobalog {
+
+namespace {
+
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr char kCr = '\r';
+constexpr char kLf = '\n';
+
+Error cannotOpen(const std::string& path) {
+    return Error("Cannot open file " + path, MessageEncoding::Utf8);
+}
+
+Error cannotCreate(const std::string& path) {
+    return Error("Cannot create file " + path, MessageEncoding::Utf8);
+}
+
+Error streamWriteError() {
+    return Error("Stream write error");
+}
+
+// Closes a descriptor once, whatever way the function that owns it is left.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    int get() const { return fd_; }
+    // Closes now and reports whether the close succeeded (a delayed write error shows here).
+    bool close() {
+        int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// Removes the temporary file unless the write got as far as renaming it.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(std::string path) : path_(std::move(path)) {}
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() {
+        if (!path_.empty()) {
+            ::unlink(path_.c_str());
+        }
+    }
+    const std::string& path() const { return path_; }
+    void release() { path_.clear(); }
+
+private:
+    std::string path_;
+};
+
+std::string folderPrefix(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// Writes to the file a symbolic link names rather than replacing the link with a plain file.
+std::string resolvedTarget(const std::string& path) {
+    struct stat linkStatus {};
+    if (::lstat(path.c_str(), &linkStatus) != 0 || !S_ISLNK(linkStatus.st_mode)) {
+        return path;
+    }
+    char resolved[PATH_MAX];
+    if (::realpath(path.c_str(), resolved) == nullptr) {
+        return path;
+    }
+    return resolved;
+}
+
+// Creates a new, empty file beside the target under a name no other file has.
+int createTemporaryFile(const std::string& folder, std::string& tempPath) {
+    static std::atomic<unsigned> counter{0};
+    constexpr int kAttempts = 100;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        tempPath = folder + ".kobalog-" + std::to_string(::getpid()) + "-" +
+                   std::to_string(counter.fetch_add(1)) + ".tmp";
+        int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    return -1;
+}
+
+// Writes all bytes, going on after partial writes; false when the device refuses more.
+// `failureAfterBytes` is the writer's limit, as a full disk has one.
+bool writeAll(int fd, std::string_view bytes, std::optional<std::size_t> failureAfterBytes) {
+    std::size_t allowed = bytes.size();
+    if (failureAfterBytes && *failureAfterBytes < allowed) {
+        allowed = *failureAfterBytes;
+    }
+    std::size_t written = 0;
+    while (written < allowed) {
+        ssize_t result = ::write(fd, bytes.data() + written, allowed - written);
+        if (result < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        written += static_cast<std::size_t>(result);
+    }
+    if (allowed < bytes.size()) {
+        errno = ENOSPC;
+        return false;
+    }
+    return true;
+}
+
+void syncFolder(const std::string& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);  // best effort: the rename itself has already succeeded
+        ::close(fd);
+    }
+}
+
+// The LF bytes of a text, eight bytes at a time; std::count widens every byte to a 64-bit lane.
+std::size_t countLineFeeds(std::string_view bytes) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kLows = 0x7F7F7F7F7F7F7F7FULL;
+    std::size_t count = 0;
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        const std::uint64_t x = word ^ (kOnes * static_cast<unsigned char>(kLf));
+        // The high bit of each byte that is zero in x, exactly: no carry crosses a byte.
+        const std::uint64_t zeros = ~(((x & kLows) + kLows) | x | kLows);
+        count += static_cast<std::size_t>(std::popcount(zeros));
+    }
+    return count + static_cast<std::size_t>(std::count(bytes.begin() + at, bytes.end(), kLf));
+}
+
+}  // namespace
+
+std::vector<std::string> splitLines(std::string_view bytes) {
+    if (bytes.starts_with(kUtf8ByteOrderMark)) {
+        bytes.remove_prefix(kUtf8ByteOrderMark.size());
+    }
+    if (std::size_t nul = bytes.find('\0'); nul != std::string_view::npos) {
+        bytes = bytes.substr(0, nul);
+    }
+    std::vector<std::string> lines;
+    lines.reserve(countLineFeeds(bytes) + 1);
+    // Line ends are found with memchr, many bytes at a time: a LF, then a CR before it.
+    const char* from = bytes.data();
+    const char* const end = from + bytes.size();
+    while (from < end) {
+        const auto* lf = static_cast<const char*>(std::memchr(from, kLf, std::size_t(end - from)));
+        const char* lineEnd = lf != nullptr ? lf : end;
+        if (const auto* cr =
+                static_cast<const char*>(std::memchr(from, kCr, std::size_t(lineEnd - from)))) {
+            lines.emplace_back(from, cr);
+            // CR LF is one line end; a CR alone is one of its own.
+            from = cr + 1 == lf ? lf + 1 : cr + 1;
+            continue;
+        }
+        lines.emplace_back(from, lineEnd);
+        from = lineEnd + 1;
+    }
+    return lines;
+}
+
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::size_t size = 0;
+    for (const std::string& line : lines) {
+        size += line.size() + 2;
+    }
+    std::string bytes;
+    bytes.reserve(size);
+    for (const std::string& line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+std::vector<std::string> readTextFile(const std::string& path) {
+    // Non-blocking open so that a named pipe cannot hang the program; only plain files are read.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        throw cannotOpen(path);
+    }
+    FileDescriptor file(fd);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        throw cannotOpen(path);
+    }
+    // The size is only a hint: the file may change while it is read. The bytes are read
+    // straight into the text, which grows when the file turns out longer.
+    constexpr off_t kLargestReservation = off_t{1} << 28;
+    std::string bytes(static_cast<std::size_t>(std::min(status.st_size, kLargestReservation)) + 1,
+                      '\0');
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            bytes.resize(bytes.size() * 2);
+        }
+        ssize_t count = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw cannotOpen(path);
+        }
+        if (count == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(count);
+    }
+    bytes.resize(filled);
+    return splitLines(bytes);
+}
+
+void TextFileWriter::write(const std::string& path, const std::vector<std::string>& lines) const {
+    const std::string target = resolvedTarget(path);
+    struct stat targetStatus {};
+    const bool targetExists = ::stat(target.c_str(), &targetStatus) == 0;
+    if (targetExists && (S_ISDIR(targetStatus.st_mode) || ::access(target.c_str(), W_OK) != 0)) {
+        throw cannotCreate(path);
+    }
+
+    const std::string folder = folderPrefix(target);
+    std::string tempPath;
+    int fd = createTemporaryFile(folder, tempPath);
+    if (fd < 0) {
+        throw cannotCreate(path);
+    }
+    FileDescriptor file(fd);
+    TemporaryFile temporary(tempPath);
+    if (targetExists && ::fchmod(fd, targetStatus.st_mode & 07777) != 0) {
+        throw cannotCreate(path);
+    }
+
+    if (!writeAll(fd, joinLines(lines), failureAfterBytes_) || ::fsync(fd) != 0 || !file.close()) {
+        throw streamWriteError();
+    }
+    if (::rename(temporary.path().c_str(), target.c_str()) != 0) {
+        throw cannotCreate(path);
+    }
+    temporary.release();
+    syncFolder(folder);
+}
+
+void writeTextFile(const std::string& path, const std::vector<std::string>& lines) {
+    TextFileWriter().write(path, lines);
+}
+
+namespace {
+
+// The line in code page 1252 when it is UTF-8 whose characters the code page can all hold.
+std::optional<std::string> cp1252OfUtf8(std::string_view line) {
+    if (line.starts_with(kUtf8ByteOrderMark)) {
+        line.remove_prefix(kUtf8ByteOrderMark.size());
+    }
+    std::string text;
+    text.reserve(line.size());
+    for (std::size_t pos = 0; pos < line.size();) {
+        const auto lead = static_cast<unsigned char>(line[pos]);
+        // Code page 1252 holds no character beyond U+2122, so four-byte sequences never fit.
+        std::size_t length = 1;
+        char32_t character = lead;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            character = lead & 0x1FU;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            character = lead & 0x0FU;
+        } else if (lead >= 0x80) {
+            return std::nullopt;
+        }
+        if (line.size() - pos < length) {
+            return std::nullopt;
+        }
+        for (std::size_t i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(line[pos + i]);
+            if ((next & 0xC0U) != 0x80U) {
+                return std::nullopt;
+            }
+            character = (character << 6) | (next & 0x3FU);
+        }
+        // Overlong forms and surrogates are no UTF-8.
+        if (length == 3 && (character < 0x800 || (character >= 0xD800 && character <= 0xDFFF))) {
+            return std::nullopt;
+        }
+        const int code = cp1252OfUnicode(character);
+        if (code < 0) {
+            return std::nullopt;
+        }
+        text.push_back(static_cast<char>(code));
+        pos += length;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> fromUtf8IfUtf8(std::vector<std::string> lines) {
+    const auto isAscii = [](const std::string& line) {
+        // All bytes OR-ed first, a loop the compiler runs many bytes at a time.
+        unsigned char bits = 0;
+        for (char c : line) {
+            bits |= static_cast<unsigned char>(c);
+        }
+        return bits < 0x80;
+    };
+    if (std::all_of(lines.begin(), lines.end(), isAscii)) {
+        return lines;
+    }
+    std::vector<std::string> decoded;
+    decoded.reserve(lines.size());
+    for (const std::string& line : lines) {
+        std::optional<std::string> text = cp1252OfUtf8(line);
+        if (!text) {
+            return lines;  // code page 1252 bytes, as the program writes them
+        }
+        decoded.push_back(std::move(*text));
+    }
+    return decoded;
+}
+
+}  // namespace kobalog
