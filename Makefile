@@ -2,7 +2,9 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
-CONFIGURE   = cmake -S . -G Ninja -Wno-dev
+# ccache, where it is installed, makes rebuilds in other checkouts of the tree cheap.
+CCACHE     := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+CONFIGURE   = cmake -S . -G Ninja -Wno-dev $(CCACHE)
 
 .PHONY: setup build run test test-normal test-asan format tidy install package
 
