@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "formats/adif.h"
 #include "contest/contests.h"
+#include "formats/adif.h"
 #include "formats/cabrillo.h"
+#include "formats/log_load.h"
+#include "sheet/sheet_edit.h"
 #include "text/error.h"
 #include "text/text_file.h"
 
@@ -348,6 +350,30 @@ TEST(AdifImport, GivesBackTheSheetTheExportWrote) {
     EXPECT_EQ(log.date, context.date);
     EXPECT_EQ(log.stationCall, "OH1XYZ");
     EXPECT_EQ(log.operatorCall, "OH1XYZ");
+}
+
+TEST(AdifImport, PutsTheQsosOnTheSheetAsOneStepThatUndoTakesBack) {
+    LogSheet sheet;
+    for (int row = 0; row < 4; ++row) {
+        sheet.setCell(kColFrequency, row, "3510");
+        sheet.setCell(kColWorkedCall, row, "OLD" + std::to_string(row));
+    }
+    sheet.setRowCount(5);
+    SheetEdits edits(sheet);
+    Cursor cursor{6, 4};
+    SheetRow imported;
+    imported.set(kColFrequency, "7010");
+    imported.set(kColWorkedCall, "OH2A");
+    edits.apply(cursor, [&](LogSheet& s, Cursor& c) { writeQsos(s, c, {imported, imported}); });
+
+    EXPECT_EQ(sheet.rowCount(), 3);
+    EXPECT_EQ(cursor, (Cursor{6, 2}));
+    EXPECT_EQ(cellsOf(sheet.rowCells(1)), "7010|||||OH2A|||");
+    EXPECT_EQ(cellsOf(sheet.rowCells(3)), "||||||||");  // beyond the row count, emptied too
+    EXPECT_EQ(edits.undoCount(), 1U);
+    edits.undo();
+    EXPECT_EQ(sheet.rowCount(), 5);
+    EXPECT_EQ(cellsOf(sheet.rowCells(3)), "3510|||||OLD3|||");
 }
 
 }  // namespace
