@@ -118,20 +118,20 @@ TEST_F(AdifImportWindowTest, AnExportedLogComesBackAsItWas) {
     interaction.adifAnswers.push_back(path("back.adi"));
     w.ExportAdif1->trigger();
     ASSERT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();
-    QStringList before;
-    for (int column = kobalog::kColFrequency; column < kobalog::kColumnCount; ++column) {
-        before << cell(column, 0) << cell(column, 1);
-    }
+    const auto twoRows = [&] {
+        QStringList cells;
+        for (int column = kobalog::kColFrequency; column < kobalog::kColumnCount; ++column) {
+            cells << cell(column, 0) << cell(column, 1);
+        }
+        return cells;
+    };
+    const QStringList before = twoRows();
     w.mnNew->trigger();
 
     interaction.adifOpenAnswers.push_back(path("back.adi"));
     w.ImportAdif1->trigger();
     ASSERT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();
-    QStringList after;
-    for (int column = kobalog::kColFrequency; column < kobalog::kColumnCount; ++column) {
-        after << cell(column, 0) << cell(column, 1);
-    }
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(twoRows(), before);
     EXPECT_EQ(w.ContestComboBox->currentText(), QStringLiteral("NRAU SSB "));
     EXPECT_EQ(w.ModeLabel->text(), QStringLiteral("PH"));
     EXPECT_EQ(w.DateEdit->text(), QStringLiteral("2017-09-17"));
