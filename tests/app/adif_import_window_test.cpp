@@ -1,6 +1,9 @@
 #include <QAction>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QMenu>
+#include <QTemporaryDir>
 
 #include "WindowFixture.h"
 
@@ -45,6 +48,21 @@ QAction* menuAction(QWidget& window, const QString& text) {
 }
 
 }  // namespace
+
+TEST(AdifImportDialog, OpensAnExistingAdiOrAdifFile) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("logbook.adif"));
+    QFile(file).open(QIODevice::WriteOnly);
+    DialogInteraction dialogs;
+    answerDialog([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+        EXPECT_TRUE(dialog.nameFilters().constFirst().contains(QStringLiteral("*.adif")));
+        dialog.selectFile(file);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_EQ(dialogs.chooseAdifFileToOpen(nullptr, file), file);
+}
 
 using AdifImportWindowTest = WindowTest;
 
