@@ -70,6 +70,28 @@ void importAdif(benchmark::State& state, const std::string& path) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The part the window runs on its event loop, after the reading: the choice taken and the QSOs
+// put on the sheet as one undo step.
+void importOntoSheet(benchmark::State& state, const std::string& path) {
+    const kobalog::AdifRecords read =
+        kobalog::readAdifRecords(kobalog::readFileBytes(path), "log.adi");
+    const kobalog::QsoChoice choice{kobalog::contestsOf(read).front().contest, "CW", std::nullopt};
+    for (auto _ : state) {
+        state.PauseTiming();
+        kobalog::AdifRecords records = read;
+        kobalog::LogSheet sheet;
+        kobalog::SheetEdits edits(sheet);
+        state.ResumeTiming();
+        const kobalog::ImportedLog log = kobalog::takeQsos(records, choice);
+        kobalog::Cursor cursor;
+        edits.apply(cursor, [&](kobalog::LogSheet& s, kobalog::Cursor& c) {
+            kobalog::writeQsos(s, c, log.rows);
+        });
+        benchmark::DoNotOptimize(sheet.rowCount());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,6 +109,10 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
         benchmark::RegisterBenchmark("import_adif", importAdif, path)
+            ->Arg(size)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark("import_onto_sheet", importOntoSheet, path)
             ->Arg(size)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
