@@ -121,12 +121,13 @@ int main(int argc, char** argv) {
     kobalog::bench::TimeRecorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
 
-    std::vector<kobalog::bench::TimeRatio> ratios;
-    for (int size : kLogSizes) {
-        const std::string arg = "/" + std::to_string(size);
-        ratios.push_back({"import / read, " + std::to_string(size) + " records",
-                          "import_adif" + arg, "read_adif_file" + arg, 40.0});
-    }
+    // The figure, and that the import grows with the file and no faster.
+    const std::vector<kobalog::bench::TimeRatio> ratios = {
+        {"import / read, 100000 records", "import_adif/100000", "read_adif_file/100000", 40.0},
+        {"import on the event loop / whole import, 100000 records", "import_onto_sheet/100000",
+         "import_adif/100000", 0.5},
+        {"import, 100000 / 10000 records", "import_adif/100000", "import_adif/10000", 12.0},
+    };
     const int misses = kobalog::bench::printTimeRatios(
         "Core import of an ADIF file against reading its bytes", recorder, ratios);
     std::printf("%d figure(s) missed the target\n", misses);

@@ -44,9 +44,14 @@ namespace kobalog {
 
 namespace {
 
+// Field names and markers are ASCII.
+char asciiCapital(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return toCapital(x) == toCapital(y);
+               return asciiCapital(x) == asciiCapital(y);
            });
 }
 
@@ -324,17 +329,21 @@ std::optional<LeftOutBy> leftOutBy(const AdifQso& qso, const QsoChoice& choice) 
 // The QSOs of the choice, whatever their day, in time order; the others counted by reason.
 std::vector<const AdifQso*> candidates(const AdifRecords& records, const QsoChoice& choice,
                                        std::array<int, kLeftOutByCount>& leftOut) {
-    std::vector<const AdifQso*> taken;
+    std::vector<std::pair<std::int64_t, const AdifQso*>> timed;
     for (const AdifQso& qso : records.qsos) {
         if (const std::optional<LeftOutBy> reason = leftOutBy(qso, choice)) {
             ++leftOut[static_cast<std::size_t>(*reason)];
         } else {
-            taken.push_back(&qso);
+            timed.emplace_back(instantOf(qso), &qso);
         }
     }
-    std::stable_sort(taken.begin(), taken.end(), [](const AdifQso* a, const AdifQso* b) {
-        return instantOf(*a) < instantOf(*b);
-    });
+    std::stable_sort(timed.begin(), timed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<const AdifQso*> taken;
+    taken.reserve(timed.size());
+    for (const auto& [instant, qso] : timed) {
+        taken.push_back(qso);
+    }
     return taken;
 }
 
@@ -425,15 +434,18 @@ int contestOfId(std::string_view contestId) {
     } else if (id == "NRAU-SSB") {
         id = "NRAU-BALTIC-SSB";
     }
-    for (int entry = 0; entry < kContestCount; ++entry) {
-        const ContestEntry& contest = kContests[static_cast<std::size_t>(entry)];
-        const char* adifId = contestRules(contest.name, contest.mode).adifContestId;
-        const std::string name = adifId != nullptr ? adifId : toCapitals(trim(contest.name));
-        if (name == id) {
-            return entry;
+    // The IDs the export writes for the contest list, in capitals.
+    static const std::array<std::string, kContestCount> kIds = [] {
+        std::array<std::string, kContestCount> ids;
+        for (std::size_t entry = 0; entry < ids.size(); ++entry) {
+            const ContestEntry& contest = kContests[entry];
+            const char* adifId = contestRules(contest.name, contest.mode).adifContestId;
+            ids[entry] = adifId != nullptr ? adifId : toCapitals(trim(contest.name));
         }
-    }
-    return kUnknownContest;
+        return ids;
+    }();
+    const auto found = std::find(kIds.begin(), kIds.end(), id);
+    return found == kIds.end() ? kUnknownContest : static_cast<int>(found - kIds.begin());
 }
 
 std::optional<std::string> kilohertzOfMegahertz(std::string_view megahertz) {
