@@ -4,6 +4,7 @@
 
 #include "check/scoring.h"
 #include "contest/contests.h"
+#include "contest/regions.h"
 #include "text/clock.h"
 #include "text/text.h"
 
@@ -94,21 +95,6 @@ std::string_view spokenName(std::string_view name) {
         name.remove_prefix(kFederalRepublic.size());
     }
     return name;
-}
-
-std::string_view nrauCountryName(std::string_view prefix) {
-    constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kNames = {{
-        {"OH", "Finland"},
-        {"LA", "Norway"},
-        {"ES", "Estonia"},
-        {"SM", "Sweden"},
-    }};
-    for (const auto& [countryPrefix, name] : kNames) {
-        if (countryPrefix == prefix) {
-            return name;
-        }
-    }
-    return prefix;
 }
 
 // True when the text is its own capitals: ASCII without small letters, as calls are mostly
@@ -424,14 +410,14 @@ FindingText CellRules::describe(const Finding& finding, const LogSheet& sheet) c
         case Problem::RegionOfOtherCountry: {
             const std::string call = callForCountry(value(kColWorkedCall));
             const Country* country = countries_ ? countries_->countryOf(call).country : nullptr;
-            std::string countryName(country ? spokenName(country->name) : "?");
+            std::string callCountry(country ? spokenName(country->name) : "?");
             if (finding.problem == Problem::CallOutsideNrau) {
-                return {M::CallOutsideNrau, {call, std::move(countryName)}};
+                return {M::CallOutsideNrau, {call, std::move(callCountry)}};
             }
             const std::string code = value(kColRcvdRegion);
             return {M::RegionOfOtherCountry,
-                    {code, std::string(nrauCountryName(countryOfRegion(code))), call,
-                     std::move(countryName)}};
+                    {code, std::string(countryName(countryOfRegion(code))), call,
+                     std::move(callCountry)}};
         }
         case Problem::FrequencyWithoutCall:
             return {M::FrequencyWithoutCall};

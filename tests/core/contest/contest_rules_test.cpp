@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "contest/contests.h"
+#include "contest/regions.h"
 
 namespace kobalog {
 namespace {
