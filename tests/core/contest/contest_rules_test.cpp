@@ -31,6 +31,10 @@ TEST(ContestRules, TakeATypedTextByItsFamily) {
     EXPECT_EQ(contestRules("MY NRAU TEST", Mode::Cw).listEntry, std::nullopt);
     EXPECT_EQ(contestRules("nrau cw", Mode::Cw).family, ContestFamily::Finnish);
     EXPECT_FALSE(contestRules("", Mode::Phone).rulesKnown);
+    // A typed NRAU contest takes the segments of the log's mode.
+    EXPECT_EQ(segmentText(contestRules("MY NRAU TEST", Mode::Cw)), "3510-3560 and 7010-7040 kHz");
+    EXPECT_EQ(segmentText(contestRules("MY NRAU TEST", Mode::Phone)),
+              "3600-3650, 3700-3775 and 7050-7200 kHz");
     // A list entry is found by its trimmed text, as the loader finds it.
     EXPECT_EQ(contestRules("  NRAU SSB", Mode::Cw).listEntry, findContest("NRAU SSB "));
     EXPECT_EQ(contestRules("  NRAU SSB", Mode::Cw).family, ContestFamily::Nrau);
