@@ -145,7 +145,7 @@ void checkImport(std::string_view bytes) {
         contests.emplace_back(contest.contest);
     }
     for (const std::optional<int>& contest : contests) {
-        for (std::string_view mode : {kobalog::kModeCw, kobalog::kModePhone}) {
+        for (kobalog::Mode mode : {kobalog::Mode::Cw, kobalog::Mode::Phone}) {
             const kobalog::QsoChoice anyDay{contest, mode, std::nullopt};
             std::vector<std::optional<kobalog::Date>> days = {std::nullopt};
             int dayTotal = 0;

@@ -88,7 +88,7 @@ void AdifImport::run() {
     kobalog::AdifRecords records = readOffTheEventLoop(window_, fileName);
 
     kobalog::QsoChoice choice{};
-    std::string mode = cp1252::fromQt(controls_.mode->text());
+    kobalog::Mode mode = kobalog::modeFromText(cp1252::fromQt(controls_.mode->text()));
     const std::vector<kobalog::ContestCount> contests = kobalog::contestsOf(records);
     if (!contests.empty()) {
         std::size_t picked = 0;
@@ -157,7 +157,7 @@ void AdifImport::run() {
             kobalog::kContests[static_cast<std::size_t>(*choice.contest)];
         controls_.contest->setCurrentIndex(*choice.contest);
         controls_.contest->setEditText(cp1252::toQt(entry.name));
-        controls_.mode->setText(cp1252::toQt(entry.mode));
+        controls_.mode->setText(cp1252::toQt(kobalog::modeText(entry.mode)));
         controls_.defaultReport->setText(cp1252::toQt(kobalog::defaultReportForMode(entry.mode)));
     }
     // What the operator typed stays; the file only fills what is empty.

@@ -155,22 +155,18 @@ std::optional<int> adifSeconds(std::string_view text) {
     return pair(0) * 3600 + pair(2) * 60 + seconds;
 }
 
-QsoMode modeOf(std::string_view mode, std::string_view submode) {
+std::optional<Mode> modeOf(std::string_view mode, std::string_view submode) {
     const std::string m = toCapitals(mode);
     const std::string s = toCapitals(submode);
     if (m == "CW") {
-        return QsoMode::Cw;
+        return Mode::Cw;
     }
     const bool sideband = s == "USB" || s == "LSB";
     if (m == "SSB" || m == "USB" || m == "LSB" || m == "PH" || m == "PHONE" ||
         (m.empty() && sideband)) {
-        return QsoMode::Phone;
+        return Mode::Phone;
     }
-    return QsoMode::Other;
-}
-
-QsoMode modeOfWindow(std::string_view mode) {
-    return mode == kModeCw ? QsoMode::Cw : mode == kModePhone ? QsoMode::Phone : QsoMode::Other;
+    return std::nullopt;
 }
 
 bool withinContestBands(std::string_view kilohertz) {
@@ -320,7 +316,7 @@ std::optional<LeftOutBy> leftOutBy(const AdifQso& qso, const QsoChoice& choice) 
     if (!qso.onContestBands) {
         return LeftOutBy::OtherBand;
     }
-    if (qso.mode != modeOfWindow(choice.mode)) {
+    if (qso.mode != choice.mode) {
         return LeftOutBy::OtherMode;
     }
     return std::nullopt;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "contest/contests.h"
 #include "sheet/log_sheet.h"
 #include "text/clock.h"
 
@@ -28,16 +29,14 @@ inline constexpr std::size_t kLeftOutByCount = 5;
 inline constexpr int kNoContestId = -1;     // none given
 inline constexpr int kUnknownContest = -2;  // a contest that is not on the contest list
 
-enum class QsoMode : std::uint8_t { Cw, Phone, Other };
-
 // One record, converted: the cells it fills and what the choice of QSOs looks at.
 struct AdifQso {
     int record = 0;  // its place in the file, counted from 1
     SheetRow cells;  // columns 1 to 9
     bool hasCall = false;
     bool onContestBands = false;  // 80 m or 40 m
-    QsoMode mode = QsoMode::Other;
-    int contest = kNoContestId;  // a contest list entry, or kNoContestId / kUnknownContest
+    std::optional<Mode> mode;     // none: a mode other than CW and SSB
+    int contest = kNoContestId;   // a contest list entry, or kNoContestId / kUnknownContest
     Date date;
     int seconds = 0;  // time of day
     std::string stationCall;
@@ -75,7 +74,7 @@ ExchangeParts exchangeParts(std::string_view exchange);
 // the contests in the mode), and of one day when `day` is set.
 struct QsoChoice {
     std::optional<int> contest;
-    std::string_view mode;  // "CW" or "PH": the contest's, or the window's without a contest
+    Mode mode = Mode::Cw;  // the contest's, or the window's without a contest
     std::optional<Date> day;
 };
 

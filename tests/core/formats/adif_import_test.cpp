@@ -40,7 +40,7 @@ std::string record(std::initializer_list<std::pair<std::string_view, std::string
     return text + "<EOR>\n";
 }
 
-ImportedLog importAll(std::string_view text, std::string_view mode, AdifRecords* out = nullptr) {
+ImportedLog importAll(std::string_view text, Mode mode, AdifRecords* out = nullptr) {
     AdifRecords records = readAdifRecords(text, "test.adi");
     const std::vector<ContestCount> contests = contestsOf(records);
     QsoChoice choice{std::nullopt, mode, std::nullopt};
@@ -58,7 +58,7 @@ ImportedLog importAll(std::string_view text, std::string_view mode, AdifRecords*
 struct Variant {
     const char* name;
     std::string text;
-    const char* mode;
+    Mode mode;
     const char* cells;  // the one row expected
 };
 
@@ -90,18 +90,18 @@ INSTANTIATE_TEST_SUITE_P(
                                               {"STX_STRING", "001 PP"},
                                               {"SRX_STRING", "005 UU"},
                                               {"CONTEST_ID", "NRAU-BALTIC-CW"}}),
-                            "CW", "3512|0702|599|001|PP|OH2ABC|599|005|UU"},
+                            Mode::Cw, "3512|0702|599|001|PP|OH2ABC|599|005|UU"},
                     Variant{"LowerCaseTagsNoHeaderSecondsAndTypes",
                             "<call:6>oh2abc<qso_date:8:d>20260111<time_on:6>070259<freq:6>7.0305"
                             "<mode:2>cw<rst_sent:3>599<rst_rcvd:3>579<srx:1>7<eor>",
-                            "CW", "7030.5|0702|599|||OH2ABC|579|007|"},
+                            Mode::Cw, "7030.5|0702|599|||OH2ABC|579|007|"},
                     Variant{"BandWithoutFreq",
                             record({{"CALL", "OH2ABC"},
                                     {"QSO_DATE", "20260111"},
                                     {"TIME_ON", "0702"},
                                     {"BAND", "40M"},
                                     {"MODE", "CW"}}),
-                            "CW", "7000|0702||||OH2ABC|||"},
+                            Mode::Cw, "7000|0702||||OH2ABC|||"},
                     Variant{"ExchangeInSrxStringOfNot1mm",
                             record({{"CALL", "SM5ABC"},
                                     {"QSO_DATE", "20260111"},
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"MODE", "CW"},
                                     {"STX_STRING", "12"},
                                     {"SRX_STRING", "599 34 VN"}}),
-                            "CW", "3520|0702||012||SM5ABC||034|VN"},
+                            Mode::Cw, "3520|0702||012||SM5ABC||034|VN"},
                     Variant{"RegionInN1mmExchangeAndSerialGlued",
                             record({{"CALL", "LA1ABC"},
                                     {"QSO_DATE", "20260111"},
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"STX_STRING", "003AL"},
                                     {"SRX", "8"},
                                     {"APP_N1MM_EXCHANGE1", "op"}}),
-                            "CW", "3520|0702||003|AL|LA1ABC||008|OP"},
+                            Mode::Cw, "3520|0702||003|AL|LA1ABC||008|OP"},
                     Variant{"RegionInStateAndMyState",
                             record({{"CALL", "ES1ABC"},
                                     {"QSO_DATE", "20260111"},
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"MODE", "CW"},
                                     {"STATE", "HM"},
                                     {"MY_STATE", "UU"}}),
-                            "CW", "3520|0702|||UU|ES1ABC|||HM"},
+                            Mode::Cw, "3520|0702|||UU|ES1ABC|||HM"},
                     Variant{"UsbInSubmode",
                             record({{"CALL", "OH2ABC"},
                                     {"QSO_DATE", "20260111"},
@@ -137,14 +137,14 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"FREQ", "3.610"},
                                     {"MODE", "SSB"},
                                     {"SUBMODE", "USB"}}),
-                            "PH", "3610|0902||||OH2ABC|||"},
+                            Mode::Phone, "3610|0902||||OH2ABC|||"},
                     Variant{"LsbAsMode",
                             record({{"CALL", "OH2ABC"},
                                     {"QSO_DATE", "20260111"},
                                     {"TIME_ON", "0902"},
                                     {"FREQ", "7.060"},
                                     {"MODE", "LSB"}}),
-                            "PH", "7060|0902||||OH2ABC|||"},
+                            Mode::Phone, "7060|0902||||OH2ABC|||"},
                     Variant{"ValuesCountedInBytesWithMarkersInside",
                             record({{"COMMENT", "<EOR> \xC3\xA4 <CALL:2>XX"},
                                     {"CALL", "OH2ABC"},
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"TIME_ON", "0702"},
                                     {"FREQ", "3.512"},
                                     {"MODE", "CW"}}),
-                            "CW", "3512|0702||||OH2ABC|||"}),
+                            Mode::Cw, "3512|0702||||OH2ABC|||"}),
     [](const testing::TestParamInfo<Variant>& param) { return std::string(param.param.name); });
 
 TEST(AdifImport, TakesOneContestOfAYearsLogbookInTimeOrder) {
@@ -196,7 +196,7 @@ TEST(AdifImport, TakesOneContestOfAYearsLogbookInTimeOrder) {
     ASSERT_EQ(contestsOf(records).size(), 1U);
     EXPECT_EQ(contestsOf(records)[0].contest, 9);  // "NRAU CW"
     EXPECT_EQ(contestsOf(records)[0].qsos, 3);
-    const QsoChoice choice{9, "CW", std::nullopt};
+    const QsoChoice choice{9, Mode::Cw, std::nullopt};
     ASSERT_EQ(daysOf(records, choice).size(), 1U);
     const ImportedLog log = takeQsos(records, choice);
     ASSERT_EQ(log.rows.size(), 2U);
@@ -253,7 +253,7 @@ TEST(AdifImport, WithoutContestIdTakesTheBandsModeAndDayChosen) {
 
     AdifRecords records = readAdifRecords(text, "t.adi");
     EXPECT_TRUE(contestsOf(records).empty());
-    QsoChoice choice{std::nullopt, "CW", std::nullopt};
+    QsoChoice choice{std::nullopt, Mode::Cw, std::nullopt};
     const std::vector<DayCount> days = daysOf(records, choice);
     ASSERT_EQ(days.size(), 2U);
     EXPECT_EQ(days[0].day, (Date{2026, 10, 4}));
@@ -293,7 +293,7 @@ TEST(AdifImport, ListsUnreadableRecordsAndImportsTheRest) {
         record({{"CALL", "OH2C"}, {"TIME_ON", "0700"}, {"MODE", "CW"}, {"SRX", "5a"}}) + good +
         "<CALL:4>OH2D<FREQ:99999999999999999999>3.5";
     AdifRecords records;
-    const ImportedLog log = importAll(text, "CW", &records);
+    const ImportedLog log = importAll(text, Mode::Cw, &records);
     EXPECT_EQ(log.rows.size(), 2U);
     EXPECT_EQ(records.problems,
               (std::vector<std::string>{
@@ -342,7 +342,7 @@ TEST(AdifImport, GivesBackTheSheetTheExportWrote) {
     ASSERT_EQ(contestsOf(records).size(), 1U);
     EXPECT_EQ(contestsOf(records)[0].contest, 9);
     // The log runs past midnight: both days are the contest's.
-    const ImportedLog log = takeQsos(records, {9, "CW", std::nullopt});
+    const ImportedLog log = takeQsos(records, {9, Mode::Cw, std::nullopt});
     ASSERT_EQ(log.rows.size(), rows.size());
     for (std::size_t row = 0; row < rows.size(); ++row) {
         EXPECT_EQ(cellsOf(log.rows[row]), cellsOf(sheet.rowCells(static_cast<int>(row))));
