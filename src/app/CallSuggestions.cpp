@@ -41,6 +41,7 @@ void PartialCallList::showBelow(QWidget* anchor, const QRect& area, const QStrin
     resize(width, rowHeight * static_cast<int>(calls.size()) + 2 * frameWidth());
     move(anchor->mapToGlobal(area.bottomLeft() + QPoint(0, 1)));
     show();
+    emit callsShown(calls);
 }
 
 CallSuggestions::CallSuggestions(CallHistoryLoader& loader, const LogChecker& checker,

@@ -19,6 +19,10 @@ public:
     // Shows the calls below `area` of `anchor` (in its coordinates), or hides the list when
     // there are none.
     void showBelow(QWidget* anchor, const QRect& area, const QStringList& calls);
+
+signals:
+    // The list was shown with these calls.
+    void callsShown(const QStringList& calls);
 };
 
 // Offers the known and earlier calls that contain the typed letters, in the logging window's

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 
-// A label that reports a click of the left mouse button.
+// A label that reports a click of the left mouse button, and, once given the focus, of Space
+// or Enter.
 class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
@@ -18,5 +20,14 @@ protected:
             emit clicked();
         }
         QLabel::mouseReleaseEvent(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            emit clicked();
+            return;
+        }
+        QLabel::keyPressEvent(event);
     }
 };
