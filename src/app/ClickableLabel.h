@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 
 // A label that reports a click of the left mouse button, and, once given the focus, of Space
 // or Enter.
@@ -29,5 +31,15 @@ protected:
             return;
         }
         QLabel::keyPressEvent(event);
+    }
+    // With the keyboard on it, it shows so, as a button does.
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (hasFocus()) {
+            QPainter painter(this);
+            QStyleOptionFocusRect option;
+            option.initFrom(this);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        }
     }
 };

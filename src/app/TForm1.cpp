@@ -220,7 +220,7 @@ void TForm1::wireKeyboardAccess() {
     announcer_ = new Announcer(StatusBar1);
     StatusBar1->addPermanentWidget(announcer_, 1);
     connect(
-        findChild<PartialCallList*>(), &PartialCallList::callsShown, announcer_,
+        findChild<PartialCallList*>(), &PartialCallList::callsOffered, announcer_,
         [this](const QStringList& calls) {
             announcer_->announceChange(tr("Known calls: %1").arg(calls.join(QStringLiteral(", "))));
         });

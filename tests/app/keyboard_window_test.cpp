@@ -84,11 +84,12 @@ protected:
         return accessible(window->SG1)->tableInterface()->cellAt(row, column);
     }
 
-    // The messages the announcer was heard to speak, in order.
-    QStringList announcements() const {
+    // The messages the announcer was heard to speak, in order, those starting with `start`.
+    QStringList announcements(const QString& start = {}) const {
         QStringList spoken;
         for (const Heard& event : heard) {
-            if (event.role == QAccessible::Notification && event.type == QAccessible::ObjectShow) {
+            if (event.role == QAccessible::Notification && event.type == QAccessible::ObjectShow &&
+                event.name.startsWith(start)) {
                 spoken << event.name;
             }
         }
@@ -317,6 +318,12 @@ TEST_F(KeyboardWindowTest, CheckMenuListsAndWalksTheFindings) {
     w.CallEdit->setFocus();
     logFromLoggingWindow("OH3ZZ", "15UU");
     logFromLoggingWindow("OH3ZZ", "16UU");  // a dupe
+    // Alt+C opens it, as the other menus open by their letters.
+    press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(w.Check1->isVisible());
+    press(Qt::Key_Escape);
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(w.Check1->isVisible());
     const QList<QAction*> check = w.Check1->actions();
     ASSERT_EQ(check.size(), 3);
     check[0]->trigger();
@@ -430,12 +437,18 @@ TEST_F(KeyboardWindowTest, LoggedQsosAndOfferedCallsAreSpoken) {
     EXPECT_EQ(notice->role(), QAccessible::Notification);
     EXPECT_EQ(notice->text(QAccessible::Name), "QSO 2 logged: OH2AB, 599 7 PP");
 
+    // Offered calls are told as the list appears and once it is down to a few, not at every
+    // change while a call is typed.
     auto* list = w.findChild<PartialCallList*>();
     ASSERT_NE(list, nullptr);
+    list->hide();
     heard.clear();
-    list->showBelow(w.CallEdit, w.CallEdit->rect(), {"OH2AB", "OH2ABC"});
-    list->showBelow(w.CallEdit, w.CallEdit->rect(), {"OH2AB", "OH2ABC"});
-    EXPECT_EQ(announcements(), QStringList{"Known calls: OH2AB, OH2ABC"});
+    const QStringList many = {"OH2AA", "OH2AB", "OH2ABC", "OH2AD", "OH2AE"};
+    for (const QStringList& calls : {many, many.mid(0, 4), many.mid(1, 2), many.mid(1, 2)}) {
+        list->showBelow(w.CallEdit, w.CallEdit->rect(), calls);
+    }
+    EXPECT_EQ(announcements(), (QStringList{"Known calls: OH2AA, OH2AB, OH2ABC, OH2AD, OH2AE",
+                                            "Known calls: OH2AB, OH2ABC"}));
 }
 
 // The whole job from a fresh start to a saved log, with keys alone and the screen reader's view
@@ -489,7 +502,7 @@ TEST_F(KeyboardWindowTest, WholeLogIsTypedCheckedScoredAndSavedWithKeysAlone) {
     for (int i = 1; i <= 10; ++i) {
         expected << QStringLiteral("QSO %1 logged: OH%1ZZ, 599 %1 UU").arg(i);
     }
-    EXPECT_EQ(announcements(), expected);
+    EXPECT_EQ(announcements("QSO"), expected);
     EXPECT_EQ(sheetCell(6, 9)->text(QAccessible::Name), "OH10ZZ");
 
     // The check: F7 to the findings, read as rows; F7 back to the sheet.
@@ -515,7 +528,7 @@ TEST_F(KeyboardWindowTest, WholeLogIsTypedCheckedScoredAndSavedWithKeysAlone) {
     // Saved, and told where.
     interaction.saveAnswers.push_back(path("OH1AB_CW.log"));
     press(Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(announcements().last(),
+    EXPECT_EQ(announcements("Log saved").last(),
               "Log saved to " + QDir::toNativeSeparators(path("OH1AB_CW.log")));
     EXPECT_EQ(readFile("OH1AB_CW.log").count("\r\nQSO:"), 10);
     EXPECT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('\n').toStdString();
