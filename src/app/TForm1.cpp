@@ -225,7 +225,7 @@ void TForm1::wireKeyboardAccess() {
             announcer_->announceChange(tr("Known calls: %1").arg(calls.join(QStringLiteral(", "))));
         });
     new SheetAccessibility(SG1);
-    pageKeys_ = new PageKeys(PageControl1, this);
+    new PageKeys(PageControl1, this);
     new PaneNavigator(this, [this] {
         QList<QWidget*> panes;
         if (PageControl1->currentWidget() == TabSheet2) {

@@ -21,8 +21,6 @@
 
 class AccessibleLabel;
 class Announcer;
-class PageKeys;
-class PaneNavigator;
 class BackupNotice;
 class CallHistoryLoader;
 class HistoryKeeper;
@@ -151,7 +149,6 @@ private:
     std::array<AccessibleLabel*, 4> statusPanels_{};
     BackupNotice* backupNotice_ = nullptr;
     Announcer* announcer_ = nullptr;
-    PageKeys* pageKeys_ = nullptr;
     Autosave* autosave_ = nullptr;
     std::unique_ptr<HistoryKeeper> history_;
     QTimer* Timer1 = nullptr;
