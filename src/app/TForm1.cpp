@@ -32,6 +32,7 @@
 #include "SheetEditor.h"
 #include "TForm2.h"
 #include "TypedKey.h"
+#include "TypedRowsKeeper.h"
 #include "contest/contests.h"
 #include "formats/log_load.h"
 #include "text/text.h"
@@ -109,6 +110,7 @@ void TForm1::setupControls() {
     }
 
     sheetModel_ = new LogSheetModel(sheet_, this);
+    typedRows_ = new TypedRowsKeeper(*sheetModel_, fileWriter_, this);
     SG1->setModel(sheetModel_);
     sheetEditor_ = new SheetEditor(*sheetModel_, SG1, interaction_, this);
     menuBar()->insertMenu(Setup1->menuAction(), sheetEditor_->editMenu());
@@ -261,16 +263,27 @@ void TForm1::FormCreate() {
     applyNamingRule();
 
     CategoryComboBox->setCurrentIndex(0);
+    showTodayAsContestDate(instant);
 
     kobalog::writeStartRowNumbers(sheet_);
     sheetModel_->refreshAll();
     SG1->setCurrentIndex(sheetModel_->index(0, kobalog::kColFrequency));
     SG1->setFocus();
 
-    if (QFileInfo(kBackupName).isFile()) {
-        guard([&] { LoadLog(kBackupName); });
+    if (QFileInfo(kBackupName).isFile() && !guard([&] { LoadLog(kBackupName); })) {
+        // The window starts empty; the next close must not take the only copy of that log.
+        guard([&] { history_->keepUnloadedFile(kBackupName, instant); });
     }
+    guard([&] { restoreTypedRows(); });
     autosave_->startFrom(instant);
+}
+
+// The typed rows Bak.log could not hold come back where they were among its QSOs.
+void TForm1::restoreTypedRows() {
+    kobalog::Cursor cursor = currentCell();
+    typedRows_->restore(cursor);
+    sheetModel_->refreshAll();
+    SG1->setCurrentIndex(sheetModel_->index(cursor.row, cursor.column));
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -285,9 +298,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormCloseQuery(bool& canClose) {
+    SG1->closeOpenCell();
     const bool saved = guard([&] {
         BuildCabrilloLog();
         SaveCabrilloFile(kBackupName);
+        typedRows_->writeNow();
     });
     if (!saved) {
         // Without this question a folder we cannot write to would keep the program open forever.
@@ -475,7 +490,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     auto* keyEvent = static_cast<QKeyEvent*>(event);
     bool swallow = false;
     guard([&] {
-        if (watched == RSTEdit) {
+        if ((watched == CallEdit || watched == MsgEdit) && isLoggingWindowUndoKey(keyEvent)) {
+            sheetEditor_->undo();
+            swallow = true;
+        } else if (watched == RSTEdit) {
             swallow = RSTEditKeyPress(keyEvent);
         } else if (watched == CallEdit) {
             swallow = CallEditKeyPress(keyEvent);
@@ -504,6 +522,12 @@ bool TForm1::DateEditsKeyPress(QObject* edit, QKeyEvent* event) {
 
 // ---------------------------------------------------------------------------------------------
 // Logging window
+
+// Ctrl+Z undoes typing in the field; Alt+Backspace takes back the last change of the log, such
+// as the QSO just logged, without leaving the logging window.
+bool TForm1::isLoggingWindowUndoKey(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Backspace && event->modifiers() == Qt::AltModifier;
+}
 
 void TForm1::CBLogonClick() {
     GroupBox1->setVisible(CBLogon->isChecked());
@@ -534,9 +558,12 @@ bool TForm1::MsgEditKeyPress(QKeyEvent* event) {
         statusPanels_[0]->setText(qt(*outcome.echo));
     }
     if (outcome.submit) {
-        if (const auto split = kobalog::splitExchange(exchange)) {
-            AddLoggedQso(call, split->number, split->region);
+        const auto split = kobalog::splitExchange(exchange);
+        if (!split) {
+            // Both fields keep their text, for the operator to mend the exchange.
+            throw kobalog::Error(kobalog::exchangeProblem(exchange));
         }
+        AddLoggedQso(call, split->number, split->region);
         CallEdit->clear();
         MsgEdit->clear();
         CallEdit->setFocus();
@@ -546,6 +573,7 @@ bool TForm1::MsgEditKeyPress(QKeyEvent* event) {
 
 void TForm1::AddLoggedQso(const std::string& call, const std::string& number,
                           const std::string& region) {
+    showClockTimeUnlessTyped();
     const kobalog::LoggedQso qso{call, number, region, bytes(TimeEdit->text())};
     const kobalog::EntrySettings settings = entrySettings();
     kobalog::Cursor cursor = currentCell();
@@ -556,6 +584,14 @@ void TForm1::AddLoggedQso(const std::string& call, const std::string& number,
 
 // ---------------------------------------------------------------------------------------------
 // Clock
+
+// With "Manual Time" the time field keeps what the operator typed; an empty one (as at the
+// start) takes the time as the clock shows it now rather than log a made-up 0000.
+void TForm1::showClockTimeUnlessTyped() {
+    if (kobalog::isBlank(bytes(TimeEdit->text()))) {
+        TimeEdit->setText(qt(kobalog::hhmmText(kobalog::utcTimeOfDay(now()))));
+    }
+}
 
 std::chrono::system_clock::time_point TForm1::now() const {
     return timeSource_ ? timeSource_() : std::chrono::system_clock::now();
@@ -589,6 +625,16 @@ void TForm1::Label13Click() {
 void TForm1::DateTimePickerChange() {
     const QDate picked = DateTimePicker->date();
     setContestDateText(qt(kobalog::dateText({picked.year(), picked.month(), picked.day()})));
+}
+
+// A new log is dated today (UTC) in the picker and in every QSO line alike.
+void TForm1::showTodayAsContestDate(std::chrono::system_clock::time_point instant) {
+    const kobalog::Date today = kobalog::utcDate(instant);
+    {
+        const QSignalBlocker blocker(DateTimePicker);
+        DateTimePicker->setDate(QDate(today.year, today.month, today.day));
+    }
+    setContestDateText(qt(kobalog::dateText(today)));
 }
 
 void TForm1::setContestDateText(const QString& text) {
@@ -641,11 +687,13 @@ void TForm1::OpenPrevious1Click() {
 }
 
 void TForm1::loadAfterKeepingTheSheet(const QString& fileName) {
-    // Read first: a file that cannot be opened, or is no log, replaces nothing and keeps nothing.
+    // Read and checked first: a file that cannot be opened, is no log or has a damaged date
+    // replaces nothing and keeps nothing.
     std::vector<std::string> lines = readLogFile(fileName);
+    LoadableLog log = readLoadableLog(lines);
     if (keepSheetInHistory()) {
         callHistory_->setSheetFile(fileName);
-        applyLog(std::move(lines));
+        applyLog(std::move(lines), std::move(log));
     }
 }
 
@@ -664,8 +712,9 @@ void TForm1::Save1Click() {
 
 void TForm1::LoadLog(const QString& fileName) {
     std::vector<std::string> lines = readLogFile(fileName);
+    LoadableLog log = readLoadableLog(lines);
     callHistory_->setSheetFile(fileName);
-    applyLog(std::move(lines));
+    applyLog(std::move(lines), std::move(log));
 }
 
 std::vector<std::string> TForm1::readLogFile(const QString& fileName) const {
@@ -678,9 +727,24 @@ std::vector<std::string> TForm1::readLogFile(const QString& fileName) const {
     return lines;
 }
 
-void TForm1::applyLog(std::vector<std::string> lines) {
+// Everything that can refuse a log is checked here, before the window changes: the window never
+// holds the station data of one file and the QSOs of another.
+TForm1::LoadableLog TForm1::readLoadableLog(const std::vector<std::string>& lines) {
+    LoadableLog loadable{kobalog::parseCabrilloLog(lines, TagCursor), {}};
+    if (loadable.log.hasQso) {
+        const kobalog::Date date = kobalog::parseDate(loadable.log.date);
+        loadable.date = QDate(date.year, date.month, date.day);
+        if (!loadable.date.isValid() || loadable.date < DateTimePicker->minimumDate() ||
+            loadable.date > DateTimePicker->maximumDate()) {
+            throw kobalog::Error("Failed to set calendar date or time");
+        }
+    }
+    return loadable;
+}
+
+void TForm1::applyLog(std::vector<std::string> lines, LoadableLog loadable) {
     cabrilloLines_->setLines(std::move(lines));
-    kobalog::ParsedLog log = kobalog::parseCabrilloLog(cabrilloLines_->lines(), TagCursor);
+    kobalog::ParsedLog& log = loadable.log;
 
     if (log.contestEntry) {
         ContestComboBox->setCurrentIndex(*log.contestEntry);
@@ -710,15 +774,9 @@ void TForm1::applyLog(std::vector<std::string> lines) {
 
     if (log.hasQso) {
         setContestDateText(qt(log.date));
-        const kobalog::Date date = kobalog::parseDate(log.date);
-        const QDate picked(date.year, date.month, date.day);
-        if (!picked.isValid() || picked < DateTimePicker->minimumDate() ||
-            picked > DateTimePicker->maximumDate()) {
-            throw kobalog::Error("Failed to set calendar date or time");
-        }
         {
             const QSignalBlocker blocker(DateTimePicker);
-            DateTimePicker->setDate(picked);
+            DateTimePicker->setDate(loadable.date);
         }
         statusPanels_[0]->setText(qt(log.sentRegion));
         if (const auto region = kobalog::findRegion(log.sentRegion)) {
@@ -734,6 +792,14 @@ void TForm1::applyLog(std::vector<std::string> lines) {
 
     applyNamingRule();
     BuildMultTable();
+    showBandOfLastQso();
+}
+
+// The band buttons follow the opened log, so that its next QSO gets its band's frequency.
+void TForm1::showBandOfLastQso() {
+    if (const auto band = kobalog::bandOfLastQso(sheet_)) {
+        (*band == kobalog::Band::M40 ? BandSB2 : BandSP1)->setChecked(true);
+    }
 }
 
 void TForm1::BuildMultTable() {

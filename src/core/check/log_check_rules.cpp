@@ -4,6 +4,7 @@
 
 #include "check/scoring.h"
 #include "contest/contests.h"
+#include "sheet/row_name.h"
 #include "text/clock.h"
 #include "text/text.h"
 
@@ -74,8 +75,9 @@ std::string quoted(std::string_view text) {
     return std::string("'").append(trimmedView(text)).append("'");
 }
 
-std::string rowText(int row) {
-    return "(row " + std::to_string(row) + ")";
+// Another row, named as the operator finds it on the sheet.
+std::string rowText(const LogSheet& sheet, int row) {
+    return "(" + rowName(sheet, row) + ")";
 }
 
 std::string rangeText(const KhzRange& range) {
@@ -493,7 +495,7 @@ std::string CellRules::describe(const Finding& finding, const LogSheet& sheet) c
             const std::string worked = toCapitals(value(kColWorkedCall)) + " already worked on " +
                                        (bandOf(kHz) == '4' ? "40" : "80") + " m";
             if (finding.problem == Problem::RepeatInOtherPeriod) {
-                return worked + " in another period " + rowText(finding.relatedRow) +
+                return worked + " in another period " + rowText(sheet, finding.relatedRow) +
                        ": a new QSO if this contest has " +
                        std::to_string(contest_->periodMinutes) + "-minute periods, as " +
                        std::string(contestsWithKnownRules(contest_->family)) +
@@ -502,13 +504,13 @@ std::string CellRules::describe(const Finding& finding, const LogSheet& sheet) c
             const char* scope = contest_->dupeRule == DupeRule::OncePerPeriod ? " in this period"
                                 : contest_->dupeRule == DupeRule::OncePerPart ? " in this part"
                                                                               : "";
-            return "Dupe: " + worked + scope + " " + rowText(finding.relatedRow);
+            return "Dupe: " + worked + scope + " " + rowText(sheet, finding.relatedRow);
         }
         case Problem::TimeAfterContest: {
             const std::string duration = durationText(contest_->durationMinutes);
             return "Time " + value(kColTime) + " is more than " + duration +
                    " after the first QSO at " + related(kColTime) + " " +
-                   rowText(finding.relatedRow) +
+                   rowText(sheet, finding.relatedRow) +
                    (contest_->rulesKnown
                         ? ": outside the contest's " + duration + ", the QSO scores nothing"
                         : ": outside the contest if it lasts " + duration + ", as " +
@@ -566,7 +568,7 @@ std::string CellRules::describe(const Finding& finding, const LogSheet& sheet) c
             return "Time " + quoted(value(kColTime)) + " is not a UTC time HHMM from 0000 to 2359";
         case Problem::TimeBeforePrevious:
             return "Time " + value(kColTime) + " is earlier than " + related(kColTime) +
-                   " of the QSO before " + rowText(finding.relatedRow);
+                   " of the QSO before " + rowText(sheet, finding.relatedRow);
         case Problem::CallShape:
             return "Callsign " + quoted(value(kColWorkedCall)) +
                    " does not look like a callsign such as OH2ABC or OH2ABC/P";
@@ -584,8 +586,8 @@ std::string CellRules::describe(const Finding& finding, const LogSheet& sheet) c
                        " on the first QSO: serial numbers start at 001";
             }
             return "Sent serial " + value(kColSentSerial) + " does not follow " +
-                   related(kColSentSerial) + " of the QSO before " + rowText(finding.relatedRow) +
-                   ": expected " +
+                   related(kColSentSerial) + " of the QSO before " +
+                   rowText(sheet, finding.relatedRow) + ": expected " +
                    serialText(std::max(serialNumberOrMinusOne(related(kColSentSerial)), 0) +
                               std::int64_t{1});
         case Problem::SentRegionMissing:
