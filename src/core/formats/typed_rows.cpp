@@ -121,7 +121,8 @@ std::vector<KeptRow> readTypedRows(const std::vector<std::string>& lines) {
             kept.cells.set(static_cast<std::size_t>(column), cell);
             rest.remove_prefix(tab);
         }
-        if (readable && rest.empty() && holdsTypedText(kept.cells)) {
+        // A row that is a QSO belongs to Bak.log; put back, it would be there twice.
+        if (readable && rest.empty() && holdsTypedText(kept.cells) && !isQsoRow(kept.cells)) {
             rows.push_back(std::move(kept));
         }
     }

@@ -23,8 +23,8 @@ struct KeptRow {
 // but are no QSO; an empty list when there are none.
 std::vector<std::string> typedRowLines(const LogSheet& sheet);
 
-// Reads the side file's lines, in sheet order. A file without its first line, or a line that
-// cannot be read, gives nothing for it.
+// Reads the side file's lines, in sheet order. A file without its first line, a line that cannot
+// be read or a row that is a QSO gives nothing for it.
 std::vector<KeptRow> readTypedRows(const std::vector<std::string>& lines);
 
 // Puts the kept rows back among the sheet's QSO rows, each after as many QSO rows as stood above

@@ -108,6 +108,7 @@ TEST(TypedRows, ReadsNothingFromLinesItCannotRead) {
         {"a broken escape", {"KOBALOG-TYPED-ROWS: 1", "2\t\t07\\x0\t\t\t\t\t\t\t"}},
         {"an escape cut off", {"KOBALOG-TYPED-ROWS: 1", "2\t\t\t\t\t\t\t\t\t0\\"}},
         {"blank cells only", {"KOBALOG-TYPED-ROWS: 1", "2\t \t\t\t\t\t\t\t\t"}},
+        {"a QSO, which Bak.log holds", {"KOBALOG-TYPED-ROWS: 1", "2\t3510\t\t\t\t\tOH1AA\t\t\t"}},
     };
     for (const auto& c : cases) {
         EXPECT_TRUE(readTypedRows(c.lines).empty()) << c.name;
