@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -29,6 +30,7 @@
 #include "LogCheckPanel.h"
 #include "LogChecker.h"
 #include "LogSheetModel.h"
+#include "PageWidthFill.h"
 #include "SheetEditor.h"
 #include "TForm2.h"
 #include "TypedKey.h"
@@ -46,6 +48,7 @@ const QString kBackupName = QStringLiteral("Bak.log");
 constexpr std::array<int, kobalog::kColumnCount> kColumnWidths = {26, 40,  40, 40, 40,
                                                                   40, 100, 40, 40, 41};
 constexpr std::array<int, 4> kStatusPanelWidths = {50, 100, 50, 50};
+const std::array<const char*, 4> kStatusPanelLongestTexts = {"WWW", "00:00:00", "0000", "000"};
 const std::array<const char*, 4> kStatusPanelNames = {"Exchange echo", "UTC time",
                                                       "UTC time as HHMM", "Last key code"};
 
@@ -92,6 +95,10 @@ void TForm1::setupControls() {
     }
     for (const char* region : kobalog::kRegions) {
         MSGBox1->addItem(qt(region));
+    }
+    // A drop-down list shows its entries whole even where the box is narrower than one.
+    for (QComboBox* combo : {ContestComboBox, CategoryComboBox, MSGBox1}) {
+        combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 24);
     }
     for (QComboBox* combo : {ContestComboBox, MSGBox1}) {
         combo->setInsertPolicy(QComboBox::NoInsert);
@@ -145,7 +152,11 @@ void TForm1::setupControls() {
     for (std::size_t i = 0; i < statusPanels_.size(); ++i) {
         auto* panel = new AccessibleLabel(StatusBar1);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        panel->setFixedWidth(kStatusPanelWidths[i]);
+        // Wide enough for the panel's longest text in the font it is shown in.
+        panel->setFixedWidth(
+            std::max(kStatusPanelWidths[i], panel->fontMetrics().horizontalAdvance(
+                                                QString::fromLatin1(kStatusPanelLongestTexts[i])) +
+                                                12));
         panel->setAccessibleName(QString::fromLatin1(kStatusPanelNames[i]));
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
@@ -161,6 +172,8 @@ void TForm1::setupControls() {
     history_ = std::make_unique<HistoryKeeper>(interaction_, this, fileWriter_);
 
     Check1->menuAction()->setEnabled(false);
+
+    new PageWidthFill(TabSheet2, SG1, {Panel1, RSTLabel, RSTEdit, ModeLabel, GroupBox1});
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -1,6 +1,7 @@
 // What the operator typed stays, and what the window shows is what the files get: rows that are no
 // QSO line across a close and a kill, typed reports, the date and e-mail of a fresh log.
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QToolTip>
@@ -143,4 +144,37 @@ TEST_F(NothingLostTest, PasteIntoAStationFieldLeavesOutOnlyWhatTheFileCannotHold
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_TRUE(QToolTip::text().contains(QString::fromUtf8("\xe2\x98\x83")))
         << QToolTip::text().toStdString();
+}
+
+// A wider window gives the log sheet the width; the controls beside it stay beside it.
+TEST_F(NothingLostTest, AWiderWindowWidensTheLogSheet) {
+    TForm1& w = start();
+    const int sheetWidth = w.SG1->width();
+    const QRect beside = w.GroupBox1->geometry();
+    EXPECT_EQ(sheetWidth, 473);
+    EXPECT_GE(beside.x(), w.SG1->geometry().right());
+
+    w.resize(w.width() + 400, w.height());
+    QApplication::processEvents();
+    EXPECT_EQ(w.SG1->width(), sheetWidth + 400);
+    EXPECT_EQ(w.GroupBox1->geometry(), beside.translated(400, 0));
+    EXPECT_EQ(w.Panel1->x() - w.SG1->geometry().right(), beside.x() - (sheetWidth - 1));
+
+    w.resize(w.width() - 400, w.height());
+    QApplication::processEvents();
+    EXPECT_EQ(w.SG1->width(), sheetWidth);
+    EXPECT_EQ(w.GroupBox1->geometry(), beside);
+}
+
+// The contest list's entries show whole when it drops down, though the box is narrower.
+TEST_F(NothingLostTest, TheContestListShowsItsEntriesWhole) {
+    TForm1& w = start();
+    QAbstractItemView* list = w.ContestComboBox->view();
+    int widest = 0;
+    for (int i = 0; i < w.ContestComboBox->count(); ++i) {
+        widest =
+            std::max(widest, list->fontMetrics().horizontalAdvance(w.ContestComboBox->itemText(i)));
+    }
+    EXPECT_GT(widest, w.ContestComboBox->width() - 24);  // the box alone would cut some off
+    EXPECT_GE(list->minimumWidth(), widest);
 }
