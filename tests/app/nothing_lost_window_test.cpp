@@ -178,3 +178,20 @@ TEST_F(NothingLostTest, TheContestListShowsItsEntriesWhole) {
     EXPECT_GT(widest, w.ContestComboBox->width() - 24);  // the box alone would cut some off
     EXPECT_GE(list->minimumWidth(), widest);
 }
+
+// Alt+Backspace in the logging window takes the QSO just logged back; Ctrl+Z stays the field's.
+TEST_F(NothingLostTest, AltBackspaceInTheLoggingWindowUndoesTheLastQso) {
+    TForm1& w = start();
+    QTest::mouseClick(w.CBLogon, Qt::LeftButton);
+    w.CallEdit->setFocus();
+    type(QStringLiteral("oh3cc 7pp"));
+    press(Qt::Key_Return);
+    ASSERT_EQ(cell(6, 0), QStringLiteral("OH3CC"));
+    type(QStringLiteral("oh4"));
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(cell(6, 0), QStringLiteral("OH3CC"));
+    press(Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_EQ(cell(6, 0), QString());
+    EXPECT_EQ(cell(1, 0), QString());
+    EXPECT_EQ(QApplication::focusWidget(), w.CallEdit);
+}
