@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "check/log_check_rules.h"
 #include "check_test_support.h"
 #include "formats/cabrillo.h"
 #include "formats/log_load.h"
@@ -36,7 +37,7 @@ const std::vector<Row> kCleanLog = {
     Row{"", "7020", "0640", "599", "003", "PP", "OH1AA", "599", "009", "UU"},
 };
 
-const CheckContext kNrauCw{"CW", "NRAU CW", "PP"};
+const CheckContext kNrauCw{Mode::Cw, "NRAU CW", "PP"};
 
 struct CellCase {
     const char* name;
@@ -60,12 +61,12 @@ TEST_P(CellFindings, RowOneGivesExactlyTheseFindings) {
     check.checkAll(sheet, c.context);
     EXPECT_EQ(problemsOf(check, 1), c.expected);
     for (const Finding& finding : check.findingsOf(1)) {
-        EXPECT_FALSE(check.describe(finding, sheet).empty());
+        expectToldByItsProblem(check, finding, sheet);
     }
 }
 
-const CheckContext kNrauPhone{"PH", "NRAU SSB ", "PP"};
-const CheckContext kFinnishCw{"CW", "CCF-JOULU-SPRINT CW", "PP"};
+const CheckContext kNrauPhone{Mode::Phone, "NRAU SSB ", "PP"};
+const CheckContext kFinnishCw{Mode::Cw, "CCF-JOULU-SPRINT CW", "PP"};
 using P = Problem;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -364,7 +365,7 @@ LogCheck checkedLog(const std::string& file, LogSheet& sheet) {
     Cursor cursor;
     replaceQsos(sheet, cursor, std::move(log.qsos));
     LogCheck check;
-    check.checkAll(sheet, {log.mode.value_or("CW"), log.contest, log.sentRegion});
+    check.checkAll(sheet, {log.mode.value_or(Mode::Cw), log.contest, log.sentRegion});
     return check;
 }
 
@@ -381,7 +382,7 @@ TEST(LogCheck, LogsOfOtherContestsShowFrequencyAndRegionFindings) {
         std::set<Problem> seen;
         for (const Finding& finding : check.allFindings()) {
             seen.insert(finding.problem);
-            EXPECT_FALSE(check.describe(finding, sheet).empty());
+            expectToldByItsProblem(check, finding, sheet);
         }
         EXPECT_TRUE(seen.contains(P::FrequencyOutsideBands) ||
                     seen.contains(P::RcvdRegionNotInList) || seen.contains(P::RcvdRegionMissing));
