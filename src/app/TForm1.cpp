@@ -15,6 +15,7 @@
 
 #include "AccessibleLabel.h"
 #include "AdifExport.h"
+#include "AdifImport.h"
 #include "Application.h"
 #include "Autosave.h"
 #include "BackupNotice.h"
@@ -75,6 +76,16 @@ TForm1::TForm1(Interaction& interaction, kobalog::TimeSource timeSource, QWidget
     Form2 = new TForm2(this);
     adifExport_ = std::make_unique<AdifExport>(
         *this, interaction_, saveFolder_, [this] { return now(); }, fileWriter_);
+    adifImport_ = std::make_unique<AdifImport>(
+        *this, interaction_, *sheetModel_, *SG1,
+        AdifImport::Controls{ContestComboBox, ModeLabel, RSTEdit, CallsignEdit, OperatorsEdit,
+                             DateTimePicker},
+        AdifImport::Hooks{[this] { return keepSheetInHistory(); },
+                          [this](const QString& date) { setContestDateText(date); },
+                          [this] {
+                              applyNamingRule();
+                              BuildMultTable();
+                          }});
     FormCreate();
     connectHandlers();
 }
@@ -234,6 +245,7 @@ void TForm1::connectHandlers() {
     connect(OpenPrevious1, &QAction::triggered, this,
             [this] { guard([&] { OpenPrevious1Click(); }); });
     connect(Save1, &QAction::triggered, this, [this] { guard([&] { Save1Click(); }); });
+    connect(ImportAdif1, &QAction::triggered, this, [this] { guard([&] { adifImport_->run(); }); });
     connect(ExportAdif1, &QAction::triggered, this, [this] {
         guard([&] { adifExport_->run({stationData(), qsoLineContext(), sheet_, DefaultLogName}); });
     });

@@ -25,6 +25,7 @@ class BackupNotice;
 class CallHistoryLoader;
 class HistoryKeeper;
 class AdifExport;
+class AdifImport;
 class Autosave;
 class Interaction;
 class LinesModel;
@@ -166,6 +167,7 @@ private:
     QString lastOpenedFile_;
     SaveFolder saveFolder_;
     std::unique_ptr<AdifExport> adifExport_;
+    std::unique_ptr<AdifImport> adifImport_;
 
     // Run-wide values.
     std::string DefaultLogName;

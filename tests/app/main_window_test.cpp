@@ -91,8 +91,9 @@ TEST_F(MainWindowTest, MenuBarHoldsTheCommandsInOrder) {
     }
     // The "Edit" menu is an addition; the described menus keep their places and texts.
     EXPECT_EQ(titles, (QStringList{"File", "Edit", "Setup", "Check ", "Help"}));
-    EXPECT_EQ(menuTexts(w.File1), (QStringList{"New", "Open...", "Open Previous Log...", "-",
-                                               "Save As...", "Export ADIF...", "-", "Exit"}));
+    EXPECT_EQ(menuTexts(w.File1),
+              (QStringList{"New", "Open...", "Import ADIF...", "Open Previous Log...", "-",
+                           "Save As...", "Export ADIF...", "-", "Exit"}));
     EXPECT_EQ(menuTexts(w.Setup1), (QStringList{"Realtime", "Autosave"}));
     EXPECT_EQ(menuTexts(w.Help1), (QStringList{"-", "About..."}));
     EXPECT_TRUE(w.Realtime1->isCheckable());
