@@ -34,8 +34,9 @@ class LogSheetModel;
 class SheetEditor;
 class TForm2;
 
-// The main window. Its controls hold the program's data; each handler reads the controls, calls
-// the core rules and writes the results back.
+// The main window. Its controls show the program's data: the station setup is read from them into
+// one core value whenever one changes, and each handler hands that value and the sheet to the core
+// rules and writes the results back.
 class TForm1 : public QMainWindow, public Ui::TForm1 {
     Q_OBJECT
 public:
@@ -54,6 +55,10 @@ public:
     int tagCursor() const { return TagCursor; }
 
     kobalog::LogSheet& sheet() { return sheet_; }
+    // The station setup as the controls hold it now.
+    const kobalog::StationSetup& stationSetup() const { return station_; }
+    // The Cabrillo text the "Cabrillo log" page shows and "Save As..." writes.
+    const kobalog::TextLines& cabrilloText() const { return cabrilloText_; }
     LogSheetModel& sheetModel() { return *sheetModel_; }
     LinesModel& cabrilloLines() { return *cabrilloLines_; }
     TForm2& aboutWindow() { return *Form2; }
@@ -76,9 +81,9 @@ public:
     void SaveCabrilloFile(const QString& fileName);
     void LoadLog(const QString& fileName);
     // Reads a file for LoadLog; refuses, changing nothing, a file that is no Cabrillo log.
-    std::vector<std::string> readLogFile(const QString& fileName) const;
+    kobalog::TextLines readLogFile(const QString& fileName) const;
     // The steps of LoadLog after the file is read.
-    void applyLog(std::vector<std::string> lines);
+    void applyLog(kobalog::TextLines lines);
     void BuildMultTable();
     void ComputeScore();
     void AddLoggedQso(const std::string& call, const std::string& number,
@@ -121,9 +126,11 @@ private:
     void setupControls();
     void connectHandlers();
     void wireLogCheck();
+    // The one place that reads the station controls into station_; runs on every change of one.
+    void watchStationSetup();
+    void readStationSetup();
     kobalog::EntrySettings entrySettings() const;
-    kobalog::StationData stationData() const;
-    kobalog::QsoLineContext qsoLineContext() const;
+    void showCabrilloText(kobalog::TextLines text);
     void showCursor(const kobalog::Cursor& cursor);
     void setContestDateText(const QString& text);
     std::vector<std::string> renderedLog() const;
@@ -135,6 +142,8 @@ private:
     kobalog::TimeSource timeSource_;
     kobalog::TextFileWriter fileWriter_;
     kobalog::LogSheet sheet_;
+    kobalog::StationSetup station_;
+    kobalog::TextLines cabrilloText_;
     LogSheetModel* sheetModel_ = nullptr;
     SheetEditor* sheetEditor_ = nullptr;
     LinesModel* cabrilloLines_ = nullptr;

@@ -51,7 +51,7 @@ std::string listOfCalls(const std::vector<std::string>& calls) {
 }  // namespace
 
 std::string sheetLogKey(const CheckContext& context) {
-    return logKey(context.ownCall, context.contest, context.date);
+    return logKey(context.station.callsign, context.station.contest, context.station.date);
 }
 
 bool isEvidenceProblem(Problem problem) {

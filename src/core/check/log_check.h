@@ -6,9 +6,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "check/row_findings.h"
+#include "contest/station_setup.h"
 #include "sheet/log_sheet.h"
 
 // A check of the log sheet as a contest robot would read the log: it only reads the sheet and
@@ -81,16 +83,21 @@ struct Finding {
 
 class CountryFile;
 
-// What the check reads besides the sheet.
+// What the check reads besides the sheet: of the station setup, the mode, the contest (its rules
+// and multiplier list), the own region, and the callsign and date, which with the contest tell
+// the log on the sheet from the earlier logs.
 struct CheckContext {
-    std::string mode;       // the log's mode, "CW" or "PH"
-    std::string contest;    // the contest text: picks the contest's rules and multiplier list
-    std::string ownRegion;  // the own region code
+    StationSetup station;
     // The country file; without it the check leaves out what needs a call's country.
     std::shared_ptr<const CountryFile> countries = nullptr;
-    std::string ownCall{};  // the station callsign and the contest date: with the contest,
-    std::string date{};     // they tell the log on the sheet from the earlier logs
-    friend bool operator==(const CheckContext&, const CheckContext&) = default;
+    // Equal when all the check reads is: a changed name or soapbox checks nothing again.
+    friend bool operator==(const CheckContext& a, const CheckContext& b) {
+        const auto read = [](const CheckContext& c) {
+            return std::tie(c.station.mode, c.station.contest, c.station.regionText,
+                            c.station.callsign, c.station.date, c.countries);
+        };
+        return read(a) == read(b);
+    }
 };
 
 // Returns true when the text has the shape of an amateur callsign: a prefix with a digit, a

@@ -314,12 +314,12 @@ int columnOf(Problem problem) {
 CellRules::CellRules() : contest_(&contestRules("", kModePhone)) {}
 
 CellRules::CellRules(const CheckContext& context)
-    : ownRegion_(context.ownRegion),
-      phone_(context.mode != kModeCw),
-      contest_(&contestRules(context.contest, context.mode)),
+    : ownRegion_(context.station.ownRegion()),
+      phone_(context.station.mode != kModeCw),
+      contest_(&context.station.rules()),
       countries_(context.countries) {
     MultTable table;
-    buildMultTable(table, context.contest);
+    buildMultTable(table, context.station.contest);
     for (int i = 0; i < table.count; ++i) {
         multiplierCodes_[codeSlot(table.codes[static_cast<std::size_t>(i)]).value()] = true;
     }

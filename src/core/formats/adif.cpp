@@ -247,12 +247,12 @@ std::string serialNumberText(const std::string& serial) {
     return isAllDigits(serial) ? serial : std::string();
 }
 
-std::string record(const SharedValues& shared, const QsoLineContext& context, const LogSheet& sheet,
+std::string record(const SharedValues& shared, const StationSetup& station, const LogSheet& sheet,
                    int row, std::string_view date, std::vector<LeftOutField>& leftOut) {
     RecordWriter writer(row, leftOut);
     auto cell = [&](int column) -> std::string_view { return sheet.cell(column, row); };
     writer.text("CALL", cell(kColWorkedCall));
-    writer.typed("QSO_DATE", date, date == context.date ? shared.date : adifDate(date));
+    writer.typed("QSO_DATE", date, date == station.date ? shared.date : adifDate(date));
     writer.typed("TIME_ON", cell(kColTime), adifTime(cell(kColTime)));
     const std::string frequency = frequencyInMegahertz(cell(kColFrequency));
     writer.typed("FREQ", cell(kColFrequency), frequency);
@@ -264,7 +264,7 @@ std::string record(const SharedValues& shared, const QsoLineContext& context, co
             writer.ifValid("BAND", band);
         }
     }
-    writer.typed("MODE", context.mode, shared.mode);
+    writer.typed("MODE", station.mode, shared.mode);
     writer.text("RST_SENT", cell(kColSentReport));
     writer.text("RST_RCVD", cell(kColRcvdReport));
     const std::string sentSerial = trim(cell(kColSentSerial));
@@ -297,8 +297,8 @@ std::string reasonText(const LeftOutField& field) {
 
 }  // namespace
 
-AdifLog buildAdifLog(const StationData& station, const QsoLineContext& context,
-                     const LogSheet& sheet, std::chrono::system_clock::time_point created,
+AdifLog buildAdifLog(const StationSetup& station, const LogSheet& sheet,
+                     std::chrono::system_clock::time_point created,
                      std::string_view programVersion) {
     AdifLog log;
     log.lines = {"Kobalog ADIF export"};
@@ -316,14 +316,14 @@ AdifLog buildAdifLog(const StationData& station, const QsoLineContext& context,
     headerField("CREATED_TIMESTAMP", createdTimestamp(created));
     log.lines.emplace_back("<EOH>");
 
-    const SharedValues shared{adifDate(context.date),
-                              adifMode(context.mode),
-                              context.ownCall,
+    const SharedValues shared{adifDate(station.date),
+                              adifMode(station.mode),
+                              station.callsign,
                               singleOperator(station.operators),
                               std::string(station.operators),
-                              contestId(station.contest, context.mode)};
+                              contestId(station.contest, station.mode)};
     // Dated as the Cabrillo log dates its lines, the QSOs left out included.
-    QsoDating dating(context.date);
+    QsoDating dating(station.date);
     for (int row = 0; row < sheet.rowCount(); ++row) {
         if (!isQsoRow(sheet, row)) {
             continue;
@@ -334,7 +334,7 @@ AdifLog buildAdifLog(const StationData& station, const QsoLineContext& context,
             log.leftOut.push_back({row, std::string(kWholeQso), LeftOutReason::kNotAscii});
             continue;
         }
-        log.lines.push_back(record(shared, context, sheet, row, date, log.leftOut));
+        log.lines.push_back(record(shared, station, sheet, row, date, log.leftOut));
         ++log.recordCount;
     }
     return log;

@@ -40,7 +40,7 @@ void applySerialColumnRule(LogSheet& sheet, int row) {
 void fillSentExchange(LogSheet& sheet, Cursor& cursor, const EntrySettings& settings) {
     const int row = cursor.row;
     applyFastLoggingSerialRule(sheet, row);
-    sheet.setCell(kColSentRegion, row, regionCode(settings.regionText));
+    sheet.setCell(kColSentRegion, row, settings.station.ownRegion());
     setCurrentCell(sheet, cursor, kColWorkedCall, row);
 }
 
@@ -96,7 +96,7 @@ void applyEnter(LogSheet& sheet, Cursor& cursor, const EntrySettings& settings) 
                 applyTimeRule(sheet, row, settings);
             }
             if (fastLogging) {
-                sheet.setCell(kColSentReport, row, settings.defaultReport);
+                sheet.setCell(kColSentReport, row, settings.station.defaultReport);
                 fillSentExchange(sheet, cursor, settings);
             } else {
                 setCurrentCell(sheet, cursor, kColSentReport, row);
@@ -104,7 +104,7 @@ void applyEnter(LogSheet& sheet, Cursor& cursor, const EntrySettings& settings) 
             break;
         case kColSentReport:
             if (autoUpdate) {
-                sheet.setCell(kColSentReport, row, settings.defaultReport);
+                sheet.setCell(kColSentReport, row, settings.station.defaultReport);
             }
             if (fastLogging) {
                 fillSentExchange(sheet, cursor, settings);
@@ -120,7 +120,7 @@ void applyEnter(LogSheet& sheet, Cursor& cursor, const EntrySettings& settings) 
             break;
         case kColSentRegion:
             if (autoUpdate) {
-                sheet.setCell(kColSentRegion, row, regionCode(settings.regionText));
+                sheet.setCell(kColSentRegion, row, settings.station.ownRegion());
             }
             setCurrentCell(sheet, cursor, kColWorkedCall, row);
             break;
@@ -129,7 +129,7 @@ void applyEnter(LogSheet& sheet, Cursor& cursor, const EntrySettings& settings) 
             break;
         case kColRcvdReport:
             if (autoUpdate) {
-                sheet.setCell(kColRcvdReport, row, settings.defaultReport);
+                sheet.setCell(kColRcvdReport, row, settings.station.defaultReport);
             }
             setCurrentCell(sheet, cursor, kColRcvdSerial, row);
             break;
@@ -253,11 +253,11 @@ LoggedQsoPlace addLoggedQso(LogSheet& sheet, const LoggedQso& qso, const EntrySe
     sheet.setCell(kColNumber, row, std::to_string(row));
     sheet.setCell(kColFrequency, row, frequencyText);
     sheet.setCell(kColTime, row, qso.time);
-    sheet.setCell(kColSentReport, row, settings.defaultReport);
+    sheet.setCell(kColSentReport, row, settings.station.defaultReport);
     sheet.setCell(kColSentSerial, row, serial);
-    sheet.setCell(kColSentRegion, row, regionCode(settings.regionText));
+    sheet.setCell(kColSentRegion, row, settings.station.ownRegion());
     sheet.setCell(kColWorkedCall, row, qso.call);
-    sheet.setCell(kColRcvdReport, row, settings.defaultReport);
+    sheet.setCell(kColRcvdReport, row, settings.station.defaultReport);
     sheet.setCell(kColRcvdSerial, row, qso.number);
     sheet.setCell(kColRcvdRegion, row, qso.region);
     return place;

@@ -26,7 +26,7 @@ std::shared_ptr<const CountryFile> fixtureCountries() {
 }
 
 CheckContext contextOf(const char* contest, const char* mode = "CW") {
-    return {mode, contest, "PP", fixtureCountries()};
+    return {{.contest = contest, .mode = mode, .regionText = "PP"}, fixtureCountries()};
 }
 
 Row qso(const char* kHz, const char* time, const char* call, const char* serial = "001",

@@ -11,7 +11,6 @@
 
 #include "check_test_support.h"
 #include "formats/cabrillo.h"
-#include "formats/log_load.h"
 #include "text/text.h"
 #include "text/text_file.h"
 
@@ -36,7 +35,7 @@ const std::vector<Row> kCleanLog = {
     Row{"", "7020", "0640", "599", "003", "PP", "OH1AA", "599", "009", "UU"},
 };
 
-const CheckContext kNrauCw{"CW", "NRAU CW", "PP"};
+const CheckContext kNrauCw{{.contest = "NRAU CW", .mode = "CW", .regionText = "PP"}};
 
 struct CellCase {
     const char* name;
@@ -64,8 +63,8 @@ TEST_P(CellFindings, RowOneGivesExactlyTheseFindings) {
     }
 }
 
-const CheckContext kNrauPhone{"PH", "NRAU SSB ", "PP"};
-const CheckContext kFinnishCw{"CW", "CCF-JOULU-SPRINT CW", "PP"};
+const CheckContext kNrauPhone{{.contest = "NRAU SSB ", .mode = "PH", .regionText = "PP"}};
+const CheckContext kFinnishCw{{.contest = "CCF-JOULU-SPRINT CW", .mode = "CW", .regionText = "PP"}};
 using P = Problem;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -364,7 +363,9 @@ LogCheck checkedLog(const std::string& file, LogSheet& sheet) {
     Cursor cursor;
     replaceQsos(sheet, cursor, std::move(log.qsos));
     LogCheck check;
-    check.checkAll(sheet, {log.mode.value_or("CW"), log.contest, log.sentRegion});
+    check.checkAll(
+        sheet,
+        {{.contest = log.contest, .mode = log.mode.value_or("CW"), .regionText = log.sentRegion}});
     return check;
 }
 

@@ -151,8 +151,8 @@ private:
                 EntrySettings settings;
                 settings.autoUpdate = pick(0, 1) == 1;
                 settings.fastLogging = pick(0, 1) == 1;
-                settings.defaultReport = "599";
-                settings.regionText = "PP Pohjois-Pohjanmaa";
+                settings.station.defaultReport = "599";
+                settings.station.regionText = "PP Pohjois-Pohjanmaa";
                 edit([&](SheetEdits& e) {
                     Cursor cursor = at;
                     e.apply(cursor, [&](LogSheet& s, Cursor& c) { applyEnter(s, c, settings); });
@@ -161,7 +161,7 @@ private:
             }
             case 4: {
                 EntrySettings settings;
-                settings.defaultReport = "599";
+                settings.station.defaultReport = "599";
                 edit([&](SheetEdits& e) {
                     Cursor cursor = at;
                     e.apply(cursor, [&](LogSheet& s, Cursor&) {
@@ -266,7 +266,7 @@ TEST(SheetEdits, OneEnterIsOneStepEvenWhenItStopsWithAnError) {
     edits.setListener([&](const SheetChange& change) { told.push_back(change); });
     EntrySettings settings;
     settings.autoUpdate = true;
-    settings.defaultReport = "599";
+    settings.station.defaultReport = "599";
     // The row being left has no frequency: the row is added and the cursor moves before the
     // carry-over fails.
     Cursor cursor{9, 0};
