@@ -1,4 +1,5 @@
-// Reading a whole log with the core against only reading its file into line strings.
+// Reading a whole log with the core against only reading its file into line strings, and the
+// peak heap of a load against the least any load must hold.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -65,9 +66,9 @@ void readLineEndsBench(benchmark::State& state, const std::string& path) {
 // The whole load as the window runs it in the core: the file read, its lines parsed and the
 // QSOs put on a fresh sheet.
 void loadLog(const std::string& path) {
-    std::vector<std::string> lines = kobalog::fromUtf8IfUtf8(kobalog::readTextFile(path));
+    const kobalog::TextLines text = kobalog::fromUtf8IfUtf8(kobalog::readTextLines(path));
     int tagCursor = 0;
-    kobalog::ParsedLog log = kobalog::parseCabrilloLog(lines, tagCursor);
+    kobalog::ParsedLog log = kobalog::parseCabrilloLog(text.lines(), tagCursor);
     kobalog::LogSheet sheet;
     kobalog::Cursor cursor;
     kobalog::replaceQsos(sheet, cursor, std::move(log.qsos));
@@ -83,15 +84,15 @@ void readLines(benchmark::State& state, const std::string& path) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The core's parse of the same log, its bytes already read: split into lines, then tags and QSO
-// fields.
+// The core's parse of the same log, its bytes already read: taken into a block of their own,
+// split into lines, then tags and QSO fields.
 void parseLog(benchmark::State& state, const std::string& path) {
     const std::vector<std::string> fileLines = kobalog::readTextFile(path);
     const std::string bytes = kobalog::joinLines(fileLines);
     for (auto _ : state) {
-        std::vector<std::string> lines = kobalog::splitLines(bytes);
+        const kobalog::TextLines text(std::vector<char>(bytes.begin(), bytes.end()));
         int tagCursor = 0;
-        kobalog::ParsedLog log = kobalog::parseCabrilloLog(lines, tagCursor);
+        kobalog::ParsedLog log = kobalog::parseCabrilloLog(text.lines(), tagCursor);
         benchmark::DoNotOptimize(log.qsos.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -115,9 +116,9 @@ void qsoList(benchmark::State& state) {
 // The core's whole load of the same log: the same reading, then its tags and QSO fields.
 void readAndParseLog(benchmark::State& state, const std::string& path) {
     for (auto _ : state) {
-        std::vector<std::string> lines = kobalog::readTextFile(path);
+        const kobalog::TextLines text = kobalog::readTextLines(path);
         int tagCursor = 0;
-        kobalog::ParsedLog log = kobalog::parseCabrilloLog(lines, tagCursor);
+        kobalog::ParsedLog log = kobalog::parseCabrilloLog(text.lines(), tagCursor);
         benchmark::DoNotOptimize(log.qsos.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -262,16 +262,17 @@ std::string unreadableLinesMessage(const std::vector<UnreadableLine>& lines) {
     constexpr std::size_t kMostListed = 10;
     std::string message;
     for (std::size_t i = 0; i < lines.size() && i < kMostListed; ++i) {
-        if (!message.empty()) {
-            message += '\n';
-        }
-        message += "Line " + std::to_string(lines[i].number) +
-                   " could not be read and was left out: it holds a NUL byte at character " +
-                   std::to_string(lines[i].column) + ".";
+        message.append(message.empty() ? "" : "\n")
+            .append("Line ")
+            .append(std::to_string(lines[i].number))
+            .append(" could not be read and was left out: it holds a NUL byte at character ")
+            .append(std::to_string(lines[i].column))
+            .append(".");
     }
     if (lines.size() > kMostListed) {
-        message += "\n" + std::to_string(lines.size() - kMostListed) +
-                   " more lines could not be read and were left out.";
+        message.append("\n")
+            .append(std::to_string(lines.size() - kMostListed))
+            .append(" more lines could not be read and were left out.");
     }
     return message;
 }
