@@ -176,8 +176,8 @@ void checkSavedLogReopens(const ParsedLog& log, const kobalog::LogSheet& sheet) 
     FUZZ_CHECK(reopened.email == log.email);
     FUZZ_CHECK(reopened.qsos.size() == built.qsoRows.size());
 
-    const bool contextReadsBack = !hasInnerBlank(context.mode) && !hasInnerBlank(context.date) &&
-                                  !hasInnerBlank(context.ownCall);
+    const bool contextReadsBack = !hasInnerBlank(station.mode) && !hasInnerBlank(station.date) &&
+                                  !hasInnerBlank(station.callsign);
     for (std::size_t i = 0; i < built.qsoRows.size(); ++i) {
         const QsoCells& written = log.qsos[static_cast<std::size_t>(built.qsoRows[i])];
         if (contextReadsBack && readsBackExactly(written)) {
