@@ -112,11 +112,12 @@ void checkLoadedLog(std::string_view bytes) {
     kobalog::LogSheet sheet;
     kobalog::Cursor cursor;
     kobalog::replaceQsos(sheet, cursor, log.qsos);
-    const kobalog::StationSetup station{.contest = log.contest,
-                                        .mode = log.mode.value_or(""),
-                                        .callsign = log.callsign,
-                                        .operators = log.operators,
-                                        .date = log.date};
+    const kobalog::StationSetup station{
+        .contest = log.contest,
+        .mode = log.mode ? std::string(kobalog::modeText(*log.mode)) : "",
+        .callsign = log.callsign,
+        .operators = log.operators,
+        .date = log.date};
     checkExport(station, sheet);
 }
 

@@ -33,6 +33,7 @@
 #include "TForm2.h"
 #include "TypedKey.h"
 #include "contest/contests.h"
+#include "contest/regions.h"
 #include "text/text.h"
 #include "text/text_file.h"
 
@@ -89,7 +90,7 @@ void TForm1::setupControls() {
     for (const char* category : kobalog::kCategories) {
         CategoryComboBox->addItem(qt(category));
     }
-    for (const char* region : kobalog::kRegions) {
+    for (const std::string& region : kobalog::regionListEntries()) {
         MSGBox1->addItem(qt(region));
     }
     for (QComboBox* combo : {ContestComboBox, MSGBox1}) {
@@ -251,9 +252,9 @@ void TForm1::FormCreate() {
     const auto instant = now();
 
     ContestComboBox->setCurrentIndex(0);
-    ModeLabel->setText(qt(kobalog::kContests[0].mode));
+    ModeLabel->setText(qt(kobalog::modeText(kobalog::kContests[0].mode)));
     readStationSetup();
-    RSTEdit->setText(qt(kobalog::defaultReportForMode(station_.mode)));
+    RSTEdit->setText(qt(kobalog::defaultReportForMode(station_.logMode())));
     applyNamingRule();
 
     CategoryComboBox->setCurrentIndex(0);
@@ -321,15 +322,16 @@ void TForm1::showError(const kobalog::Error& error) {
 // Station setup
 
 void TForm1::applyNamingRule() {
-    DefaultLogName = kobalog::defaultLogName(station_.callsign, station_.mode);
+    DefaultLogName = kobalog::defaultLogName(station_.callsign, station_.logMode());
 }
 
 void TForm1::ContestComboBoxChange(std::optional<int> position) {
     if (position && *position >= 0 && *position < kobalog::kContestCount) {
-        ModeLabel->setText(qt(kobalog::kContests[static_cast<std::size_t>(*position)].mode));
+        ModeLabel->setText(
+            qt(kobalog::modeText(kobalog::kContests[static_cast<std::size_t>(*position)].mode)));
         readStationSetup();
     }
-    RSTEdit->setText(qt(kobalog::defaultReportForMode(station_.mode)));
+    RSTEdit->setText(qt(kobalog::defaultReportForMode(station_.logMode())));
     applyNamingRule();
 }
 
@@ -709,7 +711,7 @@ void TForm1::applyLog(kobalog::TextLines lines) {
         ContestComboBox->setCurrentIndex(*log.contestEntry);
     }
     if (log.mode) {
-        ModeLabel->setText(qt(*log.mode));
+        ModeLabel->setText(qt(kobalog::modeText(*log.mode)));
         readStationSetup();
         RSTEdit->setText(qt(kobalog::defaultReportForMode(*log.mode)));
     }

@@ -26,10 +26,12 @@ struct StationSetup {
     std::string defaultReport{};  // text of the default-report edit, unchanged
     std::string date{};           // the contest date text, as every QSO line carries it
 
+    // The mode the log is in, decided from its text: "CW" is CW, anything else phone.
+    Mode logMode() const { return modeFromText(mode); }
     // The own region code: the first two characters of the region text.
     std::string ownRegion() const { return regionCode(regionText); }
     // The rules of the contest the setup names.
-    const ContestRules& rules() const { return contestRules(contest, mode); }
+    const ContestRules& rules() const { return contestRules(contest, logMode()); }
 
     friend bool operator==(const StationSetup&, const StationSetup&) = default;
 };

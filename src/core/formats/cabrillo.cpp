@@ -646,8 +646,8 @@ ParsedLog parseCabrilloLog(std::span<const std::string_view> lines, int& tagCurs
 
     if (log.contestEntry) {
         log.mode = kContests[static_cast<std::size_t>(*log.contestEntry)].mode;
-    } else if (firstQsoMode && (*firstQsoMode == kModeCw || *firstQsoMode == kModePhone)) {
-        log.mode = *firstQsoMode;
+    } else if (firstQsoMode) {
+        log.mode = parseMode(*firstQsoMode);
     }
     return log;
 }

@@ -25,8 +25,9 @@ std::shared_ptr<const CountryFile> fixtureCountries() {
     return file;
 }
 
-CheckContext contextOf(const char* contest, const char* mode = "CW") {
-    return {{.contest = contest, .mode = mode, .regionText = "PP"}, fixtureCountries()};
+CheckContext contextOf(const char* contest, Mode mode = Mode::Cw) {
+    return {{.contest = contest, .mode = std::string(modeText(mode)), .regionText = "PP"},
+            fixtureCountries()};
 }
 
 Row qso(const char* kHz, const char* time, const char* call, const char* serial = "001",
@@ -64,7 +65,7 @@ TEST_P(RepeatFindings, FollowTheContestsDupeRule) {
     if (c.repeat.otherPart) {
         const Row alone =
             Row{"", "3700", c.repeat.time, "59", "001", "PP", "OH1AA", "59", "005", "UU"};
-        check.checkAll(sheetOf({alone}), contextOf(c.otherPartContest, "PH"));
+        check.checkAll(sheetOf({alone}), contextOf(c.otherPartContest, Mode::Phone));
         EXPECT_EQ(problemsOf(check, 0), c.expected);
         return;
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "check/log_check_rules.h"
 #include "check_test_support.h"
 #include "formats/cabrillo.h"
 #include "text/text.h"
@@ -59,7 +60,7 @@ TEST_P(CellFindings, RowOneGivesExactlyTheseFindings) {
     check.checkAll(sheet, c.context);
     EXPECT_EQ(problemsOf(check, 1), c.expected);
     for (const Finding& finding : check.findingsOf(1)) {
-        EXPECT_FALSE(check.describe(finding, sheet).empty());
+        expectToldByItsProblem(check, finding, sheet);
     }
 }
 
@@ -363,9 +364,9 @@ LogCheck checkedLog(const std::string& file, LogSheet& sheet) {
     Cursor cursor;
     replaceQsos(sheet, cursor, std::move(log.qsos));
     LogCheck check;
-    check.checkAll(
-        sheet,
-        {{.contest = log.contest, .mode = log.mode.value_or("CW"), .regionText = log.sentRegion}});
+    check.checkAll(sheet, {{.contest = log.contest,
+                            .mode = std::string(modeText(log.mode.value_or(Mode::Cw))),
+                            .regionText = log.sentRegion}});
     return check;
 }
 
@@ -382,7 +383,7 @@ TEST(LogCheck, LogsOfOtherContestsShowFrequencyAndRegionFindings) {
         std::set<Problem> seen;
         for (const Finding& finding : check.allFindings()) {
             seen.insert(finding.problem);
-            EXPECT_FALSE(check.describe(finding, sheet).empty());
+            expectToldByItsProblem(check, finding, sheet);
         }
         EXPECT_TRUE(seen.contains(P::FrequencyOutsideBands) ||
                     seen.contains(P::RcvdRegionNotInList) || seen.contains(P::RcvdRegionMissing));
