@@ -20,10 +20,12 @@
 #include "ui_TForm1.h"
 
 class AccessibleLabel;
+class Announcer;
 class BackupNotice;
 class CallHistoryLoader;
 class HistoryKeeper;
 class AdifExport;
+class AdifImport;
 class Autosave;
 class Interaction;
 class LinesModel;
@@ -68,6 +70,7 @@ public:
     CallHistoryLoader& callHistory() { return *callHistory_; }
     AccessibleLabel* statusPanel(int index) const;
     BackupNotice& backupNotice() { return *backupNotice_; }
+    Announcer& announcer() { return *announcer_; }
     // Every file the window writes goes through this writer; tests give it a full disk.
     kobalog::TextFileWriter& fileWriter() { return fileWriter_; }
 
@@ -129,6 +132,8 @@ private:
     // The one place that reads the station controls into station_; runs on every change of one.
     void watchStationSetup();
     void readStationSetup();
+    void wireKeyboardAccess();
+    void focusSheetAfterNewLog();
     kobalog::EntrySettings entrySettings() const;
     void showCabrilloText(kobalog::TextLines text);
     void showCursor(const kobalog::Cursor& cursor);
@@ -153,6 +158,7 @@ private:
     CallHistoryLoader* callHistory_ = nullptr;
     std::array<AccessibleLabel*, 4> statusPanels_{};
     BackupNotice* backupNotice_ = nullptr;
+    Announcer* announcer_ = nullptr;
     Autosave* autosave_ = nullptr;
     std::unique_ptr<HistoryKeeper> history_;
     QTimer* Timer1 = nullptr;
@@ -160,6 +166,7 @@ private:
     QString lastOpenedFile_;
     SaveFolder saveFolder_;
     std::unique_ptr<AdifExport> adifExport_;
+    std::unique_ptr<AdifImport> adifImport_;
 
     // Run-wide values.
     std::string DefaultLogName;

@@ -215,6 +215,45 @@ std::string joinedLines(const Lines& lines) {
     return bytes;
 }
 
+// Reads a file whole into a string or a vector of char.
+template <typename Bytes>
+Bytes readWhole(const std::string& path) {
+    // Non-blocking open so that a named pipe cannot hang the program; only plain files are read.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        throw cannotOpen(path);
+    }
+    FileDescriptor file(fd);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        throw cannotOpen(path);
+    }
+    // The size is only a hint: the file may change while it is read. The bytes are read
+    // straight into the text, which grows when the file turns out longer.
+    constexpr off_t kLargestReservation = off_t{1} << 28;
+    Bytes bytes;
+    bytes.resize(static_cast<std::size_t>(std::min(status.st_size, kLargestReservation)) + 1);
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            bytes.resize(bytes.size() * 2);
+        }
+        ssize_t count = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            throw cannotOpen(path);
+        }
+        if (count == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(count);
+    }
+    bytes.resize(filled);
+    return bytes;
+}
+
 }  // namespace
 
 TextLines::TextLines(std::vector<char> bytes) : bytes_(std::move(bytes)) {
@@ -278,40 +317,11 @@ std::string unreadableLinesMessage(const std::vector<UnreadableLine>& lines) {
 }
 
 TextLines readTextLines(const std::string& path) {
-    // Non-blocking open so that a named pipe cannot hang the program; only plain files are read.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        throw cannotOpen(path);
-    }
-    FileDescriptor file(fd);
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        throw cannotOpen(path);
-    }
-    // The size is only a hint: the file may change while it is read. The bytes are read
-    // straight into the text, which grows when the file turns out longer.
-    constexpr off_t kLargestReservation = off_t{1} << 28;
-    std::vector<char> bytes(
-        static_cast<std::size_t>(std::min(status.st_size, kLargestReservation)) + 1);
-    std::size_t filled = 0;
-    for (;;) {
-        if (filled == bytes.size()) {
-            bytes.resize(bytes.size() * 2);
-        }
-        ssize_t count = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            throw cannotOpen(path);
-        }
-        if (count == 0) {
-            break;
-        }
-        filled += static_cast<std::size_t>(count);
-    }
-    bytes.resize(filled);
-    return TextLines(std::move(bytes));
+    return TextLines(readWhole<std::vector<char>>(path));
+}
+
+std::string readFileBytes(const std::string& path) {
+    return readWhole<std::string>(path);
 }
 
 std::vector<std::string> readTextFile(const std::string& path) {
