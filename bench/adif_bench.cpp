@@ -31,11 +31,13 @@ void writeGeneratedAdif(const std::string& path, int qsoCount) {
         }
     }
     sheet.setRowCount(qsoCount + 1);
-    kobalog::StationData station;
-    station.contest = "NRAU CW";
-    station.operators = "OH1XYZ";
-    const kobalog::AdifLog adif = kobalog::buildAdifLog(
-        station, {"CW", "2026-01-11", "OH1XYZ"}, sheet, std::chrono::system_clock::now(), "1");
+    const kobalog::StationSetup station{.contest = "NRAU CW",
+                                        .mode = "CW",
+                                        .callsign = "OH1XYZ",
+                                        .operators = "OH1XYZ",
+                                        .date = "2026-01-11"};
+    const kobalog::AdifLog adif =
+        kobalog::buildAdifLog(station, sheet, std::chrono::system_clock::now(), "1");
     kobalog::writeTextFile(path, adif.lines);
 }
 

@@ -1,14 +1,21 @@
-// Reading a whole log with the core against only reading its file into line strings.
+// Reading a whole log with the core against only reading its file into line strings, and the
+// peak heap of a load against the least any load must hold.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "formats/cabrillo.h"
 #include "generated_logs.h"
+#include "heap_counter.h"
 #include "ratio_report.h"
 #include "sheet/log_sheet.h"
 #include "text/text_file.h"
@@ -19,6 +26,55 @@ using kobalog::bench::logFileName;
 
 constexpr int kLogSizes[] = {1000, 10000, 100000};
 
+// The memory floor of a load: the file's bytes read into one block and the offsets of its line
+// ends found. No load can hold less than this.
+std::size_t readLineEnds(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (fd < 0 || ::fstat(fd, &status) != 0) {
+        return 0;
+    }
+    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t count = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (count <= 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(count);
+    }
+    ::close(fd);
+    std::vector<std::size_t> ends;
+    ends.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    for (const char* at = bytes.data();
+         const void* lf =
+             std::memchr(at, '\n', static_cast<std::size_t>(bytes.data() + bytes.size() - at));) {
+        at = static_cast<const char*>(lf) + 1;
+        ends.push_back(static_cast<std::size_t>(at - bytes.data()));
+    }
+    benchmark::DoNotOptimize(ends.data());
+    return ends.size();
+}
+
+void readLineEndsBench(benchmark::State& state, const std::string& path) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(readLineEnds(path));
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The whole load as the window runs it in the core: the file read, its lines parsed and the
+// QSOs put on a fresh sheet.
+void loadLog(const std::string& path) {
+    const kobalog::TextLines text = kobalog::fromUtf8IfUtf8(kobalog::readTextLines(path));
+    int tagCursor = 0;
+    kobalog::ParsedLog log = kobalog::parseCabrilloLog(text.lines(), tagCursor);
+    kobalog::LogSheet sheet;
+    kobalog::Cursor cursor;
+    kobalog::replaceQsos(sheet, cursor, std::move(log.qsos));
+    benchmark::DoNotOptimize(sheet.rowCount());
+}
+
 // The baseline: the file's bytes split into line strings, nothing else.
 void readLines(benchmark::State& state, const std::string& path) {
     for (auto _ : state) {
@@ -28,15 +84,15 @@ void readLines(benchmark::State& state, const std::string& path) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The core's parse of the same log, its bytes already read: split into lines, then tags and QSO
-// fields.
+// The core's parse of the same log, its bytes already read: taken into a block of their own,
+// split into lines, then tags and QSO fields.
 void parseLog(benchmark::State& state, const std::string& path) {
     const std::vector<std::string> fileLines = kobalog::readTextFile(path);
     const std::string bytes = kobalog::joinLines(fileLines);
     for (auto _ : state) {
-        std::vector<std::string> lines = kobalog::splitLines(bytes);
+        const kobalog::TextLines text(std::vector<char>(bytes.begin(), bytes.end()));
         int tagCursor = 0;
-        kobalog::ParsedLog log = kobalog::parseCabrilloLog(lines, tagCursor);
+        kobalog::ParsedLog log = kobalog::parseCabrilloLog(text.lines(), tagCursor);
         benchmark::DoNotOptimize(log.qsos.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -60,9 +116,9 @@ void qsoList(benchmark::State& state) {
 // The core's whole load of the same log: the same reading, then its tags and QSO fields.
 void readAndParseLog(benchmark::State& state, const std::string& path) {
     for (auto _ : state) {
-        std::vector<std::string> lines = kobalog::readTextFile(path);
+        const kobalog::TextLines text = kobalog::readTextLines(path);
         int tagCursor = 0;
-        kobalog::ParsedLog log = kobalog::parseCabrilloLog(lines, tagCursor);
+        kobalog::ParsedLog log = kobalog::parseCabrilloLog(text.lines(), tagCursor);
         benchmark::DoNotOptimize(log.qsos.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -81,6 +137,10 @@ int main(int argc, char** argv) {
         const std::string path = folder.file(logFileName(size));
         kobalog::bench::writeGeneratedLog(path, size);
         // Side by side: each size's baseline runs right before the parses it is compared with.
+        benchmark::RegisterBenchmark("read_line_ends", readLineEndsBench, path)
+            ->Arg(size)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
         benchmark::RegisterBenchmark("read_lines", readLines, path)
             ->Arg(size)
             ->Unit(benchmark::kMillisecond)
@@ -112,8 +172,22 @@ int main(int argc, char** argv) {
         ratios.push_back({"read+split+parse / read+split, " + qsos, "read_and_parse_log" + arg,
                           "read_lines" + arg, 1.5});
     }
-    const int misses = kobalog::bench::printTimeRatios(
+    int misses = kobalog::bench::printTimeRatios(
         "Core parse of a whole log against reading it into lines", recorder, ratios);
+
+    // Heap bytes, counted by the replaced operator new: the load's peak against the floor's.
+    std::printf("\nPeak heap bytes of a load against its floor (file read, line ends found)\n");
+    std::printf("%-12s %12s %12s %7s %7s\n", "QSOs", "load", "floor", "ratio", "target");
+    for (int size : kLogSizes) {
+        const std::string path = folder.file(logFileName(size));
+        const std::size_t load = kobalog::bench::peakHeapBytes([&] { loadLog(path); });
+        const std::size_t floor = kobalog::bench::peakHeapBytes([&] { readLineEnds(path); });
+        const double ratio = floor == 0 ? 0.0 : double(load) / double(floor);
+        const bool met = floor > 0 && ratio <= 3.0;
+        misses += met ? 0 : 1;
+        std::printf("%-12d %9.2f MB %9.2f MB %7.2f %7.2f  %s\n", size, double(load) / 1e6,
+                    double(floor) / 1e6, ratio, 3.0, met ? "ok" : "MISSED");
+    }
     std::printf("%d figure(s) missed the target\n", misses);
     benchmark::Shutdown();
     return 0;

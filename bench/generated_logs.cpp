@@ -43,8 +43,8 @@ std::string workedCall(int index) {
     return call;
 }
 
-StationData generatedStation() {
-    StationData station;
+StationSetup generatedStation() {
+    StationSetup station;
     station.contest = kContests[0].name;
     station.callsign = "OH6BENCH";
     station.category = kCategories[1];
@@ -91,9 +91,10 @@ void writeGeneratedLog(const std::string& path, int qsoCount, int firstQso,
             sheet.setCell(column, row, std::move(cells[static_cast<std::size_t>(column)]));
         }
     }
-    const StationData station = generatedStation();
-    const QsoLineContext context{std::string(modeText(kContests[0].mode)), date, station.callsign};
-    writeTextFile(path, buildCabrilloLog(station, context, sheet).lines);
+    StationSetup station = generatedStation();
+    station.mode = std::string(modeText(kContests[0].mode));
+    station.date = date;
+    writeTextFile(path, buildCabrilloLog(station, sheet).lines);
 }
 
 ScratchFolder::ScratchFolder() {

@@ -17,7 +17,6 @@
 #include "formats/adif.h"
 #include "formats/adif_import.h"
 #include "formats/cabrillo.h"
-#include "formats/log_load.h"
 #include "fuzz_support.h"
 #include "sheet/log_sheet.h"
 #include "text/text.h"
@@ -49,9 +48,8 @@ bool isMegahertz(std::string_view text) {
 
 // The file is valid ADI with one record per complete row, each field of its type, and every
 // field named as left out missing from its record.
-void checkExport(const kobalog::StationData& station, const kobalog::QsoLineContext& context,
-                 const kobalog::LogSheet& sheet) {
-    const kobalog::AdifLog log = kobalog::buildAdifLog(station, context, sheet, kCreated, "0.75");
+void checkExport(const kobalog::StationSetup& station, const kobalog::LogSheet& sheet) {
+    const kobalog::AdifLog log = kobalog::buildAdifLog(station, sheet, kCreated, "0.75");
     const std::string text = kobalog::joinLines(log.lines);
     kobalog::adi::StrictReader reader(text);
     const std::optional<kobalog::adi::File> file = reader.read();
@@ -185,13 +183,13 @@ void checkLoadedLog(std::string_view bytes) {
     kobalog::LogSheet sheet;
     kobalog::Cursor cursor;
     kobalog::replaceQsos(sheet, cursor, log.qsos);
-    kobalog::StationData station;
-    station.contest = log.contest;
-    station.callsign = log.callsign;
-    station.operators = log.operators;
-    checkExport(station,
-                {log.mode ? std::string(kobalog::modeText(*log.mode)) : "", log.date, log.callsign},
-                sheet);
+    const kobalog::StationSetup station{
+        .contest = log.contest,
+        .mode = log.mode ? std::string(kobalog::modeText(*log.mode)) : "",
+        .callsign = log.callsign,
+        .operators = log.operators,
+        .date = log.date};
+    checkExport(station, sheet);
 }
 
 // The bytes cut at line feeds: contest, callsign, operators, mode, date, then cells row by row.
@@ -203,10 +201,11 @@ void checkRawCells(std::string_view bytes) {
         bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
     }
     parts.resize(std::max<std::size_t>(parts.size(), 5));
-    kobalog::StationData station;
-    station.contest = parts[0];
-    station.callsign = parts[1];
-    station.operators = parts[2];
+    const kobalog::StationSetup station{.contest = parts[0],
+                                        .mode = parts[3],
+                                        .callsign = parts[1],
+                                        .operators = parts[2],
+                                        .date = parts[4]};
     kobalog::LogSheet sheet;
     for (std::size_t i = 5; i < parts.size(); ++i) {
         const int index = static_cast<int>(i - 5);
@@ -214,7 +213,7 @@ void checkRawCells(std::string_view bytes) {
         sheet.setCell(kColFrequency + index % (kColumnCount - 1), row, parts[i]);
         sheet.setRowCount(row + 1);
     }
-    checkExport(station, {parts[3], parts[4], parts[1]}, sheet);
+    checkExport(station, sheet);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,6 @@
 #include "check/scoring.h"
 #include "contest/contests.h"
 #include "formats/cabrillo.h"
-#include "formats/log_load.h"
 #include "fuzz_support.h"
 #include "sheet/log_sheet.h"
 #include "text/error.h"
@@ -46,7 +46,7 @@ bool hasInnerBlank(std::string_view text) {
 
 // The search from any cursor, even one outside the lines, finds the first line from there on
 // that carries the tag, and leaves the cursor after it or at the end.
-void checkTagSearch(const Lines& lines) {
+void checkTagSearch(std::span<const std::string_view> lines) {
     const int lineCount = static_cast<int>(lines.size());
     const std::array<int, 4> starts = {INT_MIN, lineCount / 2, lineCount, lineCount + 1};
     for (std::string_view tag : kTags) {
@@ -153,16 +153,16 @@ bool readsBackExactly(const QsoCells& cells) {
 
 // Saved and opened again, the log keeps its station data and every QSO that makes a QSO line.
 void checkSavedLogReopens(const ParsedLog& log, const kobalog::LogSheet& sheet) {
-    kobalog::StationData station;
+    kobalog::StationSetup station;
     station.contest = log.contest;
     station.callsign = log.callsign;
     station.operators = log.operators;
     station.name = log.name;
     station.address = log.address;
     station.email = log.email;
-    const kobalog::QsoLineContext context{log.mode ? std::string(kobalog::modeText(*log.mode)) : "",
-                                          log.date, log.callsign};
-    const kobalog::BuiltLog built = kobalog::buildCabrilloLog(station, context, sheet);
+    station.mode = log.mode ? std::string(kobalog::modeText(*log.mode)) : "";
+    station.date = log.date;
+    const kobalog::BuiltLog built = kobalog::buildCabrilloLog(station, sheet);
 
     int tagCursor = 0;
     const Lines savedLines = kobalog::splitLines(kobalog::joinLines(built.lines));
@@ -176,8 +176,8 @@ void checkSavedLogReopens(const ParsedLog& log, const kobalog::LogSheet& sheet) 
     FUZZ_CHECK(reopened.email == log.email);
     FUZZ_CHECK(reopened.qsos.size() == built.qsoRows.size());
 
-    const bool contextReadsBack = !hasInnerBlank(context.mode) && !hasInnerBlank(context.date) &&
-                                  !hasInnerBlank(context.ownCall);
+    const bool contextReadsBack = !hasInnerBlank(station.mode) && !hasInnerBlank(station.date) &&
+                                  !hasInnerBlank(station.callsign);
     for (std::size_t i = 0; i < built.qsoRows.size(); ++i) {
         const QsoCells& written = log.qsos[static_cast<std::size_t>(built.qsoRows[i])];
         if (contextReadsBack && readsBackExactly(written)) {
@@ -189,13 +189,15 @@ void checkSavedLogReopens(const ParsedLog& log, const kobalog::LogSheet& sheet) 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const Lines lines =
-        kobalog::splitLines(std::string_view(reinterpret_cast<const char*>(data), size));
-    checkTagSearch(lines);
+    // Read as the window reads a file: the bytes in one block, the lines views into it.
+    const kobalog::TextLines text(std::vector<char>(reinterpret_cast<const char*>(data),
+                                                    reinterpret_cast<const char*>(data) + size));
+    const Lines lines = text.copies();
+    checkTagSearch(text.lines());
 
     // The window's search cursor is wherever an earlier search left it.
     int tagCursor = size > 0 ? static_cast<int>(data[0]) - 128 : 0;
-    const ParsedLog log = kobalog::parseCabrilloLog(lines, tagCursor);
+    const ParsedLog log = kobalog::parseCabrilloLog(text.lines(), tagCursor);
     checkParsedLog(lines, log, tagCursor);
 
     const kobalog::LogSheet sheet = sheetOf(log);

@@ -54,8 +54,8 @@ EntrySettings randomSettings(FuzzInput& input) {
     settings.band = (flags & 4) != 0 ? kobalog::Band::M40 : kobalog::Band::M80;
     settings.realtime = (flags & 8) != 0;
     settings.utcTimeText = (flags & 16) != 0 ? input.text(6) : "1234";
-    settings.defaultReport = (flags & 32) != 0 ? input.text(6) : "599";
-    settings.regionText = (flags & 64) != 0 ? input.text(6) : "PP Pohjois-Pohjanmaa";
+    settings.station.defaultReport = (flags & 32) != 0 ? input.text(6) : "599";
+    settings.station.regionText = (flags & 64) != 0 ? input.text(6) : "PP Pohjois-Pohjanmaa";
     return settings;
 }
 
@@ -248,7 +248,7 @@ void pressNew(Operator& op) {
 // What the other pages make of the sheet the keys left: the saved log and the score.
 void checkLogAndScore(const Operator& op) {
     const kobalog::BuiltLog log = kobalog::buildCabrilloLog(
-        kobalog::StationData{}, kobalog::QsoLineContext{"CW", "2018-01-14", "OH8XYZ"}, op.sheet);
+        {.mode = "CW", .callsign = "OH8XYZ", .date = "2018-01-14"}, op.sheet);
     FUZZ_CHECK(log.lines.size() == 16 + log.qsoRows.size() + 1);
     for (int row : log.qsoRows) {
         FUZZ_CHECK(row >= 0 && row < op.sheet.rowCount() && kobalog::isQsoRow(op.sheet, row));
@@ -258,9 +258,9 @@ void checkLogAndScore(const Operator& op) {
     kobalog::WorkedMarks worked40;
     kobalog::WorkedMarks worked80;
     try {
-        FUZZ_CHECK(
-            kobalog::computeScore(op.sheet, op.settings.regionText, table, worked40, worked80)
-                .size() == 15);
+        FUZZ_CHECK(kobalog::computeScore(op.sheet, op.settings.station.regionText, table, worked40,
+                                         worked80)
+                       .size() == 15);
     } catch (const Error& error) {
         expectIntegerError(error);
     }

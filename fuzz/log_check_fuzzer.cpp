@@ -56,10 +56,11 @@ CheckContext contextOf(FuzzInput& input) {
                                                            "KALAKUKKOKILPAILU CW",
                                                            "SAINION-MUISTOKILPAILU "};
     CheckContext context;
-    context.mode = input.flag() ? kobalog::Mode::Cw : kobalog::Mode::Phone;
-    context.contest = input.flag() ? input.text(kMaxTextLength)
-                                   : std::string(kContests[input.byte() % kContests.size()]);
-    context.ownRegion = input.flag() ? "PP" : input.text(2);
+    context.station.mode = input.flag() ? "CW" : "PH";
+    context.station.contest = input.flag()
+                                  ? input.text(kMaxTextLength)
+                                  : std::string(kContests[input.byte() % kContests.size()]);
+    context.station.regionText = input.flag() ? "PP" : input.text(2);
     const std::uint8_t countries = input.byte() % 3;
     if (countries == 1) {
         context.countries = kCountries;

@@ -52,7 +52,7 @@ void checkReadsAnyValue(std::string_view value) {
 // The input, cut at line feeds, as the nine cells of a row and then mode, date and own callsign.
 struct WrittenRow {
     std::array<std::string, kColumnCount> cells;
-    kobalog::QsoLineContext context;
+    kobalog::StationSetup context;
 };
 
 WrittenRow rowOfParts(std::string_view input) {
@@ -69,7 +69,9 @@ WrittenRow rowOfParts(std::string_view input) {
     for (int column = kColFrequency; column < kColumnCount; ++column) {
         row.cells[static_cast<std::size_t>(column)] = parts[static_cast<std::size_t>(column - 1)];
     }
-    row.context = {parts[kColumnCount - 1], parts[kColumnCount], parts[kColumnCount + 1]};
+    row.context.mode = parts[kColumnCount - 1];
+    row.context.date = parts[kColumnCount];
+    row.context.callsign = parts[kColumnCount + 1];
     return row;
 }
 
@@ -98,7 +100,7 @@ void checkWrittenLineReadsBack(std::string_view input) {
     checkReadsAnyValue(std::string_view(line).substr(4));
 
     bool readsBack = !hasBlank(row.context.mode) && !hasBlank(row.context.date) &&
-                     !hasBlank(row.context.ownCall);
+                     !hasBlank(row.context.callsign);
     for (const std::string& cell : row.cells) {
         readsBack = readsBack && !hasBlank(cell);
     }

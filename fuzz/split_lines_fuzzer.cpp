@@ -41,26 +41,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::vector<std::string> lines = splitLines(bytes);
 
-    // The lines hold exactly the text before the first NUL (after a byte-order mark), less the
-    // line ends.
-    std::string_view text = bytes;
-    if (text.starts_with(kByteOrderMark)) {
-        text.remove_prefix(kByteOrderMark.size());
+    // Every line is read but those that hold a NUL, which are listed instead: with each NUL made
+    // another byte, the same bytes split into exactly the lines read and the lines listed.
+    std::string withoutNul(bytes);
+    for (char& c : withoutNul) {
+        c = c == '\0' ? 'x' : c;
     }
-    text = text.substr(0, text.find('\0'));
-    std::string withoutLineEnds;
-    for (char c : text) {
-        if (c != '\r' && c != '\n') {
-            withoutLineEnds += c;
+    const std::vector<std::string> every = splitLines(withoutNul);
+    const kobalog::TextLines text(std::vector<char>(bytes.begin(), bytes.end()));
+    FUZZ_CHECK(text.copies() == lines);
+    FUZZ_CHECK(every.size() == lines.size() + text.unreadable().size());
+    std::size_t read = 0;
+    std::size_t listed = 0;
+    for (std::size_t number = 1; number <= every.size(); ++number) {
+        if (listed < text.unreadable().size() && text.unreadable()[listed].number == number) {
+            const std::size_t column = text.unreadable()[listed].column;
+            FUZZ_CHECK(column >= 1 && column <= every[number - 1].size());
+            ++listed;
+            continue;
         }
+        FUZZ_CHECK(read < lines.size() && lines[read] == every[number - 1]);
+        ++read;
     }
-    std::string joined;
+    FUZZ_CHECK(read == lines.size() && listed == text.unreadable().size());
     for (const std::string& line : lines) {
         FUZZ_CHECK(line.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos);
-        joined += line;
     }
-    FUZZ_CHECK(joined == withoutLineEnds);
-    FUZZ_CHECK(lines.size() <= text.size());
 
     // Written back, the lines split into the same lines, unless the first one itself starts
     // with a byte-order mark, which a second reading skips.

@@ -34,7 +34,7 @@ void AdifExport::run(const Log& log) {
     }
     const auto now = timeSource_ ? timeSource_() : std::chrono::system_clock::now();
     const kobalog::AdifLog adif =
-        kobalog::buildAdifLog(log.station, log.context, log.sheet, now, KOBALOG_VERSION);
+        kobalog::buildAdifLog(log.station, log.sheet, now, KOBALOG_VERSION);
     fileWriter_.write(localPath(fileName), adif.lines);
     if (adif.leftOut.empty()) {
         return;

@@ -18,8 +18,7 @@ class AdifExport {
 public:
     // What the export reads from the window at the moment of the command.
     struct Log {
-        kobalog::StationData station;
-        kobalog::QsoLineContext context;
+        const kobalog::StationSetup& station;
         const kobalog::LogSheet& sheet;
         std::string defaultLogName;
     };

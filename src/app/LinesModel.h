@@ -1,22 +1,23 @@
 #pragma once
 
 #include <QAbstractListModel>
-#include <string>
-#include <vector>
 
-// A list of code page 1252 text lines shown in a list view, converted only when painted.
+#include "text/text_file.h"
+
+// Shows the lines of a text in a list view, converted only when painted. The text belongs to the
+// window; the model only reads it.
 class LinesModel : public QAbstractListModel {
     Q_OBJECT
 public:
-    using QAbstractListModel::QAbstractListModel;
+    LinesModel(const kobalog::TextLines& text, QObject* parent);
 
-    const std::vector<std::string>& lines() const { return lines_; }
-    // Replaces every line.
-    void setLines(std::vector<std::string> lines);
+    // Around a replacement of the text: the view lets go of the old lines, then reads the new.
+    void beginReplace() { beginResetModel(); }
+    void endReplace() { endResetModel(); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    std::vector<std::string> lines_;
+    const kobalog::TextLines& text_;
 };

@@ -74,6 +74,19 @@ void LogSheetModel::setCellText(int column, int row, std::string text) {
 }
 
 void LogSheetModel::showChange(const kobalog::SheetChange& change) {
+    using Kind = kobalog::SheetChange::Kind;
+    if (change.kind == Kind::NewLog) {
+        // Another log: the views read it anew rather than row by row.
+        beginResetModel();
+        shownRows_ = sheet_.rowCount();
+        endResetModel();
+        emit logChanged();
+        return;
+    }
+    if (change.kind == Kind::RowNumbers) {
+        refreshRowNumbers(change.firstRow, change.lastRow);
+        return;
+    }
     syncRowCount();
     emitChanged(change.firstRow, change.lastRow, 0, kobalog::kColumnCount - 1,
                 {Qt::DisplayRole, Qt::EditRole});

@@ -45,7 +45,6 @@
 #include "TypedRowsKeeper.h"
 #include "contest/contests.h"
 #include "contest/regions.h"
-#include "formats/log_load.h"
 #include "text/text.h"
 #include "text/text_file.h"
 
@@ -80,6 +79,7 @@ TForm1::TForm1(Interaction& interaction, kobalog::TimeSource timeSource, QWidget
     installAccessibleRoles();
     setupUi(this);
     setupControls();
+    watchStationSetup();
     wireLogCheck();
     wireKeyboardAccess();
     Form2 = new TForm2(this);
@@ -165,8 +165,8 @@ void TForm1::setupControls() {
         fixedPitch->setFont(fixedPitchFont(fixedPitch->font()));
     }
 
-    cabrilloLines_ = new LinesModel(this);
-    cabrilloLines_->setLines({std::string()});
+    cabrilloLines_ = new LinesModel(cabrilloText_, this);
+    showCabrilloText(kobalog::TextLines(std::vector<std::string>{std::string()}));
     CabrilloListBox->setModel(cabrilloLines_);
     CabrilloListBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ResultMemo->setPlainText(QString());
@@ -205,12 +205,7 @@ void TForm1::wireLogCheck() {
     logChecker_ = new LogChecker(
         *sheetModel_,
         [this] {
-            return kobalog::CheckContext{kobalog::modeFromText(bytes(ModeLabel->text())),
-                                         bytes(ContestComboBox->currentText()),
-                                         kobalog::regionCode(bytes(MSGBox1->currentText())),
-                                         countryFiles_->countries(),
-                                         bytes(CallsignEdit->text()),
-                                         bytes(DateEdit->text())};
+            return kobalog::CheckContext{station_, countryFiles_->countries()};
         },
         this);
     connect(countryFiles_, &CountryFileLoader::loaded, logChecker_,
@@ -291,7 +286,7 @@ void TForm1::connectHandlers() {
     connect(Save1, &QAction::triggered, this, [this] { guard([&] { Save1Click(); }); });
     connect(ImportAdif1, &QAction::triggered, this, [this] { guard([&] { adifImport_->run(); }); });
     connect(ExportAdif1, &QAction::triggered, this, [this] {
-        guard([&] { adifExport_->run({stationData(), qsoLineContext(), sheet_, DefaultLogName}); });
+        guard([&] { adifExport_->run({station_, sheet_, DefaultLogName}); });
     });
     // Only the operator's changes run the contest handler: picking an entry or editing the text.
     connect(ContestComboBox, &QComboBox::activated, this,
@@ -329,8 +324,8 @@ void TForm1::FormCreate() {
 
     ContestComboBox->setCurrentIndex(0);
     ModeLabel->setText(qt(kobalog::modeText(kobalog::kContests[0].mode)));
-    RSTEdit->setText(
-        qt(kobalog::defaultReportForMode(kobalog::modeFromText(bytes(ModeLabel->text())))));
+    readStationSetup();
+    RSTEdit->setText(qt(kobalog::defaultReportForMode(station_.logMode())));
     applyNamingRule();
 
     CategoryComboBox->setCurrentIndex(0);
@@ -411,17 +406,16 @@ void TForm1::showError(const kobalog::Error& error) {
 // Station setup
 
 void TForm1::applyNamingRule() {
-    DefaultLogName = kobalog::defaultLogName(bytes(CallsignEdit->text()),
-                                             kobalog::modeFromText(bytes(ModeLabel->text())));
+    DefaultLogName = kobalog::defaultLogName(station_.callsign, station_.logMode());
 }
 
 void TForm1::ContestComboBoxChange(std::optional<int> position) {
     if (position && *position >= 0 && *position < kobalog::kContestCount) {
         ModeLabel->setText(
             qt(kobalog::modeText(kobalog::kContests[static_cast<std::size_t>(*position)].mode)));
+        readStationSetup();
     }
-    RSTEdit->setText(
-        qt(kobalog::defaultReportForMode(kobalog::modeFromText(bytes(ModeLabel->text())))));
+    RSTEdit->setText(qt(kobalog::defaultReportForMode(station_.logMode())));
     applyNamingRule();
 }
 
@@ -429,9 +423,25 @@ void TForm1::CallsignEditExit() {
     applyNamingRule();
 }
 
-kobalog::StationData TForm1::stationData() const {
-    kobalog::StationData station;
+void TForm1::watchStationSetup() {
+    for (QLineEdit* edit : {CallsignEdit, OperatorsEdit, NameEdit, AddressEdit1, AddressEdit2,
+                            AddressEdit3, EmailEdit, RSTEdit}) {
+        connect(edit, &QLineEdit::textChanged, this, &TForm1::readStationSetup);
+    }
+    connect(SoapboxMemo, &QTextEdit::textChanged, this, &TForm1::readStationSetup);
+    for (QComboBox* combo : {ContestComboBox, MSGBox1}) {
+        connect(combo, &QComboBox::editTextChanged, this, &TForm1::readStationSetup);
+    }
+    connect(CategoryComboBox, &QComboBox::currentIndexChanged, this, &TForm1::readStationSetup);
+    // The mode label and the contest date caption change only by the program, which reads them
+    // in where it sets them.
+    readStationSetup();
+}
+
+void TForm1::readStationSetup() {
+    kobalog::StationSetup& station = station_;
     station.contest = bytes(ContestComboBox->currentText());
+    station.mode = bytes(ModeLabel->text());
     station.callsign = bytes(CallsignEdit->text());
     station.category = CategoryComboBox->currentIndex() < 0
                            ? std::string()
@@ -442,11 +452,9 @@ kobalog::StationData TForm1::stationData() const {
                        bytes(AddressEdit3->text())};
     station.email = bytes(EmailEdit->text());
     station.soapbox = bytes(SoapboxMemo->toPlainText());
-    return station;
-}
-
-kobalog::QsoLineContext TForm1::qsoLineContext() const {
-    return {bytes(ModeLabel->text()), bytes(DateEdit->text()), bytes(CallsignEdit->text())};
+    station.regionText = bytes(MSGBox1->currentText());
+    station.defaultReport = bytes(RSTEdit->text());
+    station.date = bytes(DateEdit->text());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -484,8 +492,7 @@ kobalog::EntrySettings TForm1::entrySettings() const {
     settings.band = BandSB2->isChecked() ? kobalog::Band::M40 : kobalog::Band::M80;
     settings.realtime = Realtime1->isChecked();
     settings.utcTimeText = UtcTimeText;
-    settings.defaultReport = bytes(RSTEdit->text());
-    settings.regionText = bytes(MSGBox1->currentText());
+    settings.station = station_;
     return settings;
 }
 
@@ -520,12 +527,10 @@ void TForm1::mnNewClick() {
     if (!keepSheetInHistory()) {
         return;
     }
-    kobalog::Cursor cursor = currentCell();
     SG1->closeOpenCell();
-    kobalog::clearLog(sheet_, cursor);
+    const kobalog::SheetChange change = sheetModel_->edits().newLog(currentCell());
     callHistory_->setSheetFile({});
-    sheetModel_->refreshAll();
-    SG1->setCurrentIndex(sheetModel_->index(cursor.row, cursor.column));
+    SG1->setCurrentIndex(sheetModel_->index(change.cursor->row, change.cursor->column));
     focusSheetAfterNewLog();
 }
 
@@ -721,6 +726,7 @@ void TForm1::showTodayAsContestDate(std::chrono::system_clock::time_point instan
 void TForm1::setContestDateText(const QString& text) {
     if (DateEdit->text() != text) {
         DateEdit->setText(text);
+        readStationSetup();
         autosave_->markChanged();
     }
 }
@@ -729,21 +735,24 @@ void TForm1::setContestDateText(const QString& text) {
 // Cabrillo text and files
 
 void TForm1::BuildCabrilloLog() {
-    kobalog::BuiltLog built = kobalog::buildCabrilloLog(stationData(), qsoLineContext(), sheet_);
-    kobalog::numberQsoRows(sheet_, built.qsoRows);
-    if (!built.qsoRows.empty()) {
-        sheetModel_->refreshRowNumbers(built.qsoRows.front(), built.qsoRows.back());
-    }
-    cabrilloLines_->setLines(std::move(built.lines));
+    kobalog::BuiltLog built = kobalog::buildCabrilloLog(station_, sheet_);
+    sheetModel_->edits().numberQsoRows(built.qsoRows);
+    showCabrilloText(kobalog::TextLines(built.lines));
+}
+
+void TForm1::showCabrilloText(kobalog::TextLines text) {
+    cabrilloLines_->beginReplace();
+    cabrilloText_ = std::move(text);
+    cabrilloLines_->endReplace();
 }
 
 void TForm1::SaveCabrilloFile(const QString& fileName) {
-    fileWriter_.write(localPath(fileName), cabrilloLines_->lines());
+    fileWriter_.write(localPath(fileName), cabrilloText_);
 }
 
 // Rendered apart from the "Cabrillo log" page and the row numbers, which stay as they are.
 std::vector<std::string> TForm1::renderedLog() const {
-    return kobalog::buildCabrilloLog(stationData(), qsoLineContext(), sheet_).lines;
+    return kobalog::buildCabrilloLog(station_, sheet_).lines;
 }
 
 bool TForm1::keepSheetInHistory() {
@@ -770,7 +779,7 @@ void TForm1::OpenPrevious1Click() {
 void TForm1::loadAfterKeepingTheSheet(const QString& fileName) {
     // Read and checked first: a file that cannot be opened, is no log or has a damaged date
     // replaces nothing and keeps nothing.
-    std::vector<std::string> lines = readLogFile(fileName);
+    kobalog::TextLines lines = readLogFile(fileName);
     LoadableLog log = readLoadableLog(lines);
     if (keepSheetInHistory()) {
         callHistory_->setSheetFile(fileName);
@@ -793,16 +802,15 @@ void TForm1::Save1Click() {
 }
 
 void TForm1::LoadLog(const QString& fileName) {
-    std::vector<std::string> lines = readLogFile(fileName);
+    kobalog::TextLines lines = readLogFile(fileName);
     LoadableLog log = readLoadableLog(lines);
     callHistory_->setSheetFile(fileName);
     applyLog(std::move(lines), std::move(log));
 }
 
-std::vector<std::string> TForm1::readLogFile(const QString& fileName) const {
-    std::vector<std::string> lines =
-        kobalog::fromUtf8IfUtf8(kobalog::readTextFile(localPath(fileName)));
-    if (!kobalog::isCabrilloLog(lines)) {
+kobalog::TextLines TForm1::readLogFile(const QString& fileName) const {
+    kobalog::TextLines lines = kobalog::fromUtf8IfUtf8(kobalog::readTextLines(localPath(fileName)));
+    if (!kobalog::isCabrilloLog(lines.lines())) {
         throw kobalog::Error("'" + localPath(fileName) + "' is not a Cabrillo log",
                              kobalog::MessageEncoding::Utf8);
     }
@@ -811,8 +819,8 @@ std::vector<std::string> TForm1::readLogFile(const QString& fileName) const {
 
 // Everything that can refuse a log is checked here, before the window changes: the window never
 // holds the station data of one file and the QSOs of another.
-TForm1::LoadableLog TForm1::readLoadableLog(const std::vector<std::string>& lines) {
-    LoadableLog loadable{kobalog::parseCabrilloLog(lines, TagCursor), {}};
+TForm1::LoadableLog TForm1::readLoadableLog(const kobalog::TextLines& lines) {
+    LoadableLog loadable{kobalog::parseCabrilloLog(lines.lines(), TagCursor), {}};
     if (loadable.log.hasQso) {
         const kobalog::Date date = kobalog::parseDate(loadable.log.date);
         loadable.date = QDate(date.year, date.month, date.day);
@@ -824,15 +832,28 @@ TForm1::LoadableLog TForm1::readLoadableLog(const std::vector<std::string>& line
     return loadable;
 }
 
-void TForm1::applyLog(std::vector<std::string> lines, LoadableLog loadable) {
-    cabrilloLines_->setLines(std::move(lines));
+void TForm1::applyLog(kobalog::TextLines lines, LoadableLog loadable) {
+    const std::string unreadable = kobalog::unreadableLinesMessage(lines.unreadable());
+    showCabrilloText(std::move(lines));
     kobalog::ParsedLog& log = loadable.log;
+    // Said once the load is over: the lines it left out are part of what the operator must know
+    // of this file.
+    struct SayUnreadable {
+        TForm1& window;
+        const std::string& message;
+        ~SayUnreadable() {
+            if (!message.empty()) {
+                window.interaction_.showInformation(&window, cp1252::toQt(message));
+            }
+        }
+    } sayUnreadable{*this, unreadable};
 
     if (log.contestEntry) {
         ContestComboBox->setCurrentIndex(*log.contestEntry);
     }
     if (log.mode) {
         ModeLabel->setText(qt(kobalog::modeText(*log.mode)));
+        readStationSetup();
         RSTEdit->setText(qt(kobalog::defaultReportForMode(*log.mode)));
     }
     CallsignEdit->setText(qt(log.callsign));
@@ -867,10 +888,9 @@ void TForm1::applyLog(std::vector<std::string> lines, LoadableLog loadable) {
     }
 
     SG1->closeOpenCell();
-    kobalog::Cursor cursor = currentCell();
-    kobalog::replaceQsos(sheet_, cursor, std::move(log.qsos));
-    sheetModel_->refreshAll();
-    SG1->setCurrentIndex(sheetModel_->index(cursor.row, cursor.column));
+    const kobalog::SheetChange change =
+        sheetModel_->edits().loadQsos(currentCell(), std::move(log.qsos));
+    SG1->setCurrentIndex(sheetModel_->index(change.cursor->row, change.cursor->column));
     focusSheetAfterNewLog();
 
     applyNamingRule();
@@ -886,13 +906,12 @@ void TForm1::showBandOfLastQso() {
 }
 
 void TForm1::BuildMultTable() {
-    kobalog::buildMultTable(MultTable, bytes(ContestComboBox->currentText()));
+    kobalog::buildMultTable(MultTable, station_.contest);
 }
 
 void TForm1::ComputeScore() {
     const std::vector<std::string> report =
-        kobalog::computeContestScore(sheet_, bytes(ContestComboBox->currentText()),
-                                     bytes(MSGBox1->currentText()), MultTable, Worked40, Worked80);
+        kobalog::computeContestScore(sheet_, station_, MultTable, Worked40, Worked80);
     QStringList lines;
     for (const std::string& line : report) {
         lines << qt(line);

@@ -38,8 +38,9 @@ class SheetEditor;
 class TForm2;
 class TypedRowsKeeper;
 
-// The main window. Its controls hold the program's data; each handler reads the controls, calls
-// the core rules and writes the results back.
+// The main window. Its controls show the program's data: the station setup is read from them into
+// one core value whenever one changes, and each handler hands that value and the sheet to the core
+// rules and writes the results back.
 class TForm1 : public QMainWindow, public Ui::TForm1 {
     Q_OBJECT
 public:
@@ -58,6 +59,10 @@ public:
     int tagCursor() const { return TagCursor; }
 
     kobalog::LogSheet& sheet() { return sheet_; }
+    // The station setup as the controls hold it now.
+    const kobalog::StationSetup& stationSetup() const { return station_; }
+    // The Cabrillo text the "Cabrillo log" page shows and "Save As..." writes.
+    const kobalog::TextLines& cabrilloText() const { return cabrilloText_; }
     LogSheetModel& sheetModel() { return *sheetModel_; }
     LinesModel& cabrilloLines() { return *cabrilloLines_; }
     TForm2& aboutWindow() { return *Form2; }
@@ -81,16 +86,16 @@ public:
     void SaveCabrilloFile(const QString& fileName);
     void LoadLog(const QString& fileName);
     // Reads a file for LoadLog; refuses, changing nothing, a file that is no Cabrillo log.
-    std::vector<std::string> readLogFile(const QString& fileName) const;
+    kobalog::TextLines readLogFile(const QString& fileName) const;
     // A parsed log whose contest date the date picker can show.
     struct LoadableLog {
         kobalog::ParsedLog log;
         QDate date;
     };
     // Parses the lines; throws, changing nothing but the tag cursor, when they cannot be loaded.
-    LoadableLog readLoadableLog(const std::vector<std::string>& lines);
+    LoadableLog readLoadableLog(const kobalog::TextLines& lines);
     // The steps of LoadLog after the file is read and found loadable.
-    void applyLog(std::vector<std::string> lines, LoadableLog loadable);
+    void applyLog(kobalog::TextLines lines, LoadableLog loadable);
     void BuildMultTable();
     void ComputeScore();
     void AddLoggedQso(const std::string& call, const std::string& number,
@@ -135,11 +140,13 @@ private:
     void setupControls();
     void connectHandlers();
     void wireLogCheck();
+    // The one place that reads the station controls into station_; runs on every change of one.
+    void watchStationSetup();
+    void readStationSetup();
     void wireKeyboardAccess();
     void focusSheetAfterNewLog();
     kobalog::EntrySettings entrySettings() const;
-    kobalog::StationData stationData() const;
-    kobalog::QsoLineContext qsoLineContext() const;
+    void showCabrilloText(kobalog::TextLines text);
     void showCursor(const kobalog::Cursor& cursor);
     void setContestDateText(const QString& text);
     void showTodayAsContestDate(std::chrono::system_clock::time_point instant);
@@ -154,6 +161,8 @@ private:
     kobalog::TimeSource timeSource_;
     kobalog::TextFileWriter fileWriter_;
     kobalog::LogSheet sheet_;
+    kobalog::StationSetup station_;
+    kobalog::TextLines cabrilloText_;
     LogSheetModel* sheetModel_ = nullptr;
     SheetEditor* sheetEditor_ = nullptr;
     TypedRowsKeeper* typedRows_ = nullptr;

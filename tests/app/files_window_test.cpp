@@ -166,7 +166,14 @@ TEST_F(FilesWindowTest, OpenRefusesALogWithADamagedDateChangingNothing) {
         w.sheetModel().setCellText(1, 0, "7010");
         w.sheetModel().setCellText(6, 0, "OH1AA");
         w.PageControl1->setCurrentIndex(2);
-        const std::vector<std::string> page = w.cabrilloLines().lines();
+        const auto pageLines = [&w] {
+            QStringList lines;
+            for (int i = 0; i < w.cabrilloLines().rowCount(); ++i) {
+                lines << w.cabrilloLines().index(i).data().toString();
+            }
+            return lines;
+        };
+        const QStringList page = pageLines();
         interaction.openAnswers.push_back(path("bad.log"));
         w.Open1->trigger();
         EXPECT_EQ(interaction.errors, QStringList{c.error});
@@ -177,7 +184,7 @@ TEST_F(FilesWindowTest, OpenRefusesALogWithADamagedDateChangingNothing) {
         EXPECT_EQ(w.DateTimePicker->date(), QDate(2017, 9, 17));
         EXPECT_EQ(w.sheet().rowCount(), 1);
         EXPECT_EQ(rowTexts(0, 1), (QStringList{"7010", "", "", "", "", "OH1AA", "", "", ""}));
-        EXPECT_EQ(w.cabrilloLines().lines(), page);
+        EXPECT_EQ(pageLines(), page);
         EXPECT_FALSE(QFileInfo::exists(path("Kobalog history")));
         window.reset();
     }
@@ -374,7 +381,7 @@ TEST_F(FilesWindowTest, DamagedFilesOpenWithoutHarm) {
 
     interaction.openAnswers.push_back(path("nul.log"));
     w.Open1->trigger();
-    EXPECT_EQ(w.sheet().rowCount(), 2);  // nothing after the NUL byte is read
+    EXPECT_EQ(w.sheet().rowCount(), 2);  // the QSO line the NUL byte spoils is left out
 }
 
 TEST_F(FilesWindowTest, SoapboxLinesAreTheLinesTheMemoShows) {
@@ -404,4 +411,32 @@ TEST_F(FilesWindowTest, SoapboxLinesAreTheLinesTheMemoShows) {
     }
     EXPECT_EQ(shown, written);
     EXPECT_GT(shown.size(), 5);
+}
+
+// A NUL byte spoils only its own line: the header line and the QSO line that hold one are left out
+// and named after the load; every other line, the QSOs after them included, loads.
+TEST_F(FilesWindowTest, OpenReadsEveryLineAndNamesTheLinesWithANul) {
+    QByteArray bytes = kBackup;
+    const char nul = '\0';
+    bytes.replace("NAME: Pekka Testaaja", QByteArray("NAME: Pek") + nul + "ka Testaaja");
+    bytes.replace("QSO:  3530",
+                  QByteArray("QSO:  3520 PH 2017-09-17 0703 N0CALL") + nul + "\r\nQSO:  3530");
+    writeFile("nul.log", bytes);
+    TForm1& w = start();
+    interaction.openAnswers.push_back(path("nul.log"));
+    w.Open1->trigger();
+
+    EXPECT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();
+    ASSERT_EQ(interaction.informations.size(), 1);
+    EXPECT_EQ(interaction.informations[0],
+              QStringLiteral("Line 7 could not be read and was left out: it holds a NUL byte at "
+                             "character 10.\nLine 18 could not be read and was left out: it holds "
+                             "a NUL byte at character 37."));
+    EXPECT_EQ(w.CallsignEdit->text(), QStringLiteral("N0CALL"));
+    EXPECT_EQ(w.NameEdit->text(), QString());
+    EXPECT_EQ(w.EmailEdit->text(), QStringLiteral("n0call@example.org"));
+    EXPECT_EQ(w.sheet().rowCount(), 3);
+    EXPECT_EQ(rowTexts(0, 6).first(), QStringLiteral("NOCALL"));
+    EXPECT_EQ(rowTexts(1, 6).first(), QStringLiteral("OH2BBB"));
+    EXPECT_EQ(w.cabrilloLines().rowCount(), 18);  // the file's 20 lines less the two
 }

@@ -516,7 +516,7 @@ TEST_F(KeyboardWindowTest, WholeLogIsTypedCheckedScoredAndSavedWithKeysAlone) {
     press(Qt::Key_Tab, Qt::ControlModifier);
     ASSERT_EQ(focus(), w.CabrilloListBox);
     int qsoLines = 0;
-    for (const std::string& line : w.cabrilloLines().lines()) {
+    for (const std::string_view line : w.cabrilloText().lines()) {
         qsoLines += line.rfind("QSO:", 0) == 0 ? 1 : 0;
     }
     EXPECT_EQ(qsoLines, 10);

@@ -40,7 +40,7 @@ std::vector<std::string> proposedCalls(const CallEvidence& evidence, std::string
 }  // namespace
 
 std::string sheetLogKey(const CheckContext& context) {
-    return logKey(context.ownCall, context.contest, context.date);
+    return logKey(context.station.callsign, context.station.contest, context.station.date);
 }
 
 bool isEvidenceProblem(Problem problem) {

@@ -1,24 +1,30 @@
 #pragma once
 
 #include <memory>
-#include <string>
+#include <tuple>
 
-#include "contest/contests.h"
+#include "contest/station_setup.h"
 
 // What the log check reads besides the sheet.
 namespace kobalog {
 
 class CountryFile;
 
+// Of the station setup the check reads the mode, the contest (its rules and multiplier list), the
+// own region, and the callsign and date, which with the contest tell the log on the sheet from
+// the earlier logs.
 struct CheckContext {
-    Mode mode = Mode::Cw;
-    std::string contest;    // the contest text: picks the contest's rules and multiplier list
-    std::string ownRegion;  // the own region code
+    StationSetup station;
     // The country file; without it the check leaves out what needs a call's country.
     std::shared_ptr<const CountryFile> countries = nullptr;
-    std::string ownCall{};  // the station callsign and the contest date: with the contest,
-    std::string date{};     // they tell the log on the sheet from the earlier logs
-    friend bool operator==(const CheckContext&, const CheckContext&) = default;
+    // Equal when all the check reads is: a changed name or soapbox checks nothing again.
+    friend bool operator==(const CheckContext& a, const CheckContext& b) {
+        const auto read = [](const CheckContext& c) {
+            return std::tie(c.station.mode, c.station.contest, c.station.regionText,
+                            c.station.callsign, c.station.date, c.countries);
+        };
+        return read(a) == read(b);
+    }
 };
 
 }  // namespace kobalog

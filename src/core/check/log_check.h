@@ -6,11 +6,13 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "check/check_context.h"
 #include "check/findings.h"
 #include "check/row_findings.h"
+#include "contest/station_setup.h"
 #include "sheet/log_sheet.h"
 
 // A check of the log sheet as a contest robot would read the log: it only reads the sheet and

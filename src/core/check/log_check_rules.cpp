@@ -188,12 +188,12 @@ bool looksLikeCallsign(std::string_view call) {
 CellRules::CellRules() : contest_(&contestRules("", Mode::Phone)) {}
 
 CellRules::CellRules(const CheckContext& context)
-    : ownRegion_(context.ownRegion),
-      phone_(context.mode == Mode::Phone),
-      contest_(&contestRules(context.contest, context.mode)),
+    : ownRegion_(context.station.ownRegion()),
+      phone_(context.station.logMode() == Mode::Phone),
+      contest_(&context.station.rules()),
       countries_(context.countries) {
     MultTable table;
-    buildMultTable(table, context.contest);
+    buildMultTable(table, context.station.contest);
     for (int i = 0; i < table.count; ++i) {
         multiplierCodes_[codeSlot(table.codes[static_cast<std::size_t>(i)]).value()] = true;
     }

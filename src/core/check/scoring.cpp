@@ -150,11 +150,11 @@ std::vector<std::string> computeScore(const LogSheet& sheet, std::string_view ow
     };
 }
 
-std::vector<std::string> computeContestScore(const LogSheet& sheet, std::string_view contestText,
-                                             std::string_view ownRegionText, MultTable& table,
-                                             WorkedMarks& worked40, WorkedMarks& worked80) {
-    buildMultTable(table, contestText);
-    return computeScore(sheet, ownRegionText, table, worked40, worked80);
+std::vector<std::string> computeContestScore(const LogSheet& sheet, const StationSetup& station,
+                                             MultTable& table, WorkedMarks& worked40,
+                                             WorkedMarks& worked80) {
+    buildMultTable(table, station.contest);
+    return computeScore(sheet, station.regionText, table, worked40, worked80);
 }
 
 }  // namespace kobalog

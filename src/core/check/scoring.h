@@ -8,6 +8,7 @@
 
 #include "contest/contest_rules.h"
 #include "contest/regions.h"
+#include "contest/station_setup.h"
 #include "sheet/log_sheet.h"
 
 namespace kobalog {
@@ -43,11 +44,11 @@ std::vector<std::string> computeScore(const LogSheet& sheet, std::string_view ow
                                       const MultTable& table, WorkedMarks& worked40,
                                       WorkedMarks& worked80);
 
-// Scores the log with the multiplier table of the contest as it stands now: rebuilds `table` for
-// `contestText` (a log typed in a fresh folder, or a contest changed by hand, scores on its own
-// list), then computes the report as computeScore does.
-std::vector<std::string> computeContestScore(const LogSheet& sheet, std::string_view contestText,
-                                             std::string_view ownRegionText, MultTable& table,
-                                             WorkedMarks& worked40, WorkedMarks& worked80);
+// Scores the log with the multiplier table of the setup's contest as it stands now: rebuilds
+// `table` for the contest text (a log typed in a fresh folder, or a contest changed by hand,
+// scores on its own list), then computes the report as computeScore does with the own region.
+std::vector<std::string> computeContestScore(const LogSheet& sheet, const StationSetup& station,
+                                             MultTable& table, WorkedMarks& worked40,
+                                             WorkedMarks& worked80);
 
 }  // namespace kobalog

@@ -245,13 +245,13 @@ std::string serialNumberText(const std::string& serial) {
     return isAllDigits(serial) ? serial : std::string();
 }
 
-std::string record(const SharedValues& shared, const QsoLineContext& context, const LogSheet& sheet,
+std::string record(const SharedValues& shared, const StationSetup& station, const LogSheet& sheet,
                    int row, std::string_view date, std::vector<LeftOutField>& leftOut) {
     RecordWriter writer(row, leftOut);
     auto cell = [&](int column) -> std::string_view { return sheet.cell(column, row); };
     writer.text(adifName(AdifField::Call), cell(kColWorkedCall));
     writer.typed(adifName(AdifField::QsoDate), date,
-                 date == context.date ? shared.date : adifDate(date));
+                 date == station.date ? shared.date : adifDate(date));
     writer.typed(adifName(AdifField::TimeOn), cell(kColTime), adifTime(cell(kColTime)));
     const std::string frequency = frequencyInMegahertz(cell(kColFrequency));
     writer.typed(adifName(AdifField::Freq), cell(kColFrequency), frequency);
@@ -263,7 +263,7 @@ std::string record(const SharedValues& shared, const QsoLineContext& context, co
             writer.ifValid(adifName(AdifField::Band), band);
         }
     }
-    writer.typed(adifName(AdifField::Mode), context.mode, shared.mode);
+    writer.typed(adifName(AdifField::Mode), station.mode, shared.mode);
     writer.text(adifName(AdifField::RstSent), cell(kColSentReport));
     writer.text(adifName(AdifField::RstRcvd), cell(kColRcvdReport));
     const std::string sentSerial = trim(cell(kColSentSerial));
@@ -297,8 +297,8 @@ std::string reasonText(const LeftOutField& field) {
 
 }  // namespace
 
-AdifLog buildAdifLog(const StationData& station, const QsoLineContext& context,
-                     const LogSheet& sheet, std::chrono::system_clock::time_point created,
+AdifLog buildAdifLog(const StationSetup& station, const LogSheet& sheet,
+                     std::chrono::system_clock::time_point created,
                      std::string_view programVersion) {
     AdifLog log;
     log.lines = {"Kobalog ADIF export"};
@@ -316,14 +316,14 @@ AdifLog buildAdifLog(const StationData& station, const QsoLineContext& context,
     headerField("CREATED_TIMESTAMP", createdTimestamp(created));
     log.lines.emplace_back("<EOH>");
 
-    const SharedValues shared{adifDate(context.date),
-                              adifMode(context.mode),
-                              context.ownCall,
+    const SharedValues shared{adifDate(station.date),
+                              adifMode(station.mode),
+                              station.callsign,
                               singleOperator(station.operators),
                               std::string(station.operators),
-                              contestId(station.contest, modeFromText(context.mode))};
+                              contestId(station.contest, station.logMode())};
     // Dated as the Cabrillo log dates its lines, the QSOs left out included.
-    QsoDating dating(context.date);
+    QsoDating dating(station.date);
     for (int row = 0; row < sheet.rowCount(); ++row) {
         if (!isQsoRow(sheet, row)) {
             continue;
@@ -334,7 +334,7 @@ AdifLog buildAdifLog(const StationData& station, const QsoLineContext& context,
             log.leftOut.push_back({row, std::string(kWholeQso), LeftOutReason::kNotAscii});
             continue;
         }
-        log.lines.push_back(record(shared, context, sheet, row, date, log.leftOut));
+        log.lines.push_back(record(shared, station, sheet, row, date, log.leftOut));
         ++log.recordCount;
     }
     return log;

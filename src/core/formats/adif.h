@@ -93,8 +93,8 @@ struct AdifLog {
 // UTC) and one record per complete row, in row order, dated as the Cabrillo log dates it. Every
 // value is trimmed; a field whose text is not printable ASCII, or not of its type, is left out and
 // listed, and a QSO whose callsign is not printable ASCII is left out whole and listed.
-AdifLog buildAdifLog(const StationData& station, const QsoLineContext& context,
-                     const LogSheet& sheet, std::chrono::system_clock::time_point created,
+AdifLog buildAdifLog(const StationSetup& station, const LogSheet& sheet,
+                     std::chrono::system_clock::time_point created,
                      std::string_view programVersion);
 
 // Returns FREQ for a frequency cell in kHz ("3512", "3512.5" or "3512,5"): megahertz with a '.'

@@ -449,7 +449,7 @@ std::vector<std::string> soapboxLines(std::string_view memoText, std::size_t wra
     return lines;
 }
 
-std::vector<std::string> cabrilloHeader(const StationData& station) {
+std::vector<std::string> cabrilloHeader(const StationSetup& station) {
     const std::vector<std::string> soapbox = soapboxLines(station.soapbox);
     auto soapboxLine = [&](std::size_t index) {
         return "SOAPBOX: " + (index < soapbox.size() ? soapbox[index] : std::string());
@@ -476,7 +476,7 @@ std::vector<std::string> cabrilloHeader(const StationData& station) {
 
 namespace {
 
-std::string qsoLineDated(const QsoLineContext& context, std::string_view date,
+std::string qsoLineDated(const StationSetup& station, std::string_view date,
                          const LogSheet::Row& cells) {
     std::string line(kQsoTag);
     line.reserve(96);
@@ -487,13 +487,13 @@ std::string qsoLineDated(const QsoLineContext& context, std::string_view date,
                 appendField(line, cells[static_cast<std::size_t>(field.column)], field);
                 break;
             case FieldSource::kMode:
-                appendField(line, context.mode, field);
+                appendField(line, station.mode, field);
                 break;
             case FieldSource::kDate:
                 appendField(line, date, field);
                 break;
             case FieldSource::kOwnCall:
-                appendField(line, context.ownCall, field);
+                appendField(line, station.callsign, field);
                 break;
         }
     }
@@ -502,8 +502,8 @@ std::string qsoLineDated(const QsoLineContext& context, std::string_view date,
 
 }  // namespace
 
-std::string qsoLine(const QsoLineContext& context, const LogSheet& sheet, int row) {
-    return qsoLineDated(context, context.date, sheet.rowCells(row));
+std::string qsoLine(const StationSetup& station, const LogSheet& sheet, int row) {
+    return qsoLineDated(station, station.date, sheet.rowCells(row));
 }
 
 QsoDating::QsoDating(std::string_view contestDate) : contestDate_(contestDate) {
@@ -525,30 +525,23 @@ std::string_view QsoDating::next(std::string_view timeCell) {
     return daysLater_ == 0 ? std::string_view(contestDate_) : std::string_view(laterDate_);
 }
 
-BuiltLog buildCabrilloLog(const StationData& station, const QsoLineContext& context,
-                          const LogSheet& sheet) {
+BuiltLog buildCabrilloLog(const StationSetup& station, const LogSheet& sheet) {
     BuiltLog log;
     log.lines = cabrilloHeader(station);
     // Room for a line of every row, so that the lines are never moved while the log grows.
     const auto rowCount = static_cast<std::size_t>(sheet.rowCount());
     log.lines.reserve(log.lines.size() + rowCount + 1);
     log.qsoRows.reserve(rowCount);
-    QsoDating dating(context.date);
+    QsoDating dating(station.date);
     for (int row = 0; row < sheet.rowCount(); ++row) {
         if (isQsoRow(sheet, row)) {
             const LogSheet::Row& cells = sheet.rowCells(row);
-            log.lines.push_back(qsoLineDated(context, dating.next(cells[kColTime]), cells));
+            log.lines.push_back(qsoLineDated(station, dating.next(cells[kColTime]), cells));
             log.qsoRows.push_back(row);
         }
     }
     log.lines.emplace_back("END-OF-LOG:");
     return log;
-}
-
-void numberQsoRows(LogSheet& sheet, const std::vector<int>& qsoRows) {
-    for (int row : qsoRows) {
-        sheet.setCell(kColNumber, row, std::to_string(row));
-    }
 }
 
 std::optional<std::string> tagValue(std::string_view line, std::string_view tag) {
@@ -559,12 +552,12 @@ std::optional<std::string> tagValue(std::string_view line, std::string_view tag)
     return trim(*text);
 }
 
-std::string findTag(const std::vector<std::string>& lines, std::string_view tag, int& tagCursor) {
+std::string findTag(std::span<const std::string_view> lines, std::string_view tag, int& tagCursor) {
     tagCursor = 0;
     return findNextTag(lines, tag, tagCursor);
 }
 
-std::string findNextTag(const std::vector<std::string>& lines, std::string_view tag,
+std::string findNextTag(std::span<const std::string_view> lines, std::string_view tag,
                         int& tagCursor) {
     const auto lineCount = static_cast<int>(lines.size());
     for (int index = std::max(tagCursor, 0); index < lineCount; ++index) {
@@ -593,13 +586,13 @@ std::optional<QsoFields> readQsoFields(std::string_view value) {
     return fields;
 }
 
-bool isCabrilloLog(const std::vector<std::string>& lines) {
-    return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+bool isCabrilloLog(std::span<const std::string_view> lines) {
+    return std::any_of(lines.begin(), lines.end(), [](std::string_view line) {
         return textAfterTag(line, "START-OF-LOG:") || textAfterTag(line, kQsoTag);
     });
 }
 
-ParsedLog parseCabrilloLog(const std::vector<std::string>& lines, int& tagCursor) {
+ParsedLog parseCabrilloLog(std::span<const std::string_view> lines, int& tagCursor) {
     ParsedLog log;
     HeaderReader header;
     // An empty QSO line holds no QSO; the lines after it still count. Room for a QSO on every
@@ -607,16 +600,7 @@ ParsedLog parseCabrilloLog(const std::vector<std::string>& lines, int& tagCursor
     // lines first would read every line twice).
     log.qsos.reserve(lines.size());
     std::optional<std::string> firstQsoMode;
-    // Each line is a block of its own on the heap, seldom still in the cache: it is fetched a
-    // few lines ahead, so that reading a line does not wait for memory.
-    constexpr std::size_t kPrefetchDistance = 4;
-    for (std::size_t index = 0; index < lines.size(); ++index) {
-        if (index + kPrefetchDistance < lines.size()) {
-            const std::string& ahead = lines[index + kPrefetchDistance];
-            __builtin_prefetch(ahead.data());
-            __builtin_prefetch(ahead.data() + ahead.size());
-        }
-        const std::string& line = lines[index];
+    for (const std::string_view line : lines) {
         const std::size_t start = textStart(line);
         const std::optional<std::string_view> value = qsoValue(line, start);
         if (!value) {
@@ -666,6 +650,16 @@ ParsedLog parseCabrilloLog(const std::vector<std::string>& lines, int& tagCursor
         log.mode = parseMode(*firstQsoMode);
     }
     return log;
+}
+
+bool isCabrilloLog(const std::vector<std::string>& lines) {
+    const std::vector<std::string_view> views(lines.begin(), lines.end());
+    return isCabrilloLog(views);
+}
+
+ParsedLog parseCabrilloLog(const std::vector<std::string>& lines, int& tagCursor) {
+    const std::vector<std::string_view> views(lines.begin(), lines.end());
+    return parseCabrilloLog(views, tagCursor);
 }
 
 }  // namespace kobalog

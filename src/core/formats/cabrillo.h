@@ -2,27 +2,17 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "contest/contests.h"
+#include "contest/station_setup.h"
 #include "sheet/log_sheet.h"
 #include "text/clock.h"
 
 namespace kobalog {
-
-// The station data of the "Data input" page, as its controls hold it (code page 1252).
-struct StationData {
-    std::string contest;
-    std::string callsign;
-    std::string category;
-    std::string operators;
-    std::string name;
-    std::array<std::string, 3> address;
-    std::string email;
-    std::string soapbox;  // the memo's text, paragraphs separated by '\n'
-};
 
 // Width, in characters, at which the soapbox memo wraps its lines.
 inline constexpr std::size_t kSoapboxWrapColumn = 36;
@@ -34,17 +24,11 @@ std::vector<std::string> soapboxLines(std::string_view memoText,
                                       std::size_t wrapColumn = kSoapboxWrapColumn);
 
 // Returns the sixteen header lines of the log in their order.
-std::vector<std::string> cabrilloHeader(const StationData& station);
+std::vector<std::string> cabrilloHeader(const StationSetup& station);
 
-// The values every QSO line takes from outside the log sheet.
-struct QsoLineContext {
-    std::string mode;     // "CW" or "PH"
-    std::string date;     // the contest date text
-    std::string ownCall;  // the station callsign
-};
-
-// Returns the QSO line of a row: fixed-width fields, a longer text written whole.
-std::string qsoLine(const QsoLineContext& context, const LogSheet& sheet, int row);
+// Returns the QSO line of a row: fixed-width fields, a longer text written whole; the mode, the
+// date and the own callsign come from the station setup.
+std::string qsoLine(const StationSetup& station, const LogSheet& sheet, int row);
 
 // Dates the QSO lines in log order: each takes the contest date, one day later for every time a
 // QSO's time has stepped back past midnight from the QSO before (from 23xx to 00xx), so a log
@@ -72,13 +56,8 @@ struct BuiltLog {
 };
 
 // Renders the whole log: header, one QSO line per complete row, "END-OF-LOG:". The QSO lines are
-// dated by QsoDating from the context's date.
-BuiltLog buildCabrilloLog(const StationData& station, const QsoLineContext& context,
-                          const LogSheet& sheet);
-
-// Writes into the "#" cell of each row that became a QSO line its row number, as rendering the log
-// numbers them; other rows keep their "#" cells.
-void numberQsoRows(LogSheet& sheet, const std::vector<int>& qsoRows);
+// dated by QsoDating from the setup's date.
+BuiltLog buildCabrilloLog(const StationSetup& station, const LogSheet& sheet);
 
 // Returns the value of a line that carries the tag at its start (after leading blanks): the text
 // after the tag, trimmed. Returns nothing when the line does not carry the tag.
@@ -86,10 +65,10 @@ std::optional<std::string> tagValue(std::string_view line, std::string_view tag)
 
 // Returns the value of the first line that carries the tag, or the empty text. `tagCursor` becomes
 // the index after the line found, or lines.size() when none was found.
-std::string findTag(const std::vector<std::string>& lines, std::string_view tag, int& tagCursor);
+std::string findTag(std::span<const std::string_view> lines, std::string_view tag, int& tagCursor);
 
 // As findTag, starting at line `tagCursor`.
-std::string findNextTag(const std::vector<std::string>& lines, std::string_view tag,
+std::string findNextTag(std::span<const std::string_view> lines, std::string_view tag,
                         int& tagCursor);
 
 // The fields of one QSO line, as read back.
@@ -126,10 +105,14 @@ struct ParsedLog {
 // Returns true when the lines may be a Cabrillo log: one of them carries "START-OF-LOG:" or
 // "QSO:" at its start (after leading blanks). A text note, a picture or an ADIF file carries
 // neither, and its load would only empty the window.
-bool isCabrilloLog(const std::vector<std::string>& lines);
+bool isCabrilloLog(std::span<const std::string_view> lines);
 
-// Parses the lines of a log file. `tagCursor` is the window's search cursor, left where the last
-// search ended.
+// Parses the lines of a log file, views into its bytes. `tagCursor` is the window's search
+// cursor, left where the last search ended.
+ParsedLog parseCabrilloLog(std::span<const std::string_view> lines, int& tagCursor);
+
+// The same for lines held as strings of their own, as tests and the earlier logs have them.
+bool isCabrilloLog(const std::vector<std::string>& lines);
 ParsedLog parseCabrilloLog(const std::vector<std::string>& lines, int& tagCursor);
 
 }  // namespace kobalog

@@ -40,7 +40,7 @@ void applySerialColumnRule(LogSheet& sheet, int row) {
 void fillSentExchange(LogSheet& sheet, Cursor& cursor, const EntrySettings& settings) {
     const int row = cursor.row;
     applyFastLoggingSerialRule(sheet, row);
-    sheet.setCell(kColSentRegion, row, regionCode(settings.regionText));
+    sheet.setCell(kColSentRegion, row, settings.station.ownRegion());
     setCurrentCell(sheet, cursor, kColWorkedCall, row);
 }
 
@@ -85,7 +85,7 @@ namespace {
 // A report copied from the paper log is the operator's; only an empty cell gets the default.
 void fillBlankReport(LogSheet& sheet, int column, int row, const EntrySettings& settings) {
     if (isBlank(sheet.cell(column, row))) {
-        sheet.setCell(column, row, settings.defaultReport);
+        sheet.setCell(column, row, settings.station.defaultReport);
     }
 }
 
@@ -131,7 +131,7 @@ void applyEnter(LogSheet& sheet, Cursor& cursor, const EntrySettings& settings) 
             break;
         case kColSentRegion:
             if (autoUpdate) {
-                sheet.setCell(kColSentRegion, row, regionCode(settings.regionText));
+                sheet.setCell(kColSentRegion, row, settings.station.ownRegion());
             }
             setCurrentCell(sheet, cursor, kColWorkedCall, row);
             break;
@@ -308,12 +308,12 @@ LoggedQsoPlace addLoggedQso(LogSheet& sheet, const LoggedQso& qso, const EntrySe
     sheet.setCell(kColNumber, row, std::to_string(row));
     sheet.setCell(kColFrequency, row, frequencyText);
     sheet.setCell(kColTime, row, qso.time);
-    sheet.setCell(kColSentReport, row, settings.defaultReport);
+    sheet.setCell(kColSentReport, row, settings.station.defaultReport);
     sheet.setCell(kColSentSerial, row, serial);
-    sheet.setCell(kColSentRegion, row, regionCode(settings.regionText));
+    sheet.setCell(kColSentRegion, row, settings.station.ownRegion());
     // Space passes from the call to the exchange and stays in the field, never in the log.
     sheet.setCell(kColWorkedCall, row, trimmedView(qso.call));
-    sheet.setCell(kColRcvdReport, row, settings.defaultReport);
+    sheet.setCell(kColRcvdReport, row, settings.station.defaultReport);
     sheet.setCell(kColRcvdSerial, row, qso.number);
     sheet.setCell(kColRcvdRegion, row, qso.region);
     return place;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "contest/station_setup.h"
 #include "sheet/log_sheet.h"
 
 namespace kobalog {
@@ -13,13 +14,12 @@ enum class Band { M80, M40 };
 
 // The entry settings, read from the controls at the moment of the key.
 struct EntrySettings {
-    bool autoUpdate = false;    // "AutoUpdate"
-    bool fastLogging = false;   // "FastLogging"
-    Band band = Band::M80;      // the band button that is down
-    bool realtime = false;      // tick of "Realtime"
-    std::string utcTimeText;    // current UTC time as HHMM, from the clock
-    std::string defaultReport;  // text of the default-report edit, unchanged
-    std::string regionText;     // text of the region selector; its first two characters count
+    bool autoUpdate = false;   // "AutoUpdate"
+    bool fastLogging = false;  // "FastLogging"
+    Band band = Band::M80;     // the band button that is down
+    bool realtime = false;     // tick of "Realtime"
+    std::string utcTimeText;   // current UTC time as HHMM, from the clock
+    StationSetup station;      // the default report and the own region come from here
 };
 
 // Returns the band default frequency: "3500" on 80 m, "7000" on 40 m.

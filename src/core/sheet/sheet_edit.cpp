@@ -379,6 +379,46 @@ std::optional<SheetChange> SheetEdits::replay(std::deque<Step>& from, std::deque
     return change;
 }
 
+SheetChange SheetEdits::loadQsos(Cursor cursor, std::vector<LogSheet::Row>&& qsos) {
+    SheetChange change;
+    change.kind = SheetChange::Kind::NewLog;
+    change.rowCountBefore = sheet_.rowCount();
+    clear();
+    replaceQsos(sheet_, cursor, std::move(qsos));
+    change.lastRow = sheet_.rowCount() - 1;
+    change.rowCountAfter = sheet_.rowCount();
+    change.cursor = cursor;
+    tell(change);
+    return change;
+}
+
+SheetChange SheetEdits::newLog(Cursor cursor) {
+    SheetChange change;
+    change.kind = SheetChange::Kind::NewLog;
+    change.rowCountBefore = sheet_.rowCount();
+    clear();
+    clearLog(sheet_, cursor);
+    change.lastRow = sheet_.rowCount() - 1;
+    change.rowCountAfter = sheet_.rowCount();
+    change.cursor = cursor;
+    tell(change);
+    return change;
+}
+
+SheetChange SheetEdits::numberQsoRows(const std::vector<int>& qsoRows) {
+    SheetChange change;
+    change.kind = SheetChange::Kind::RowNumbers;
+    change.rowCountBefore = sheet_.rowCount();
+    change.rowCountAfter = sheet_.rowCount();
+    kobalog::numberQsoRows(sheet_, qsoRows);
+    if (!qsoRows.empty()) {
+        change.firstRow = qsoRows.front();
+        change.lastRow = qsoRows.back();
+    }
+    tell(change);
+    return change;
+}
+
 void SheetEdits::clear() {
     typingCell_.reset();
     forget(undo_);

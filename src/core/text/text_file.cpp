@@ -161,17 +161,27 @@ std::size_t countLineFeeds(std::string_view bytes) {
     return count + static_cast<std::size_t>(std::count(bytes.begin() + at, bytes.end(), kLf));
 }
 
-}  // namespace
-
-std::vector<std::string> splitLines(std::string_view bytes) {
+// Splits the bytes into views of their lines; a line holding a NUL byte is listed as unreadable.
+void splitInto(std::string_view bytes, std::vector<std::string_view>& lines,
+               std::vector<UnreadableLine>& unreadable) {
     if (bytes.starts_with(kUtf8ByteOrderMark)) {
         bytes.remove_prefix(kUtf8ByteOrderMark.size());
     }
-    if (std::size_t nul = bytes.find('\0'); nul != std::string_view::npos) {
-        bytes = bytes.substr(0, nul);
-    }
-    std::vector<std::string> lines;
+    // Most files hold no NUL: one search of the whole text spares a search of every line.
+    const bool hasNul = std::memchr(bytes.data(), '\0', bytes.size()) != nullptr;
     lines.reserve(countLineFeeds(bytes) + 1);
+    std::size_t number = 0;
+    const auto add = [&](const char* from, const char* to) {
+        ++number;
+        const auto size = static_cast<std::size_t>(to - from);
+        if (hasNul) {
+            if (const auto* nul = static_cast<const char*>(std::memchr(from, '\0', size))) {
+                unreadable.push_back({number, static_cast<std::size_t>(nul - from) + 1});
+                return;
+            }
+        }
+        lines.emplace_back(from, size);
+    };
     // Line ends are found with memchr, many bytes at a time: a LF, then a CR before it.
     const char* from = bytes.data();
     const char* const end = from + bytes.size();
@@ -180,32 +190,34 @@ std::vector<std::string> splitLines(std::string_view bytes) {
         const char* lineEnd = lf != nullptr ? lf : end;
         if (const auto* cr =
                 static_cast<const char*>(std::memchr(from, kCr, std::size_t(lineEnd - from)))) {
-            lines.emplace_back(from, cr);
+            add(from, cr);
             // CR LF is one line end; a CR alone is one of its own.
             from = cr + 1 == lf ? lf + 1 : cr + 1;
             continue;
         }
-        lines.emplace_back(from, lineEnd);
+        add(from, lineEnd);
         from = lineEnd + 1;
     }
-    return lines;
 }
 
-std::string joinLines(const std::vector<std::string>& lines) {
+template <typename Lines>
+std::string joinedLines(const Lines& lines) {
     std::size_t size = 0;
-    for (const std::string& line : lines) {
+    for (const auto& line : lines) {
         size += line.size() + 2;
     }
     std::string bytes;
     bytes.reserve(size);
-    for (const std::string& line : lines) {
+    for (const auto& line : lines) {
         bytes += line;
         bytes += "\r\n";
     }
     return bytes;
 }
 
-std::string readFileBytes(const std::string& path) {
+// Reads a file whole into a string or a vector of char.
+template <typename Bytes>
+Bytes readWhole(const std::string& path) {
     // Non-blocking open so that a named pipe cannot hang the program; only plain files are read.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -219,8 +231,8 @@ std::string readFileBytes(const std::string& path) {
     // The size is only a hint: the file may change while it is read. The bytes are read
     // straight into the text, which grows when the file turns out longer.
     constexpr off_t kLargestReservation = off_t{1} << 28;
-    std::string bytes(static_cast<std::size_t>(std::min(status.st_size, kLargestReservation)) + 1,
-                      '\0');
+    Bytes bytes;
+    bytes.resize(static_cast<std::size_t>(std::min(status.st_size, kLargestReservation)) + 1);
     std::size_t filled = 0;
     for (;;) {
         if (filled == bytes.size()) {
@@ -242,11 +254,89 @@ std::string readFileBytes(const std::string& path) {
     return bytes;
 }
 
+}  // namespace
+
+TextLines::TextLines(std::vector<char> bytes) : bytes_(std::move(bytes)) {
+    splitInto({bytes_.data(), bytes_.size()}, lines_, unreadable_);
+}
+
+TextLines::TextLines(const std::vector<std::string>& lines) {
+    std::size_t size = 0;
+    for (const std::string& line : lines) {
+        size += line.size();
+    }
+    bytes_.reserve(size);
+    for (const std::string& line : lines) {
+        bytes_.insert(bytes_.end(), line.begin(), line.end());
+    }
+    lines_.reserve(lines.size());
+    const char* at = bytes_.data();
+    for (const std::string& line : lines) {
+        lines_.emplace_back(at, line.size());
+        at += line.size();
+    }
+}
+
+std::vector<std::string> TextLines::copies() const {
+    return {lines_.begin(), lines_.end()};
+}
+
+std::vector<std::string> splitLines(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    std::vector<UnreadableLine> unreadable;
+    splitInto(bytes, lines, unreadable);
+    return {lines.begin(), lines.end()};
+}
+
+std::string joinLines(const std::vector<std::string>& lines) {
+    return joinedLines(lines);
+}
+
+std::string TextLines::joined() const {
+    return joinedLines(lines_);
+}
+
+std::string unreadableLinesMessage(const std::vector<UnreadableLine>& lines) {
+    // A file of binary data would list thousands; the first ones tell what happened.
+    constexpr std::size_t kMostListed = 10;
+    std::string message;
+    for (std::size_t i = 0; i < lines.size() && i < kMostListed; ++i) {
+        message.append(message.empty() ? "" : "\n")
+            .append("Line ")
+            .append(std::to_string(lines[i].number))
+            .append(" could not be read and was left out: it holds a NUL byte at character ")
+            .append(std::to_string(lines[i].column))
+            .append(".");
+    }
+    if (lines.size() > kMostListed) {
+        message.append("\n")
+            .append(std::to_string(lines.size() - kMostListed))
+            .append(" more lines could not be read and were left out.");
+    }
+    return message;
+}
+
+TextLines readTextLines(const std::string& path) {
+    return TextLines(readWhole<std::vector<char>>(path));
+}
+
+std::string readFileBytes(const std::string& path) {
+    return readWhole<std::string>(path);
+}
+
 std::vector<std::string> readTextFile(const std::string& path) {
-    return splitLines(readFileBytes(path));
+    return readTextLines(path).copies();
 }
 
 void TextFileWriter::write(const std::string& path, const std::vector<std::string>& lines) const {
+    writeBytes(path, joinLines(lines));
+}
+
+void TextFileWriter::write(const std::string& path, const TextLines& text) const {
+    writeBytes(path, text.joined());
+}
+
+void TextFileWriter::writeBytes(const std::string& path, std::string_view bytes) const {
     const std::string target = resolvedTarget(path);
     struct stat targetStatus {};
     const bool targetExists = ::stat(target.c_str(), &targetStatus) == 0;
@@ -266,7 +356,7 @@ void TextFileWriter::write(const std::string& path, const std::vector<std::strin
         throw cannotCreate(path);
     }
 
-    if (!writeAll(fd, joinLines(lines), failureAfterBytes_) || ::fsync(fd) != 0 || !file.close()) {
+    if (!writeAll(fd, bytes, failureAfterBytes_) || ::fsync(fd) != 0 || !file.close()) {
         throw streamWriteError();
     }
     if (::rename(temporary.path().c_str(), target.c_str()) != 0) {
@@ -282,13 +372,13 @@ void writeTextFile(const std::string& path, const std::vector<std::string>& line
 
 namespace {
 
-// The line in code page 1252 when it is UTF-8 whose characters the code page can all hold.
-std::optional<std::string> cp1252OfUtf8(std::string_view line) {
+// Appends the line in code page 1252 when it is UTF-8 whose characters the code page can all
+// hold; false otherwise, leaving part of it appended.
+template <typename Text>
+bool appendCp1252OfUtf8(std::string_view line, Text& text) {
     if (line.starts_with(kUtf8ByteOrderMark)) {
         line.remove_prefix(kUtf8ByteOrderMark.size());
     }
-    std::string text;
-    text.reserve(line.size());
     for (std::size_t pos = 0; pos < line.size();) {
         const auto lead = static_cast<unsigned char>(line[pos]);
         // Code page 1252 holds no character beyond U+2122, so four-byte sequences never fit.
@@ -301,55 +391,94 @@ std::optional<std::string> cp1252OfUtf8(std::string_view line) {
             length = 3;
             character = lead & 0x0FU;
         } else if (lead >= 0x80) {
-            return std::nullopt;
+            return false;
         }
         if (line.size() - pos < length) {
-            return std::nullopt;
+            return false;
         }
         for (std::size_t i = 1; i < length; ++i) {
             const auto next = static_cast<unsigned char>(line[pos + i]);
             if ((next & 0xC0U) != 0x80U) {
-                return std::nullopt;
+                return false;
             }
             character = (character << 6) | (next & 0x3FU);
         }
         // Overlong forms and surrogates are no UTF-8.
         if (length == 3 && (character < 0x800 || (character >= 0xD800 && character <= 0xDFFF))) {
-            return std::nullopt;
+            return false;
         }
         const int code = cp1252OfUnicode(character);
         if (code < 0) {
-            return std::nullopt;
+            return false;
         }
         text.push_back(static_cast<char>(code));
         pos += length;
     }
-    return text;
+    return true;
+}
+
+}  // namespace
+
+namespace {
+
+bool isAscii(std::string_view line) {
+    // All bytes OR-ed first, a loop the compiler runs many bytes at a time.
+    unsigned char bits = 0;
+    for (char c : line) {
+        bits |= static_cast<unsigned char>(c);
+    }
+    return bits < 0x80;
 }
 
 }  // namespace
 
 std::vector<std::string> fromUtf8IfUtf8(std::vector<std::string> lines) {
-    const auto isAscii = [](const std::string& line) {
-        // All bytes OR-ed first, a loop the compiler runs many bytes at a time.
-        unsigned char bits = 0;
-        for (char c : line) {
-            bits |= static_cast<unsigned char>(c);
-        }
-        return bits < 0x80;
-    };
-    if (std::all_of(lines.begin(), lines.end(), isAscii)) {
+    if (std::all_of(lines.begin(), lines.end(),
+                    [](const std::string& line) { return isAscii(line); })) {
         return lines;
     }
     std::vector<std::string> decoded;
     decoded.reserve(lines.size());
     for (const std::string& line : lines) {
-        std::optional<std::string> text = cp1252OfUtf8(line);
-        if (!text) {
+        std::string text;
+        text.reserve(line.size());
+        if (!appendCp1252OfUtf8(line, text)) {
             return lines;  // code page 1252 bytes, as the program writes them
         }
-        decoded.push_back(std::move(*text));
+        decoded.push_back(std::move(text));
     }
+    return decoded;
+}
+
+TextLines fromUtf8IfUtf8(TextLines text) {
+    const auto lines = text.lines();
+    if (std::all_of(lines.begin(), lines.end(), isAscii)) {
+        return text;
+    }
+    // Decoded, a line is never longer than it was.
+    std::size_t size = 0;
+    for (std::string_view line : lines) {
+        size += line.size();
+    }
+    std::vector<char> bytes;
+    bytes.reserve(size);
+    std::vector<std::size_t> ends;
+    ends.reserve(lines.size());
+    for (std::string_view line : lines) {
+        if (!appendCp1252OfUtf8(line, bytes)) {
+            return text;  // code page 1252 bytes, as the program writes them
+        }
+        ends.push_back(bytes.size());
+    }
+    TextLines decoded;
+    decoded.bytes_ = std::move(bytes);
+    decoded.lines_.reserve(ends.size());
+    std::size_t begin = 0;
+    for (std::size_t end : ends) {
+        decoded.lines_.emplace_back(decoded.bytes_.data() + begin, end - begin);
+        begin = end;
+    }
+    decoded.unreadable_ = std::move(text.unreadable_);
     return decoded;
 }
 

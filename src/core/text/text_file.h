@@ -2,15 +2,55 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kobalog {
 
-// Splits file bytes into lines: a line ends at CR, LF or CR LF; a last line without a line end is a
-// line; a final line end adds no empty line; a NUL byte ends the text. A UTF-8 byte-order mark
-// before the first line is skipped.
+// A line of a file that could not be read: it holds a NUL byte, which no log line can carry.
+struct UnreadableLine {
+    std::size_t number;  // the line's number in the file, from 1
+    std::size_t column;  // where its first NUL byte is, from 1
+    friend bool operator==(const UnreadableLine&, const UnreadableLine&) = default;
+};
+
+// A text's bytes, held in one block, and its lines as views into that block. The lines are split
+// by the line-end rules: a line ends at CR, LF or CR LF; a last line without a line end is a line;
+// a final line end adds no empty line. A UTF-8 byte-order mark before the first line is skipped.
+// A line holding a NUL byte is left out of the lines and listed as unreadable; the lines after it
+// are read as any other.
+class TextLines {
+public:
+    TextLines() = default;
+    // Splits the bytes, taking them over.
+    explicit TextLines(std::vector<char> bytes);
+    // The lines as they are, laid back to back in one block.
+    explicit TextLines(const std::vector<std::string>& lines);
+    // Moving keeps the block where it is, so the views stay valid.
+    TextLines(TextLines&&) noexcept = default;
+    TextLines& operator=(TextLines&&) noexcept = default;
+    TextLines(const TextLines&) = delete;
+    TextLines& operator=(const TextLines&) = delete;
+
+    std::span<const std::string_view> lines() const { return lines_; }
+    std::size_t size() const { return lines_.size(); }
+    std::string_view operator[](std::size_t index) const { return lines_[index]; }
+    const std::vector<UnreadableLine>& unreadable() const { return unreadable_; }
+    // The lines as strings of their own.
+    std::vector<std::string> copies() const;
+    // The lines joined, each followed by CR LF.
+    std::string joined() const;
+
+private:
+    friend TextLines fromUtf8IfUtf8(TextLines text);
+    std::vector<char> bytes_;
+    std::vector<std::string_view> lines_;
+    std::vector<UnreadableLine> unreadable_;
+};
+
+// Splits bytes into lines as TextLines does, each line a string of its own.
 std::vector<std::string> splitLines(std::string_view bytes);
 
 // Returns the lines joined, each followed by CR LF.
@@ -20,9 +60,15 @@ std::string joinLines(const std::vector<std::string>& lines);
 // Throws Error("Cannot open file <path>") when it cannot be read.
 std::string readFileBytes(const std::string& path);
 
-// Reads a file whole and splits it into lines.
+// Reads a file whole, its bytes once, and splits it into lines.
 // Throws Error("Cannot open file <path>") when it cannot be read.
+TextLines readTextLines(const std::string& path);
+// As readTextLines, each line a string of its own.
 std::vector<std::string> readTextFile(const std::string& path);
+
+// The message that lists the unreadable lines of a file, one sentence a line; the empty text when
+// there are none.
+std::string unreadableLinesMessage(const std::vector<UnreadableLine>& lines);
 
 // Writes text files. A writer given a byte limit fails every write after that many bytes, as a
 // full disk does: tests hand such a writer to whatever writes files.
@@ -37,11 +83,13 @@ public:
     // content on any failure. Throws Error("Cannot create file <path>") or
     // Error("Stream write error").
     void write(const std::string& path, const std::vector<std::string>& lines) const;
+    void write(const std::string& path, const TextLines& text) const;
 
     // Makes every following write fail after this many bytes; nothing for a disk with room.
     void setFailureAfterBytes(std::optional<std::size_t> bytes) { failureAfterBytes_ = bytes; }
 
 private:
+    void writeBytes(const std::string& path, std::string_view bytes) const;
     std::optional<std::size_t> failureAfterBytes_;
 };
 
@@ -52,5 +100,7 @@ void writeTextFile(const std::string& path, const std::vector<std::string>& line
 // code page 1252 can all hold, as logs of newer programs are; otherwise the lines unchanged. A
 // byte-order mark at the start of a line is dropped with the decoding.
 std::vector<std::string> fromUtf8IfUtf8(std::vector<std::string> lines);
+// The same for a text in one block; a decoded text gets a block of its own.
+TextLines fromUtf8IfUtf8(TextLines text);
 
 }  // namespace kobalog

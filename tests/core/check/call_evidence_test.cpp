@@ -23,10 +23,11 @@ const std::vector<Row> kThisYear = {
 };
 
 const CheckContext kThisContest = [] {
-    CheckContext context{Mode::Cw, "CCF-JOULU-SPRINT CW", "PP"};
-    context.ownCall = "OH2XYZ";
-    context.date = "2017-12-26";
-    return context;
+    return CheckContext{{.contest = "CCF-JOULU-SPRINT CW",
+                         .mode = "CW",
+                         .callsign = "OH2XYZ",
+                         .regionText = "PP",
+                         .date = "2017-12-26"}};
 }();
 
 LogSheet sheetOf(const std::vector<Row>& rows) {
@@ -41,7 +42,7 @@ LogSheet sheetOf(const std::vector<Row>& rows) {
 }
 
 HistoryLog earlierLog(const std::string& date, std::vector<WorkedCall> calls) {
-    return {logKey("OH2XYZ", kThisContest.contest, date), date, std::move(calls)};
+    return {logKey("OH2XYZ", kThisContest.station.contest, date), date, std::move(calls)};
 }
 
 std::shared_ptr<CallEvidence> evidence(std::vector<HistoryLog> logs,
@@ -130,7 +131,7 @@ TEST(CallEvidence, ACallOfTheSheetIsNeverItsOwnEvidence) {
     EXPECT_TRUE(check.allFindings().empty());
 
     CheckContext otherDay = kThisContest;
-    otherDay.date = "2018-12-26";
+    otherDay.station.date = "2018-12-26";
     check.checkAll(sheet, otherDay);
     EXPECT_EQ(check.warningCount(), 1);
     EXPECT_EQ(check.hintCount(), 2) << "OH2BHH and OH2BO";

@@ -26,7 +26,8 @@ std::shared_ptr<const CountryFile> fixtureCountries() {
 }
 
 CheckContext contextOf(const char* contest, Mode mode = Mode::Cw) {
-    return {mode, contest, "PP", fixtureCountries()};
+    return {{.contest = contest, .mode = std::string(modeText(mode)), .regionText = "PP"},
+            fixtureCountries()};
 }
 
 Row qso(const char* kHz, const char* time, const char* call, const char* serial = "001",

@@ -12,7 +12,6 @@
 #include "check/log_check_rules.h"
 #include "check_test_support.h"
 #include "formats/cabrillo.h"
-#include "formats/log_load.h"
 #include "text/text.h"
 #include "text/text_file.h"
 
@@ -37,7 +36,7 @@ const std::vector<Row> kCleanLog = {
     Row{"", "7020", "0640", "599", "003", "PP", "OH1AA", "599", "009", "UU"},
 };
 
-const CheckContext kNrauCw{Mode::Cw, "NRAU CW", "PP"};
+const CheckContext kNrauCw{{.contest = "NRAU CW", .mode = "CW", .regionText = "PP"}};
 
 struct CellCase {
     const char* name;
@@ -65,8 +64,8 @@ TEST_P(CellFindings, RowOneGivesExactlyTheseFindings) {
     }
 }
 
-const CheckContext kNrauPhone{Mode::Phone, "NRAU SSB ", "PP"};
-const CheckContext kFinnishCw{Mode::Cw, "CCF-JOULU-SPRINT CW", "PP"};
+const CheckContext kNrauPhone{{.contest = "NRAU SSB ", .mode = "PH", .regionText = "PP"}};
+const CheckContext kFinnishCw{{.contest = "CCF-JOULU-SPRINT CW", .mode = "CW", .regionText = "PP"}};
 using P = Problem;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -365,7 +364,9 @@ LogCheck checkedLog(const std::string& file, LogSheet& sheet) {
     Cursor cursor;
     replaceQsos(sheet, cursor, std::move(log.qsos));
     LogCheck check;
-    check.checkAll(sheet, {log.mode.value_or(Mode::Cw), log.contest, log.sentRegion});
+    check.checkAll(sheet, {{.contest = log.contest,
+                            .mode = std::string(modeText(log.mode.value_or(Mode::Cw))),
+                            .regionText = log.sentRegion}});
     return check;
 }
 

@@ -358,8 +358,8 @@ TEST(ScoringReport, ScoresWithTheTableOfTheContestAsItStands) {
         const LogSheet sheet = sheetOf({{"3510", "KE"}, {"3520", "HM"}, {"3530", "PP"}});
         WorkedMarks worked40;
         WorkedMarks worked80;
-        const Lines report = computeContestScore(sheet, c.contest, "PP Pohjois-Pohjanmaa", table,
-                                                 worked40, worked80);
+        const StationSetup station{.contest = c.contest, .regionText = "PP Pohjois-Pohjanmaa"};
+        const Lines report = computeContestScore(sheet, station, table, worked40, worked80);
         EXPECT_EQ(table.count, c.count);
         EXPECT_EQ(table.pointsPerQso, 2);
         EXPECT_EQ(report[4], c.allRow);

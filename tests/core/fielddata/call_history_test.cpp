@@ -23,9 +23,8 @@ using Worked = std::vector<std::pair<std::string, std::string>>;  // call, recei
 // The lines of a log as the program writes it.
 std::vector<std::string> logLines(const std::string& ownCall, const std::string& date,
                                   const Worked& worked) {
-    StationData station;
-    station.contest = "SAC-CW";
-    station.callsign = ownCall;
+    const StationSetup station{
+        .contest = "SAC-CW", .mode = "CW", .callsign = ownCall, .date = date};
     LogSheet sheet;
     sheet.setRowCount(static_cast<int>(worked.size()) + 1);
     for (int row = 0; row < static_cast<int>(worked.size()); ++row) {
@@ -36,7 +35,7 @@ std::vector<std::string> logLines(const std::string& ownCall, const std::string&
             sheet.setCell(column, row, cells[column]);
         }
     }
-    return buildCabrilloLog(station, {"CW", date, ownCall}, sheet).lines;
+    return buildCabrilloLog(station, sheet).lines;
 }
 
 class CallHistoryFolders : public TempFolderTest {

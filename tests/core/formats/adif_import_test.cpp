@@ -331,12 +331,12 @@ TEST(AdifImport, GivesBackTheSheetTheExportWrote) {
         }
     }
     sheet.setRowCount(4);
-    StationData station;
-    station.contest = "NRAU CW";
-    station.operators = "OH1XYZ";
-    const QsoLineContext context{"CW", "2026-01-10", "OH1XYZ"};
-    const AdifLog adif =
-        buildAdifLog(station, context, sheet, std::chrono::system_clock::now(), "1");
+    const StationSetup station{.contest = "NRAU CW",
+                               .mode = "CW",
+                               .callsign = "OH1XYZ",
+                               .operators = "OH1XYZ",
+                               .date = "2026-01-10"};
+    const AdifLog adif = buildAdifLog(station, sheet, std::chrono::system_clock::now(), "1");
 
     AdifRecords records = readAdifRecords(joinLines(adif.lines), "back.adi");
     ASSERT_EQ(contestsOf(records).size(), 1U);
@@ -347,7 +347,7 @@ TEST(AdifImport, GivesBackTheSheetTheExportWrote) {
     for (std::size_t row = 0; row < rows.size(); ++row) {
         EXPECT_EQ(cellsOf(log.rows[row]), cellsOf(sheet.rowCells(static_cast<int>(row))));
     }
-    EXPECT_EQ(log.date, context.date);
+    EXPECT_EQ(log.date, station.date);
     EXPECT_EQ(log.stationCall, "OH1XYZ");
     EXPECT_EQ(log.operatorCall, "OH1XYZ");
 }

@@ -27,12 +27,13 @@ using Cells = std::array<const char*, 9>;
 
 constexpr Cells kNrauQso = {"3512", "0702", "599", "001", "PP", "OH2ABC", "599", "005", "UU"};
 
-StationData station(const std::string& contest, const std::string& operators) {
-    StationData data;
-    data.contest = contest;
-    data.callsign = "N0CALL";
-    data.operators = operators;
-    return data;
+StationSetup station(const std::string& contest, const std::string& operators,
+                     const std::string& mode = "CW", const std::string& date = "2017-09-17") {
+    return {.contest = contest,
+            .mode = mode,
+            .callsign = "N0CALL",
+            .operators = operators,
+            .date = date};
 }
 
 void putRow(LogSheet& sheet, int row, const Cells& cells) {
@@ -61,8 +62,7 @@ FieldList fieldList(const adi::Fields& fields) {
 TEST(AdifLog, WritesTheHeaderAndOneRecordInAdiForm) {
     LogSheet sheet;
     putRow(sheet, 0, kNrauQso);
-    const AdifLog log = buildAdifLog(station("NRAU CW", "N0CALL"), {"CW", "2017-09-17", "N0CALL"},
-                                     sheet, kCreated, "0.75");
+    const AdifLog log = buildAdifLog(station("NRAU CW", "N0CALL"), sheet, kCreated, "0.75");
     const std::vector<std::string> expected = {
         "Kobalog ADIF export",
         "<ADIF_VER:5>3.1.4",
@@ -101,8 +101,8 @@ TEST_P(AdifRecordTest, GivesTheFieldsOfTheRow) {
     const RecordCase& c = GetParam();
     LogSheet sheet;
     putRow(sheet, 0, c.cells);
-    const AdifLog log = buildAdifLog(station(c.contest, c.operators), {c.mode, c.date, "N0CALL"},
-                                     sheet, kCreated, "0.75");
+    const AdifLog log =
+        buildAdifLog(station(c.contest, c.operators, c.mode, c.date), sheet, kCreated, "0.75");
     const adi::File file = readBack(log);
     ASSERT_EQ(file.records.size(), 1u);
     EXPECT_EQ(fieldList(file.records[0]), c.fields);
@@ -236,10 +236,9 @@ TEST(AdifLog, HoldsTheRowsOfTheCabrilloLogInTheirOrder) {
            {"", "0712", "599", "004", "PP", "OH3BB", "599", "018", "PS"});  // no frequency
     putRow(sheet, 4, {"7010", "0715", "599", "005", "PP", "OH2ABC", "599", "021", "UU"});
     sheet.setCell(kColNumber, 1, "keep");
-    const QsoLineContext context{"CW", "2017-09-17", "N0CALL"};
 
-    const AdifLog log = buildAdifLog(station("NRAU CW", ""), context, sheet, kCreated, "0.75");
-    const BuiltLog cabrillo = buildCabrilloLog(station("NRAU CW", ""), context, sheet);
+    const AdifLog log = buildAdifLog(station("NRAU CW", ""), sheet, kCreated, "0.75");
+    const BuiltLog cabrillo = buildCabrilloLog(station("NRAU CW", ""), sheet);
     const adi::File file = readBack(log);
     ASSERT_EQ(file.records.size(), cabrillo.qsoRows.size());
     EXPECT_EQ(log.recordCount, 3);
@@ -255,8 +254,7 @@ TEST(AdifLog, LeavesOutAQsoWithoutAnAsciiCallAndDatesQsosPastMidnight) {
     putRow(sheet, 0, {"3512", "2350", "599", "001", "PP", "OH2ABC", "599", "005", "UU"});
     putRow(sheet, 1, {"3512", "2359", "599", "002", "PP", "OH2\xC4Z", "599", "006", "UU"});
     putRow(sheet, 2, {"3512", "0005", "599", "003", "PP", "OH1AA", "599", "007", "KE"});
-    const AdifLog log = buildAdifLog(station("NRAU CW", ""), {"CW", "2017-09-17", "N0CALL"}, sheet,
-                                     kCreated, "0.75");
+    const AdifLog log = buildAdifLog(station("NRAU CW", ""), sheet, kCreated, "0.75");
     const adi::File file = readBack(log);
     ASSERT_EQ(file.records.size(), 2u);
     EXPECT_EQ(log.recordCount, 2);
@@ -270,7 +268,7 @@ TEST(AdifLog, LeavesOutAQsoWithoutAnAsciiCallAndDatesQsosPastMidnight) {
 }
 
 TEST(AdifLog, AnEmptySheetGivesTheHeaderAlone) {
-    const AdifLog log = buildAdifLog({}, {}, LogSheet(), kCreated, "0.75");
+    const AdifLog log = buildAdifLog({}, LogSheet(), kCreated, "0.75");
     const adi::File file = readBack(log);
     EXPECT_TRUE(file.records.empty());
     EXPECT_EQ(adi::valueOf(file.header, "PROGRAMID"), "Kobalog");
@@ -294,8 +292,7 @@ TEST(AdifLog, WritesFrequenciesWithAPointInACommaLocale) {
 
     LogSheet sheet;
     putRow(sheet, 0, {"3512.5", "0702", "599", "1234", "PP", "OH2ABC", "599", "005", "UU"});
-    const AdifLog log = buildAdifLog(station("NRAU CW", ""), {"CW", "2017-09-17", "N0CALL"}, sheet,
-                                     kCreated, "0.75");
+    const AdifLog log = buildAdifLog(station("NRAU CW", ""), sheet, kCreated, "0.75");
 
     std::locale::global(previousGlobal);
     std::setlocale(LC_ALL, previousC.c_str());

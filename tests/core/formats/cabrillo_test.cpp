@@ -45,7 +45,7 @@ std::string_view afterQsoTag(std::string_view line) {
     return line.substr(4);
 }
 
-const QsoLineContext kExampleContext{"CW", "2017-09-17", "N0CALL"};
+const StationSetup kExampleContext{.mode = "CW", .callsign = "N0CALL", .date = "2017-09-17"};
 
 TEST(CabrilloQsoLine, WritesTheExampleLineByteForByte) {
     LogSheet sheet;
@@ -63,13 +63,13 @@ TEST(CabrilloQsoLine, WritesLongTextsWholeAndCellsUntrimmed) {
               "   UU");
     // Empty cells become blanks of their field width; blanks in cells are kept.
     setRow(sheet, 1, {"7010", "", "", "", "", " OH2BB", "", "", ""});
-    EXPECT_EQ(qsoLine({"PH", "", ""}, sheet, 1),
+    EXPECT_EQ(qsoLine({.mode = "PH"}, sheet, 1),
               "QSO:  7010 PH                                             "
               " OH2BB                     ");
 }
 
 TEST(CabrilloHeader, WritesSixteenLinesForEmptyStationData) {
-    EXPECT_EQ(cabrilloHeader(StationData{}),
+    EXPECT_EQ(cabrilloHeader(StationSetup{}),
               (Lines{"START-OF-LOG: 3.0", "CONTEST: ", "CALLSIGN: ", "CATEGORY-OPERATOR: ",
                      "CATEGORY-POWER: ", "OPERATORS:", "NAME: ", "ADDRESS: ", "ADDRESS: ",
                      "ADDRESS: ", "CREATED-BY: Kobalog V0.01",
@@ -77,7 +77,7 @@ TEST(CabrilloHeader, WritesSixteenLinesForEmptyStationData) {
 }
 
 TEST(CabrilloHeader, WritesTheStationDataAsTheControlsHoldIt) {
-    StationData station;
+    StationSetup station;
     station.contest = "NRAU SSB ";
     station.callsign = "OH8XYZ";
     station.category = "SINGLE-OP NOVICE-TECH";
@@ -133,8 +133,8 @@ TEST(CabrilloBuilder, WritesOneLinePerCompleteRow) {
     // Rows at and beyond the row count are not part of the log.
     setRow(sheet, 6, {"7010", "", "", "", "", "OH5EE", "", "", ""});
 
-    const BuiltLog log = buildCabrilloLog(StationData{}, kExampleContext, sheet);
-    Lines expected = cabrilloHeader(StationData{});
+    const BuiltLog log = buildCabrilloLog(kExampleContext, sheet);
+    Lines expected = cabrilloHeader(kExampleContext);
     expected.push_back(qsoLine(kExampleContext, sheet, 0));
     expected.push_back(qsoLine(kExampleContext, sheet, 2));
     expected.push_back("END-OF-LOG:");
@@ -150,7 +150,7 @@ TEST(CabrilloBuilder, WritesOneLinePerCompleteRow) {
     EXPECT_EQ(sheet.cell(kColNumber, 2), "2");
     EXPECT_EQ(sheet.cell(kColNumber, 3), "");
 
-    const BuiltLog empty = buildCabrilloLog(StationData{}, kExampleContext, LogSheet{});
+    const BuiltLog empty = buildCabrilloLog(kExampleContext, LogSheet{});
     EXPECT_EQ(empty.lines.size(), 17u);
     EXPECT_EQ(empty.lines.back(), "END-OF-LOG:");
     EXPECT_TRUE(empty.qsoRows.empty());
@@ -216,7 +216,7 @@ TEST(CabrilloDates, ALogPastMidnightReadsBackTheSameLines) {
     setRow(sheet, 0, {"3512", "2358", "599", "001", "PP", "OH2BB", "599", "005", "UU"});
     setRow(sheet, 1, {"3512", "0001", "599", "002", "PP", "  ", "", "", ""});  // not written
     setRow(sheet, 2, {"3520", "0003", "599", "003", "PP", "OH3CC", "599", "007", "KE"});
-    const BuiltLog built = buildCabrilloLog(StationData{}, kExampleContext, sheet);
+    const BuiltLog built = buildCabrilloLog(kExampleContext, sheet);
     ASSERT_EQ(built.lines.size(), 19u);
     EXPECT_EQ(built.lines[16].substr(0, 24), "QSO:  3512 CW 2017-09-17");
     EXPECT_EQ(built.lines[17].substr(0, 24), "QSO:  3520 CW 2017-09-18");
@@ -233,9 +233,9 @@ TEST(CabrilloDates, ALogPastMidnightReadsBackTheSameLines) {
         }
     }
     reread.setRowCount(static_cast<int>(log.qsos.size()));
-    QsoLineContext context = kExampleContext;
+    StationSetup context = kExampleContext;
     context.date = log.date;
-    EXPECT_EQ(buildCabrilloLog(StationData{}, context, reread).lines, built.lines);
+    EXPECT_EQ(buildCabrilloLog(context, reread).lines, built.lines);
 }
 
 TEST(CabrilloTags, ALineCarriesATagOnlyAtItsStart) {
@@ -264,7 +264,8 @@ TEST(CabrilloTags, ALineCarriesATagOnlyAtItsStart) {
 }
 
 TEST(CabrilloTags, ARepeatedTagGivesEmptyTextsForMissingLines) {
-    const Lines lines = {"ADDRESS: x", "SOAPBOX: s", "NAME: n", "ADDRESS: y"};
+    const std::vector<std::string_view> lines = {"ADDRESS: x", "SOAPBOX: s", "NAME: n",
+                                                 "ADDRESS: y"};
     int cursor = 7;
     EXPECT_EQ(findTag(lines, "ADDRESS:", cursor), "x");
     EXPECT_EQ(cursor, 1);
@@ -290,7 +291,7 @@ TEST(CabrilloTags, ARepeatedTagGivesEmptyTextsForMissingLines) {
 TEST(CabrilloQsoFields, EveryWrittenRowReadsBackItsTrimmedCells) {
     struct Case {
         const char* name;
-        QsoLineContext context;
+        StationSetup context;
         RowCells cells;
     };
     const Case cases[] = {
@@ -337,13 +338,13 @@ TEST(CabrilloQsoFields, EveryWrittenRowReadsBackItsTrimmedCells) {
          kExampleContext,
          {"7010", "0702", "59", "", "PP", "OH2BB", "59", "", "UU"}},
         {"empty date, mode and own callsign",
-         QsoLineContext{"", "", ""},
+         StationSetup{},
          {"3512", "0702", "599", "001", "PP", "OH2BB", "599", "005", "UU"}},
         {"long own callsign",
-         QsoLineContext{"PH", "2018-01-14", "OH8ABCDEFGHIJK"},
+         StationSetup{.mode = "PH", .callsign = "OH8ABCDEFGHIJK", .date = "2018-01-14"},
          {"3512", "0702", "59", "001", "PP", "OH2ABCDEFGHIJ", "59", "12345", "ABCDE"}},
         {"every field overflowing",
-         QsoLineContext{"PH", "2018-01-14", "OH8ABCDEFGHIJK"},
+         StationSetup{.mode = "PH", .callsign = "OH8ABCDEFGHIJK", .date = "2018-01-14"},
          {"1234567", "123456", "1234", "123456", "ABCDE", "OH2ABCDEFGHIJ", "5999", "123456",
           "ABCDE"}},
         {"cells with blanks around them",
@@ -502,7 +503,7 @@ TEST(CabrilloParse, ReadsAFileWithItsQuirks) {
 }
 
 TEST(CabrilloParse, ReadsBackWhatTheBuilderWrote) {
-    StationData station;
+    StationSetup station;
     station.contest = "KESAKISA 24.7.2016-SSB";
     station.callsign = "OH8XYZ";
     station.category = "MULTI-OP HIGH";
@@ -522,7 +523,9 @@ TEST(CabrilloParse, ReadsBackWhatTheBuilderWrote) {
     for (int row = 0; row < 4; ++row) {
         setRow(sheet, row, rows[row]);
     }
-    const BuiltLog built = buildCabrilloLog(station, {"PH", "2016-07-24", "OH8XYZ"}, sheet);
+    station.mode = "PH";
+    station.date = "2016-07-24";
+    const BuiltLog built = buildCabrilloLog(station, sheet);
     int cursor = 0;
     const ParsedLog log = parseCabrilloLog(splitLines(joinLines(built.lines)), cursor);
     EXPECT_EQ(log.contest, station.contest);

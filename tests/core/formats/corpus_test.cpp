@@ -90,13 +90,11 @@ TEST(Corpus, LoadedQsosComeBackAfterTheNextSave) {
                               loaded.qsos[row][static_cast<std::size_t>(column)]);
             }
         }
-        StationData station;
-        station.contest = loaded.contest;
-        station.callsign = loaded.callsign;
-        const BuiltLog built = buildCabrilloLog(
-            station,
-            {std::string(modeText(loaded.mode.value_or(Mode::Cw))), loaded.date, loaded.callsign},
-            sheet);
+        const StationSetup station{.contest = loaded.contest,
+                                   .mode = std::string(modeText(loaded.mode.value_or(Mode::Cw))),
+                                   .callsign = loaded.callsign,
+                                   .date = loaded.date};
+        const BuiltLog built = buildCabrilloLog(station, sheet);
         const ParsedLog reloaded = parseCabrilloLog(built.lines, cursor);
         EXPECT_EQ(reloaded.qsos, loaded.qsos);
         EXPECT_EQ(reloaded.date, loaded.date);

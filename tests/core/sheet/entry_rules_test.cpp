@@ -310,8 +310,8 @@ TEST(EnterKey, FillsAndMovesAsTheBoxesAsk) {
         settings.band = c.band;
         settings.realtime = c.realtime;
         settings.utcTimeText = "1234";
-        settings.defaultReport = "599";
-        settings.regionText = c.regionText;
+        settings.station.defaultReport = "599";
+        settings.station.regionText = c.regionText;
         Cursor cursor = c.cursor;
         EXPECT_EQ(errorMessageOf([&] { applyEnter(sheet, cursor, settings); }), c.error);
 
@@ -330,8 +330,8 @@ TEST(EnterKey, CompletesATypicalRowWithBothBoxes) {
     settings.fastLogging = true;
     settings.realtime = true;
     settings.utcTimeText = "1204";
-    settings.defaultReport = "599";
-    settings.regionText = "PP Pohjois-Pohjanmaa";
+    settings.station.defaultReport = "599";
+    settings.station.regionText = "PP Pohjois-Pohjanmaa";
     Cursor cursor{9, 2};
     auto enter = [&](Cursor expected) {
         applyEnter(sheet, cursor, settings);
@@ -494,8 +494,8 @@ TEST(BandOfLastQso, IsTheBandOfTheLastQsoOnTheContestBands) {
 class LoggingWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        settings.defaultReport = "599";
-        settings.regionText = "PP Pohjois-Pohjanmaa";
+        settings.station.defaultReport = "599";
+        settings.station.regionText = "PP Pohjois-Pohjanmaa";
     }
 
     EntrySettings settings;

@@ -151,8 +151,8 @@ private:
                 EntrySettings settings;
                 settings.autoUpdate = pick(0, 1) == 1;
                 settings.fastLogging = pick(0, 1) == 1;
-                settings.defaultReport = "599";
-                settings.regionText = "PP Pohjois-Pohjanmaa";
+                settings.station.defaultReport = "599";
+                settings.station.regionText = "PP Pohjois-Pohjanmaa";
                 edit([&](SheetEdits& e) {
                     Cursor cursor = at;
                     e.apply(cursor, [&](LogSheet& s, Cursor& c) { applyEnter(s, c, settings); });
@@ -161,7 +161,7 @@ private:
             }
             case 4: {
                 EntrySettings settings;
-                settings.defaultReport = "599";
+                settings.station.defaultReport = "599";
                 edit([&](SheetEdits& e) {
                     Cursor cursor = at;
                     e.apply(cursor, [&](LogSheet& s, Cursor&) {
@@ -266,7 +266,7 @@ TEST(SheetEdits, OneEnterIsOneStepEvenWhenItStopsWithAnError) {
     edits.setListener([&](const SheetChange& change) { told.push_back(change); });
     EntrySettings settings;
     settings.autoUpdate = true;
-    settings.defaultReport = "599";
+    settings.station.defaultReport = "599";
     // The row being left has no frequency: the row is added and the cursor moves before the
     // carry-over fails.
     Cursor cursor{9, 0};
@@ -419,6 +419,43 @@ TEST(SheetEdits, AnUndoneStepIsForgottenByTheNextEdit) {
     edits.typeCell({2, 0}, 2, 0, "0700");
     EXPECT_FALSE(edits.canRedo());
     EXPECT_FALSE(edits.redo());
+}
+
+// The steps that are not the operator's: told with their kind, never undone, and a new log forgets
+// the steps of the one before, so that undo cannot bring back cells of another log.
+TEST(SheetEditNamedSteps, LoadNewAndNumberingAreToldAndNotUndone) {
+    LogSheet sheet = sheetOfQsos(3);
+    SheetEdits edits(sheet);
+    std::vector<SheetChange> told;
+    edits.setListener([&](const SheetChange& change) { told.push_back(change); });
+    edits.typeCell({6, 1}, 6, 1, "OH9ZZ");
+    ASSERT_TRUE(edits.canUndo());
+
+    edits.numberQsoRows({0, 2});
+    EXPECT_EQ(told.back().kind, SheetChange::Kind::RowNumbers);
+    EXPECT_EQ(std::make_pair(told.back().firstRow, told.back().lastRow), std::make_pair(0, 2));
+    EXPECT_EQ(rowOf(sheet, 2)[kColNumber], "2");
+    edits.undo();  // the typed call, not the numbers
+    EXPECT_EQ(rowOf(sheet, 1)[kColWorkedCall], "OH1AA");
+    EXPECT_EQ(rowOf(sheet, 2)[kColNumber], "2");
+
+    std::vector<LogSheet::Row> qsos(1);
+    qsos[0].set(kColFrequency, "7010");
+    const SheetChange loaded = edits.loadQsos({6, 2}, std::move(qsos));
+    EXPECT_EQ(loaded.kind, SheetChange::Kind::NewLog);
+    EXPECT_EQ(told.back().kind, SheetChange::Kind::NewLog);
+    EXPECT_EQ(sheet.rowCount(), 2);
+    EXPECT_EQ(sheet.cell(kColFrequency, 0), "7010");
+    EXPECT_EQ(loaded.cursor, (Cursor{6, 1}));  // kept inside the new row count
+    EXPECT_FALSE(edits.canUndo());
+    EXPECT_FALSE(edits.canRedo());
+
+    edits.typeCell({1, 1}, 1, 1, "3510");
+    const SheetChange emptied = edits.newLog({1, 1});
+    EXPECT_EQ(emptied.kind, SheetChange::Kind::NewLog);
+    EXPECT_EQ(sheet.rowCount(), 1);
+    EXPECT_EQ(sheet.cell(kColFrequency, 0), "");
+    EXPECT_FALSE(edits.canUndo());
 }
 
 }  // namespace

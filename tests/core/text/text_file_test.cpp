@@ -86,9 +86,6 @@ TEST(TextFileSplitLines, FollowsTheLineEndRules) {
         {"last line without a line end", "A\r\nB", {"A", "B"}},
         {"one line end only", "\r\n", {""}},
         {"empty lines kept", "\n\nA\n", {"", "", "A"}},
-        {"NUL inside a line", "AB\0CD\r\nEF\r\n"s, {"AB"}},
-        {"NUL at a line start", "AB\r\n\0CD\r\n"s, {"AB"}},
-        {"NUL first", "\0AB"s, {}},
         {"byte-order mark skipped", kBom + "START-OF-LOG: 3.0\r\n", {"START-OF-LOG: 3.0"}},
         {"byte-order mark only at the start", "A\n" + kBom + "B", {"A", kBom + "B"}},
         {"part of a byte-order mark kept", kBom.substr(0, 2) + "A", {kBom.substr(0, 2) + "A"}},
@@ -100,6 +97,63 @@ TEST(TextFileSplitLines, FollowsTheLineEndRules) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(splitLines(c.bytes), c.lines);
     }
+}
+
+// A NUL byte spoils only its own line: the line is left out and listed, the others are read.
+TEST(TextFileTextLines, LeavesOutAndListsOnlyTheLinesWithANul) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Lines lines;
+        std::vector<UnreadableLine> unreadable;
+    };
+    const Case cases[] = {
+        {"no NUL", "A\r\nB\r\n", {"A", "B"}, {}},
+        {"NUL inside a header line",
+         "START\r\nCALL\0SIGN: X\r\nQSO: 1\r\n"s,
+         {"START", "QSO: 1"},
+         {{2, 5}}},
+        {"NUL at a line start", "AB\r\n\0CD\r\nEF"s, {"AB", "EF"}, {{2, 1}}},
+        {"NUL first, byte-order mark before it", kBom + "\0AB\nC"s, {"C"}, {{1, 1}}},
+        {"several lines, numbers counted over every line end",
+         "\0\r\rA\nB\0\0\n"s,
+         {"", "A"},
+         {{1, 1}, {4, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TextLines text(std::vector<char>(c.bytes.begin(), c.bytes.end()));
+        EXPECT_EQ(text.copies(), c.lines);
+        EXPECT_EQ(text.unreadable(), c.unreadable);
+        EXPECT_EQ(splitLines(c.bytes), c.lines);
+    }
+}
+
+TEST(TextFileTextLines, KeepsItsViewsWhenMovedAndDecoded) {
+    // Short texts, which a std::string would keep inside itself and move.
+    TextLines text(std::vector<char>{'A', '\n', 'B'});
+    TextLines moved = std::move(text);
+    EXPECT_EQ(moved.copies(), (Lines{"A", "B"}));
+
+    const std::string utf8 = "NAME: J\xC3\xA4rvinen\n\0\nQSO: x\n"s;
+    TextLines decoded = fromUtf8IfUtf8(TextLines(std::vector<char>(utf8.begin(), utf8.end())));
+    EXPECT_EQ(decoded.copies(), (Lines{"NAME: J\xE4rvinen", "QSO: x"}));
+    EXPECT_EQ(decoded.unreadable(), (std::vector<UnreadableLine>{{2, 1}}));
+
+    const TextLines built(Lines{"START-OF-LOG: 3.0", "", "END-OF-LOG:"});
+    EXPECT_EQ(built.joined(), "START-OF-LOG: 3.0\r\n\r\nEND-OF-LOG:\r\n");
+}
+
+TEST(TextFileTextLines, TheMessageNamesEachUnreadableLine) {
+    EXPECT_EQ(unreadableLinesMessage({}), "");
+    EXPECT_EQ(unreadableLinesMessage({{2, 5}, {40, 1}}),
+              "Line 2 could not be read and was left out: it holds a NUL byte at character 5.\n"
+              "Line 40 could not be read and was left out: it holds a NUL byte at character 1.");
+    // A binary file does not fill the screen.
+    const std::vector<UnreadableLine> many(25, UnreadableLine{1, 1});
+    const std::string message = unreadableLinesMessage(many);
+    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 10);
+    EXPECT_TRUE(message.ends_with("15 more lines could not be read and were left out."));
 }
 
 TEST(TextFileJoinLines, EndsEveryLineWithCrLf) {
