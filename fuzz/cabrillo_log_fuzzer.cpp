@@ -137,9 +137,11 @@ void checkScore(const ParsedLog& log, const kobalog::LogSheet& sheet) {
     kobalog::WorkedMarks worked40;
     kobalog::WorkedMarks worked80;
     try {
-        const Lines report =
-            kobalog::computeScore(sheet, log.sentRegion, table, worked40, worked80);
-        FUZZ_CHECK(report.size() == 15);
+        const kobalog::CheckContext context{
+            log.mode.value_or("CW"), log.contest, log.sentRegion, nullptr, "", log.date};
+        const Lines report = kobalog::computeScore(sheet, context, table, worked40, worked80);
+        // The fifteen described lines, then at least the rules line.
+        FUZZ_CHECK(report.size() >= 16);
     } catch (const kobalog::Error& error) {
         kobalog::fuzz::expectIntegerError(error);
     }

@@ -258,9 +258,9 @@ void checkLogAndScore(const Operator& op) {
     kobalog::WorkedMarks worked40;
     kobalog::WorkedMarks worked80;
     try {
-        FUZZ_CHECK(
-            kobalog::computeScore(op.sheet, op.settings.regionText, table, worked40, worked80)
-                .size() == 15);
+        const kobalog::CheckContext context{"CW", "NRAU", op.settings.regionText};
+        FUZZ_CHECK(kobalog::computeScore(op.sheet, context, table, worked40, worked80).size() >=
+                   16);
     } catch (const Error& error) {
         expectIntegerError(error);
     }

@@ -168,16 +168,7 @@ void TForm1::setupControls() {
 void TForm1::wireLogCheck() {
     countryFiles_ = new CountryFileLoader(this);
     logChecker_ = new LogChecker(
-        *sheetModel_,
-        [this] {
-            return kobalog::CheckContext{bytes(ModeLabel->text()),
-                                         bytes(ContestComboBox->currentText()),
-                                         kobalog::regionCode(bytes(MSGBox1->currentText())),
-                                         countryFiles_->countries(),
-                                         bytes(CallsignEdit->text()),
-                                         bytes(DateEdit->text())};
-        },
-        this);
+        *sheetModel_, [this] { return checkContext(); }, this);
     connect(countryFiles_, &CountryFileLoader::loaded, logChecker_,
             &LogChecker::contextMayHaveChanged);
     countryFiles_->load(CountryFileLoader::configuredPath());
@@ -740,10 +731,18 @@ void TForm1::BuildMultTable() {
     kobalog::buildMultTable(MultTable, bytes(ContestComboBox->currentText()));
 }
 
+kobalog::CheckContext TForm1::checkContext() const {
+    return kobalog::CheckContext{bytes(ModeLabel->text()),
+                                 bytes(ContestComboBox->currentText()),
+                                 kobalog::regionCode(bytes(MSGBox1->currentText())),
+                                 countryFiles_->countries(),
+                                 bytes(CallsignEdit->text()),
+                                 bytes(DateEdit->text())};
+}
+
 void TForm1::ComputeScore() {
     const std::vector<std::string> report =
-        kobalog::computeContestScore(sheet_, bytes(ContestComboBox->currentText()),
-                                     bytes(MSGBox1->currentText()), MultTable, Worked40, Worked80);
+        kobalog::computeContestScore(sheet_, checkContext(), MultTable, Worked40, Worked80);
     QStringList lines;
     for (const std::string& line : report) {
         lines << qt(line);

@@ -124,6 +124,8 @@ private:
     kobalog::EntrySettings entrySettings() const;
     kobalog::StationData stationData() const;
     kobalog::QsoLineContext qsoLineContext() const;
+    // What the log check and the score read besides the sheet.
+    kobalog::CheckContext checkContext() const;
     void showCursor(const kobalog::Cursor& cursor);
     void setContestDateText(const QString& text);
     std::vector<std::string> renderedLog() const;

@@ -47,6 +47,8 @@ enum class Problem : std::uint8_t {
     // The contest's own rules: who may be worked, when, and how often.
     RepeatInOtherPeriod,   // a repeat only a stricter rule than the one assumed forbids
     TimeAfterContest,      // more than the contest's duration after the first QSO
+    TimeOutsideHours,      // outside the contest's hours cited for the log's year
+    DateNotContestDay,     // the log's date is not the contest's day of its year (first QSO)
     CallOfNoCountry,       // no country of the country file has the call's prefix
     CallOutsideNrau,       // NRAU-Baltic scores only QSOs with the NRAU countries
     RegionOfOtherCountry,  // an NRAU code of another country than the call's

@@ -82,19 +82,6 @@ std::string rangeText(const KhzRange& range) {
     return std::to_string(range.low) + "-" + std::to_string(range.high);
 }
 
-// Minutes from a first QSO to a later one; a time earlier than the first by more than half a
-// day is taken as the next day. Nothing for a time just before the first.
-std::optional<int> minutesAfter(int firstMinutes, int minutes) {
-    constexpr int kDay = 24 * 60;
-    if (minutes >= firstMinutes) {
-        return minutes - firstMinutes;
-    }
-    if (firstMinutes - minutes > kDay / 2) {
-        return minutes + kDay - firstMinutes;
-    }
-    return std::nullopt;
-}
-
 std::string durationText(int minutes) {
     if (minutes % 60 == 0) {
         const int hours = minutes / 60;
@@ -221,6 +208,8 @@ Severity severityOf(Problem problem) {
         case Problem::TimeBeforePrevious:
         case Problem::RepeatInOtherPeriod:
         case Problem::TimeAfterContest:
+        case Problem::TimeOutsideHours:
+        case Problem::DateNotContestDay:
         case Problem::CallOutsideNrau:
         case Problem::RegionOfOtherCountry:
         case Problem::CallShape:
@@ -279,6 +268,8 @@ int columnOf(Problem problem) {
         case Problem::TimeNotHhmm:
         case Problem::TimeBeforePrevious:
         case Problem::TimeAfterContest:
+        case Problem::TimeOutsideHours:
+        case Problem::DateNotContestDay:
             return kColTime;
         case Problem::SentReportNotOfMode:
             return kColSentReport;
@@ -317,7 +308,13 @@ CellRules::CellRules(const CheckContext& context)
     : ownRegion_(context.ownRegion),
       phone_(context.mode != kModeCw),
       contest_(&contestRules(context.contest, context.mode)),
-      countries_(context.countries) {
+      countries_(context.countries),
+      date_(context.date) {
+    if (const auto date = tryParseDate(trimmedView(context.date))) {
+        year_ = date->year;
+        window_ = windowOfYear(*contest_, date->year);
+        contestDay_ = contestDayOfYear(*contest_, date->year);
+    }
     MultTable table;
     buildMultTable(table, context.contest);
     for (int i = 0; i < table.count; ++i) {
@@ -338,11 +335,7 @@ bool CellRules::isMultiplier(std::string_view code) const {
 }
 
 bool CellRules::isAfterContest(int minutes, int firstMinutes) const {
-    if (minutes < 0 || firstMinutes < 0) {
-        return false;
-    }
-    const auto after = minutesAfter(firstMinutes, minutes);
-    return after && *after > contest_->durationMinutes;
+    return !window_ && kobalog::isAfterContest(*contest_, minutes, firstMinutes);
 }
 
 void CellRules::collect(const LogSheet::Row& cells, int row, const RowFacts& own,
@@ -389,8 +382,16 @@ void CellRules::collect(const LogSheet::Row& cells, int row, const RowFacts& own
                !crossesMidnight(before->minutes, own.minutes)) {
         add(Problem::TimeBeforePrevious, previous);
     }
-    if (neighbours.firstQso != row && isAfterContest(own.minutes, neighbours.firstQsoMinutes)) {
+    if (window_) {
+        if (own.minutes >= 0 && !withinWindow(*contest_, *window_, own.minutes)) {
+            add(Problem::TimeOutsideHours);
+        }
+    } else if (neighbours.firstQso != row &&
+               isAfterContest(own.minutes, neighbours.firstQsoMinutes)) {
         add(Problem::TimeAfterContest, neighbours.firstQso);
+    }
+    if (neighbours.firstQso == row && !contestDay_.empty() && contestDay_ != trimmedView(date_)) {
+        add(Problem::DateNotContestDay);
     }
 
     const bool phone = phone_;
@@ -514,6 +515,13 @@ std::string CellRules::describe(const Finding& finding, const LogSheet& sheet) c
                         : ": outside the contest if it lasts " + duration + ", as " +
                               std::string(contestsWithKnownRules(contest_->family)) + " do");
         }
+        case Problem::TimeOutsideHours:
+            return "Time " + value(kColTime) + " is outside the contest's hours " +
+                   windowText(*contest_, window_.value_or(ClockWindow{})) + " in " +
+                   std::to_string(year_) + ": the QSO scores no points";
+        case Problem::DateNotContestDay:
+            return "The log's date " + std::string(trimmedView(date_)) +
+                   " is not the contest's day: " + contestDay_;
         case Problem::CallOfNoCountry: {
             const std::string call = callForCountry(value(kColWorkedCall));
             const std::string prefix(countries_ ? countries_->countryOf(call).prefix

@@ -2,17 +2,19 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "check/log_check.h"
 #include "contest/contest_rules.h"
 #include "sheet/log_sheet.h"
 
 namespace kobalog {
 
 // Room in the multiplier table and the worked marks: one more than the longer code list.
-inline constexpr int kMultCapacity = 141;
+inline constexpr int kMultCapacity = 142;
 
 // The multiplier codes of the current contest family and the points of every QSO.
 struct MultTable {
@@ -28,7 +30,7 @@ using WorkedMarks = std::array<std::string, kMultCapacity>;
 extern const std::array<const char*, 18> kFinnishCodes;
 extern const std::array<const char*, 134> kNrauCodes;
 // The codes the NRAU-Baltic organisers accept beyond those 134; the NRAU table lists them last.
-extern const std::array<const char*, 6> kLaterNrauCodes;
+extern const std::array<const char*, 7> kLaterNrauCodes;
 
 // QSO points of every QSO in the two contest families.
 inline constexpr std::int32_t kFinnishPointsPerQso = 2;
@@ -38,19 +40,87 @@ inline constexpr std::int32_t kNrauPointsPerQso = 2;
 // it, else the Finnish list. Entries beyond the new list keep what they held.
 void buildMultTable(MultTable& table, std::string_view contestText);
 
-// Counts QSOs, points and multipliers per band and returns the fifteen lines of the score report.
-// A QSO is a row the Cabrillo log writes (a frequency and a worked callsign), so the claimed score
-// is the score of the file. Throws the integer reading's error for such a row's frequency that
-// does not convert; the marks set by then stay in `worked40` and `worked80`.
-std::vector<std::string> computeScore(const LogSheet& sheet, std::string_view ownRegionText,
+// Why a QSO scores no points.
+enum class ZeroPointReason : std::uint8_t {
+    Dupe,             // the contest's dupe rule forbids it; the first QSO keeps its points
+    OutsideNrau,      // NRAU-Baltic: the worked station is outside the NRAU countries
+    OutsideSegments,  // outside the contest's segments of the mode
+    OutsideHours,     // outside the contest's hours of the log's year (or no HHMM time)
+    AfterContest,     // more than the contest's duration after the first QSO
+};
+
+// A QSO that scores 0, as the user finds it on the sheet.
+struct ZeroPointQso {
+    int row = 0;
+    std::string call;       // trimmed, as typed
+    std::string frequency;  // trimmed
+    std::string time;       // trimmed
+    ZeroPointReason reason = ZeroPointReason::Dupe;
+    int relatedRow = -1;  // the first QSO of a dupe, or of the log for AfterContest
+};
+
+// One band's line of the report and the codes it lists.
+struct BandScore {
+    std::uint32_t qsos = 0;
+    std::uint32_t multipliers = 0;
+    std::uint32_t points = 0;
+    std::vector<std::string> marks;  // the counted codes, in table order
+    bool ownRegionWorked = false;    // worked, and left out of `marks` as not counting
+};
+
+// The rules a score assumes, as the report names them.
+struct ScoreRules {
+    const char* name = nullptr;  // the contest table's source; nullptr when not found
+    int year = 0;                // the year of the rules or of the hours that applied; 0: none
+    DupeRule dupeRule = DupeRule::OncePerPeriod;
+    int periodMinutes = 0;
+    int durationMinutes = 0;
+    std::optional<ClockWindow> window;  // the hours of the log's year, where cited
+    std::string windowText;             // those hours as "0900-1100 UTC"
+    bool hoursFromFirstQso = false;     // no hours cited for the year: the duration from the first
+    std::string segments;               // the segments as "3510-3560 and 7010-7060 kHz", or empty
+    std::string_view assumedLike;       // unknown rules: the contests whose rule is assumed
+    bool countriesUnchecked = false;    // NRAU-Baltic without a country file
+};
+
+// The score of a log: the fifteen described lines' figures and what explains them.
+struct ScoreReport {
+    BandScore band40;
+    BandScore band80;
+    std::int32_t total = 0;
+    std::string ownRegion;  // the own region code, when it does not count
+    std::vector<ZeroPointQso> zeroPoint;
+    ScoreRules rules;
+};
+
+// Scores the log by its contest's rules: a QSO scores the table's points unless it is a dupe,
+// outside the NRAU countries, the segments or the contest's hours (ZeroPointReason); only a
+// scoring QSO marks its multiplier; the own region counts where the contest says so. A QSO is a
+// row the Cabrillo log writes (a frequency and a worked callsign), so the claimed score is the
+// score of the file. Throws the integer reading's error for such a row's frequency that does not
+// convert; the marks set by then stay in `worked40` and `worked80`.
+ScoreReport scoreLog(const LogSheet& sheet, const CheckContext& context, const MultTable& table,
+                     WorkedMarks& worked40, WorkedMarks& worked80);
+
+// Returns the report's lines in English: the fifteen described lines, then the own region where
+// it does not count, one line per QSO that scores 0 and the rules the score assumes.
+std::vector<std::string> scoreReportLines(const ScoreReport& report);
+
+// Returns one extra line of the report in English (see scoreReportLines), each a whole sentence
+// with its values put in.
+std::string zeroPointLine(const ZeroPointQso& qso, const ScoreRules& rules);
+std::string rulesLine(const ScoreRules& rules);
+
+// Scores the log and returns the report's lines.
+std::vector<std::string> computeScore(const LogSheet& sheet, const CheckContext& context,
                                       const MultTable& table, WorkedMarks& worked40,
                                       WorkedMarks& worked80);
 
 // Scores the log with the multiplier table of the contest as it stands now: rebuilds `table` for
-// `contestText` (a log typed in a fresh folder, or a contest changed by hand, scores on its own
-// list), then computes the report as computeScore does.
-std::vector<std::string> computeContestScore(const LogSheet& sheet, std::string_view contestText,
-                                             std::string_view ownRegionText, MultTable& table,
-                                             WorkedMarks& worked40, WorkedMarks& worked80);
+// the context's contest (a log typed in a fresh folder, or a contest changed by hand, scores on
+// its own list), then computes the report as computeScore does.
+std::vector<std::string> computeContestScore(const LogSheet& sheet, const CheckContext& context,
+                                             MultTable& table, WorkedMarks& worked40,
+                                             WorkedMarks& worked80);
 
 }  // namespace kobalog
