@@ -32,7 +32,8 @@ inline constexpr std::size_t kSoapboxWrapColumn = 36;
 std::vector<std::string> soapboxLines(std::string_view memoText,
                                       std::size_t wrapColumn = kSoapboxWrapColumn);
 
-// Returns the sixteen header lines of the log in their order.
+// Returns the sixteen header lines of the log in their order, and for "SINGLE-OP NOVICE-TECH"
+// its CATEGORY-OVERLAY line after CATEGORY-POWER.
 std::vector<std::string> cabrilloHeader(const StationData& station);
 
 // The values every QSO line takes from outside the log sheet.

@@ -150,12 +150,17 @@ TEST(CategorySplit, ALoadedLogSelectsTheCategoryFromItsTags) {
         std::string operatorValue;
         std::string powerValue;
         std::optional<int> category;
+        std::string overlayValue = {};
     };
     const Case cases[] = {
         {"SINGLE-OP", "HIGH", 0},
         {"SINGLE-OP", "LOW", 1},
         {"SINGLE-OP", "QRP", 2},
         {"SINGLE-OP", "NOVICE-TECH", 3},
+        {"SINGLE-OP", "LOW", 3, "NOVICE-TECH"},
+        {"SINGLE-OP", "QRP", 3, "NOVICE-TECH"},
+        {"SINGLE-OP", "LOW", 1, "ROOKIE"},
+        {"MULTI-OP", "LOW", 4, "NOVICE-TECH"},
         {"SINGLE-OP-ASSISTED", "LOW", 1},
         {"SINGLE-OP", "", std::nullopt},
         {"SINGLE-OP", "low", std::nullopt},
@@ -167,7 +172,7 @@ TEST(CategorySplit, ALoadedLogSelectsTheCategoryFromItsTags) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.operatorValue + " / " + c.powerValue);
-        EXPECT_EQ(categoryFromTags(c.operatorValue, c.powerValue), c.category);
+        EXPECT_EQ(categoryFromTags(c.operatorValue, c.powerValue, c.overlayValue), c.category);
     }
 }
 
