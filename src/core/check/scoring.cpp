@@ -212,18 +212,11 @@ ScoreReport scoreLog(const LogSheet& sheet, const CheckContext& context, const M
             firstQso = row;
             firstMinutes = minutes;
         }
+        // A QSO that scores nothing by its own fault is no first QSO of a dupe: the organisers'
+        // robot gives a later valid QSO with that station its points.
         std::optional<ZeroPointReason> reason;
         int relatedRow = -1;
-        key.assign(1, bandOf(kHz));
-        key += toCapitals(call);
-        if (periodMinutes > 0) {
-            key += periodMark(minutes, periodMinutes);
-        }
-        const auto [first, isFirst] = firstOfKey.try_emplace(key, row);
-        if (!isFirst) {
-            reason = ZeroPointReason::Dupe;
-            relatedRow = first->second;
-        } else if (contest.nrauCountriesOnly && context.countries) {
+        if (contest.nrauCountriesOnly && context.countries) {
             const Country* country = context.countries->countryOf(toCapitals(call)).country;
             if (country != nullptr && !isNrauCountry(country->mainPrefix)) {
                 reason = ZeroPointReason::OutsideNrau;
@@ -238,6 +231,17 @@ ScoreReport scoreLog(const LogSheet& sheet, const CheckContext& context, const M
         if (!reason && hoursFromFirst && isAfterContest(contest, minutes, firstMinutes)) {
             reason = ZeroPointReason::AfterContest;
             relatedRow = firstQso;
+        }
+        if (!reason) {
+            key.assign(1, bandOf(kHz));
+            key += toCapitals(call);
+            if (periodMinutes > 0) {
+                key += periodMark(minutes, periodMinutes);
+            }
+            if (const auto [first, isFirst] = firstOfKey.try_emplace(key, row); !isFirst) {
+                reason = ZeroPointReason::Dupe;
+                relatedRow = first->second;
+            }
         }
         if (reason) {
             report.zeroPoint.push_back(

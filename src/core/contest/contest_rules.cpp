@@ -243,7 +243,8 @@ bool isAfterContest(const ContestRules& rules, int minutes, int firstMinutes) {
 }
 
 std::string contestDayOfYear(const ContestRules& rules, int year) {
-    if (rules.family != ContestFamily::Nrau || rules.windows.empty()) {
+    // The day is cited with the hours: the rules and the robot from 2022 on.
+    if (rules.family != ContestFamily::Nrau || !windowOfYear(rules, year)) {
         return {};
     }
     // The second full weekend: the second Saturday of January, when its Sunday is in January too.

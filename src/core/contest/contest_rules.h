@@ -106,14 +106,14 @@ bool withinWindow(const ContestRules& rules, const ClockWindow& window, int minu
 // day (a log may pass midnight).
 bool isAfterContest(const ContestRules& rules, int minutes, int firstMinutes);
 
-// Returns the contest's day in a year where its rules cite one (NRAU-Baltic: the Sunday of the
-// second full weekend of January) as "yyyy-MM-dd", or an empty text.
+// Returns the contest's day in a year where its rules cite one with the hours (NRAU-Baltic: the
+// Sunday of the second full weekend of January, from 2022) as "yyyy-MM-dd", or an empty text.
 std::string contestDayOfYear(const ContestRules& rules, int year);
 
 // Returns the window as "0900-1100 UTC".
 std::string windowText(const ContestRules& rules, const ClockWindow& window);
 
-// Returns the segments as "3510-3560 and 7010-7040 kHz".
+// Returns the segments as "3510-3560 and 7010-7060 kHz".
 std::string segmentText(const ContestRules& rules);
 
 // The countries whose stations an NRAU-Baltic QSO may work, by the main prefix of their entry in

@@ -463,6 +463,16 @@ TEST(ScoringByContestRules, ScoresEachQsoAndTellsWhyOneScoresNothing) {
           "Row 3, OH1AD 7061 0904: 0 points, outside the contest's segments 3510-3560 and "
           "7010-7060 kHz",
           kNrauCw2022}},
+        {"NRAU: a QSO that scores 0 outside the segments does not make the next one a dupe",
+         "NRAU CW",
+         "CW",
+         "2022-01-09",
+         {{"7065", "0920", "SM5ABC", "VN"}, {"7020", "0925", "SM5ABC", "VN"}},
+         " All     2      1      2",
+         "Total: 2",
+         {"Row 0, SM5ABC 7065 0920: 0 points, outside the contest's segments 3510-3560 and "
+          "7010-7060 kHz",
+          kNrauCw2022}},
         {"NRAU SSB: no contest between 7100 and 7130",
          "NRAU SSB ",
          "PH",

@@ -73,7 +73,7 @@ TEST(ContestRules, GiveTheHoursAndTheDayOfTheYear) {
         const char* day;    // "": none cited
     };
     const Case cases[] = {
-        {"NRAU CW", "CW", 2021, nullptr, "2021-01-10"},
+        {"NRAU CW", "CW", 2021, nullptr, ""},
         {"NRAU CW", "CW", 2022, "0900-1100 UTC", "2022-01-09"},
         {"NRAU SSB ", "PH", 2022, "0630-0830 UTC", "2022-01-09"},
         {"NRAU CW", "CW", 2025, "0900-1100 UTC", "2025-01-12"},
