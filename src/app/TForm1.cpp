@@ -33,6 +33,7 @@
 #include "TForm2.h"
 #include "TypedKey.h"
 #include "contest/contests.h"
+#include "contest/regions.h"
 #include "formats/log_load.h"
 #include "text/text.h"
 #include "text/text_file.h"
@@ -89,7 +90,7 @@ void TForm1::setupControls() {
     for (const char* category : kobalog::kCategories) {
         CategoryComboBox->addItem(qt(category));
     }
-    for (const char* region : kobalog::kRegions) {
+    for (const std::string& region : kobalog::regionListEntries()) {
         MSGBox1->addItem(qt(region));
     }
     for (QComboBox* combo : {ContestComboBox, MSGBox1}) {

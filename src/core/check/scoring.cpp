@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <unordered_map>
 
+#include "check/findings.h"
 #include "check/log_check_rules.h"
 #include "fielddata/country_file.h"
 #include "formats/cabrillo.h"
@@ -11,35 +12,6 @@
 #include "text/text.h"
 
 namespace kobalog {
-
-const std::array<const char*, 18> kFinnishCodes = {
-    "AL", "KE", "LA", "PP", "EK", "KL", "PH", "PS", "EP",
-    "KP", "PM", "ES", "KT", "PK", "UU", "KU", "PO", "VA",
-};
-
-const std::array<const char*, 134> kNrauCodes = {
-    "HM", "JR", "PU", "TL", "HR", "LN", "RP", "VC", "IV", "LV",  //
-    "SR", "VO", "JG", "PL", "TA", "VP", "AA", "JA", "OP", "SV",  //
-    "AK", "MR", "OS", "TE", "BU", "NO", "RL", "TR", "FI", "NT",  //
-    "SF", "VF", "HE", "OF", "ST", "VG", "HO", "AT", "KN", "SI",  //
-    "UT", "KD", "MM", "SU", "VU", "KI", "PA", "TG", "VV", "KM",  //
-    "PN", "TI", "AL", "KE", "LA", "PP", "EK", "KL", "PH", "PS",  //
-    "EP", "KP", "PM", "ES", "KT", "PK", "UU", "KU", "PO", "VA",  //
-    "AH", "FY", "RI", "SS", "BH", "GR", "RK", "VI", "FA", "KH",  //
-    "RO", "VJ", "FB", "NJ", "SJ", "VS", "BL", "JO", "OR", "VB",  //
-    "DA", "KA", "SE", "VD", "GA", "KR", "SL", "VL", "GO", "NB",  //
-    "SO", "VM", "HA", "OG", "UP", "NV", "JL", "IS", "AI", "GU",  //
-    "LU", "SD", "AU", "JE", "MD", "TS", "BA", "JP", "OE", "TU",  //
-    "BV", "KG", "PR", "VE", "CE", "KV", "RE", "VK", "DG", "LI",  //
-    "RR", "VR", "DO", "LM",
-};
-
-// The region codes that the NRAU-Baltic organisers accept and the 134 codes lack: AG, IN and MO,
-// the Norwegian counties Agder, Innlandet and More og Romsdal since the 2020 reform, and BO,
-// Bjornoya (the 2022 cross-checking robot and the rules' list since 2024); SA, Satakunta of
-// Finland (merged into "PM" in the region list); VN of Sweden, the code of the rules' own example
-// "59(9) 001 VN"; XX, Troms ("XX-Troms" in the rules since 2024, github.com/ly1bwb/nrau-baltic).
-const std::array<const char*, 7> kLaterNrauCodes = {"AG", "BO", "IN", "MO", "SA", "VN", "XX"};
 
 namespace {
 
@@ -128,24 +100,6 @@ ScoreRules rulesOf(const ContestRules& contest, const CheckContext& context) {
     return rules;
 }
 
-// Replaces %1, %2, ... in a sentence with its values.
-std::string filled(std::string_view sentence, std::initializer_list<std::string_view> values) {
-    std::string text;
-    for (std::size_t i = 0; i < sentence.size(); ++i) {
-        if (sentence[i] == '%' && i + 1 < sentence.size() && sentence[i + 1] >= '1' &&
-            sentence[i + 1] <= '9') {
-            const auto index = static_cast<std::size_t>(sentence[i + 1] - '1');
-            if (index < values.size()) {
-                text += *(values.begin() + index);
-            }
-            ++i;
-            continue;
-        }
-        text += sentence[i];
-    }
-    return text;
-}
-
 std::string durationHours(int minutes) {
     return minutes % 60 == 0 ? std::to_string(minutes / 60) : std::to_string(minutes) + "/60";
 }
@@ -153,18 +107,19 @@ std::string durationHours(int minutes) {
 }  // namespace
 
 void buildMultTable(MultTable& table, std::string_view contestText) {
-    auto write = [&](const auto& codes, std::int32_t points) {
-        table.count = static_cast<std::int32_t>(codes.size());
-        std::copy(codes.begin(), codes.end(), table.codes.begin());
-        table.pointsPerQso = points;
+    auto append = [&](RegionLists list) {
+        for (std::string_view code : regionCodesIn(list)) {
+            table.codes[static_cast<std::size_t>(table.count++)] = code;
+        }
     };
+    table.count = 0;
     if (isNrauContest(contestText)) {
-        write(kNrauCodes, kNrauPointsPerQso);
-        std::copy(kLaterNrauCodes.begin(), kLaterNrauCodes.end(),
-                  table.codes.begin() + kNrauCodes.size());
-        table.count += static_cast<std::int32_t>(kLaterNrauCodes.size());
+        append(kNrauList);
+        append(kNrauLaterList);
+        table.pointsPerQso = kNrauPointsPerQso;
     } else {
-        write(kFinnishCodes, kFinnishPointsPerQso);
+        append(kFinnishList);
+        table.pointsPerQso = kFinnishPointsPerQso;
     }
 }
 
@@ -271,55 +226,73 @@ ScoreReport scoreLog(const LogSheet& sheet, const CheckContext& context, const M
     return report;
 }
 
-std::string zeroPointLine(const ZeroPointQso& qso, const ScoreRules& rules) {
-    const std::string row = std::to_string(qso.row);
-    const std::string related = std::to_string(qso.relatedRow);
-    std::string_view sentence;
+FindingText zeroPointLine(const ZeroPointQso& qso, const ScoreRules& rules) {
+    using M = FindingMessage;
+    std::vector<std::string> arguments{std::to_string(qso.row), qso.call, qso.frequency, qso.time};
     switch (qso.reason) {
         case ZeroPointReason::Dupe:
-            sentence = rules.dupeRule == DupeRule::OncePerPeriod
-                           ? "Row %1, %2 %3 %4: 0 points, dupe in this period (first in row %5)"
-                           : "Row %1, %2 %3 %4: 0 points, dupe on this band (first in row %5)";
-            break;
+            arguments.push_back(std::to_string(qso.relatedRow));
+            return {rules.dupeRule == DupeRule::OncePerPeriod ? M::ScoreZeroDupeInPeriod
+                                                              : M::ScoreZeroDupeOnBand,
+                    std::move(arguments)};
         case ZeroPointReason::OutsideNrau:
-            sentence = "Row %1, %2 %3 %4: 0 points, the station is outside the NRAU countries";
-            break;
+            return {M::ScoreZeroOutsideNrau, std::move(arguments)};
         case ZeroPointReason::OutsideSegments:
-            sentence = "Row %1, %2 %3 %4: 0 points, outside the contest's segments %6";
-            break;
+            arguments.push_back(rules.segments);
+            return {M::ScoreZeroOutsideSegments, std::move(arguments)};
         case ZeroPointReason::OutsideHours:
-            sentence = "Row %1, %2 %3 %4: 0 points, outside the contest's hours %7";
-            break;
+            arguments.push_back(rules.windowText);
+            return {M::ScoreZeroOutsideHours, std::move(arguments)};
         case ZeroPointReason::AfterContest:
-            sentence =
-                "Row %1, %2 %3 %4: 0 points, more than %8 hours after the first QSO "
-                "(row %5)";
-            break;
+            arguments.push_back(std::to_string(qso.relatedRow));
+            arguments.push_back(durationHours(rules.durationMinutes));
+            return {M::ScoreZeroAfterContest, std::move(arguments)};
     }
-    return filled(sentence, {row, qso.call, qso.frequency, qso.time, related, rules.segments,
-                             rules.windowText, durationHours(rules.durationMinutes)});
+    return {};
 }
 
-std::string rulesLine(const ScoreRules& rules) {
+FindingText rulesLine(const ScoreRules& rules) {
+    using M = FindingMessage;
     const std::string year = std::to_string(rules.year);
-    const std::string period = std::to_string(rules.periodMinutes);
     const std::string hours = durationHours(rules.durationMinutes);
-    std::string_view sentence;
     if (rules.name == nullptr) {
-        sentence = rules.window ? "Rules not found: scored as %3 are, once per band in each "
-                                  "%4-minute period, within the hours %5 of %2"
-                                : "Rules not found: scored as %3 are, once per band in each "
-                                  "%4-minute period";
-    } else if (rules.window) {
-        sentence = "Rules: %1 of %2, hours %5";
-    } else if (rules.hoursFromFirstQso) {
-        sentence = rules.year > 0 ? "Rules: %1; no hours cited for %2: %6 hours from the first QSO"
-                                  : "Rules: %1; no contest date: %6 hours from the first QSO";
-    } else {
-        sentence = "Rules: %1 of %2";
+        const std::string like(rules.assumedLike);
+        const std::string period = std::to_string(rules.periodMinutes);
+        if (rules.window) {
+            return {M::ScoreRulesNotFoundWithHours, {like, period, rules.windowText, year}};
+        }
+        return {M::ScoreRulesNotFound, {like, period}};
     }
-    return filled(sentence, {rules.name != nullptr ? rules.name : "", year, rules.assumedLike,
-                             period, rules.windowText, hours});
+    const std::string name(rules.name);
+    if (rules.window) {
+        return {M::ScoreRulesWithHours, {name, year, rules.windowText}};
+    }
+    if (rules.hoursFromFirstQso) {
+        return rules.year > 0 ? FindingText{M::ScoreRulesNoHoursForYear, {name, year, hours}}
+                              : FindingText{M::ScoreRulesNoDate, {name, hours}};
+    }
+    return {M::ScoreRulesOfYear, {name, year}};
+}
+
+std::vector<FindingText> scoreExplanation(const ScoreReport& report) {
+    using M = FindingMessage;
+    std::vector<FindingText> lines;
+    const bool on40 = report.band40.ownRegionWorked;
+    const bool on80 = report.band80.ownRegionWorked;
+    if (on40 || on80) {
+        lines.push_back({on40 && on80 ? M::ScoreOwnRegionBoth
+                         : on40       ? M::ScoreOwnRegion40
+                                      : M::ScoreOwnRegion80,
+                         {report.ownRegion}});
+    }
+    for (const ZeroPointQso& qso : report.zeroPoint) {
+        lines.push_back(zeroPointLine(qso, report.rules));
+    }
+    lines.push_back(rulesLine(report.rules));
+    if (report.rules.countriesUnchecked) {
+        lines.push_back({M::ScoreCountriesNotChecked});
+    }
+    return lines;
 }
 
 std::vector<std::string> scoreReportLines(const ScoreReport& report) {
@@ -343,22 +316,8 @@ std::vector<std::string> scoreReportLines(const ScoreReport& report) {
         markLine(band80),
         "",
     };
-    if (band40.ownRegionWorked || band80.ownRegionWorked) {
-        const char* sentence = band40.ownRegionWorked && band80.ownRegionWorked
-                                   ? "Own region %1 worked on 40m and 80m: it does not count"
-                               : band40.ownRegionWorked
-                                   ? "Own region %1 worked on 40m: it does not count"
-                                   : "Own region %1 worked on 80m: it does not count";
-        lines.push_back(filled(sentence, {report.ownRegion}));
-    }
-    for (const ZeroPointQso& qso : report.zeroPoint) {
-        lines.push_back(zeroPointLine(qso, report.rules));
-    }
-    lines.push_back(rulesLine(report.rules));
-    if (report.rules.countriesUnchecked) {
-        lines.emplace_back(
-            "Countries not checked: no country file, so no QSO lost its points "
-            "for a station outside the NRAU countries");
+    for (const FindingText& line : scoreExplanation(report)) {
+        lines.push_back(englishText(line));
     }
     return lines;
 }

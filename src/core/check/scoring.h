@@ -7,14 +7,18 @@
 #include <string_view>
 #include <vector>
 
-#include "check/log_check.h"
+#include "check/check_context.h"
+#include "check/findings.h"
 #include "contest/contest_rules.h"
+#include "contest/regions.h"
 #include "sheet/log_sheet.h"
 
 namespace kobalog {
 
 // Room in the multiplier table and the worked marks: one more than the longer code list.
 inline constexpr int kMultCapacity = 142;
+static_assert(regionCountIn(kNrauList) + regionCountIn(kNrauLaterList) < kMultCapacity &&
+              regionCountIn(kFinnishList) < kMultCapacity);
 
 // The multiplier codes of the current contest family and the points of every QSO.
 struct MultTable {
@@ -26,18 +30,12 @@ struct MultTable {
 // Per-band worked marks, parallel to MultTable::codes: empty, or the code itself once worked.
 using WorkedMarks = std::array<std::string, kMultCapacity>;
 
-// The Finnish region codes (18) and the NRAU codes (134), in list order.
-extern const std::array<const char*, 18> kFinnishCodes;
-extern const std::array<const char*, 134> kNrauCodes;
-// The codes the NRAU-Baltic organisers accept beyond those 134; the NRAU table lists them last.
-extern const std::array<const char*, 7> kLaterNrauCodes;
-
 // QSO points of every QSO in the two contest families.
 inline constexpr std::int32_t kFinnishPointsPerQso = 2;
 inline constexpr std::int32_t kNrauPointsPerQso = 2;
 
 // Rebuilds the table for a contest text: the NRAU list and its later codes when "NRAU" occurs in
-// it, else the Finnish list. Entries beyond the new list keep what they held.
+// it, else the Finnish list (see regions.h). Entries beyond the new list keep what they held.
 void buildMultTable(MultTable& table, std::string_view contestText);
 
 // Why a QSO scores no points.
@@ -102,14 +100,16 @@ struct ScoreReport {
 ScoreReport scoreLog(const LogSheet& sheet, const CheckContext& context, const MultTable& table,
                      WorkedMarks& worked40, WorkedMarks& worked80);
 
-// Returns the report's lines in English: the fifteen described lines, then the own region where
-// it does not count, one line per QSO that scores 0 and the rules the score assumes.
+// Returns the report's lines in English: the fifteen described lines, then scoreExplanation's.
 std::vector<std::string> scoreReportLines(const ScoreReport& report);
 
-// Returns one extra line of the report in English (see scoreReportLines), each a whole sentence
-// with its values put in.
-std::string zeroPointLine(const ZeroPointQso& qso, const ScoreRules& rules);
-std::string rulesLine(const ScoreRules& rules);
+// The report's lines after the described ones, each a whole sentence of the catalogue with its
+// values (see findings.h): the own region where it does not count, one line per QSO that
+// scores 0, the rules the score assumes and, without a country file, that countries were not
+// checked.
+std::vector<FindingText> scoreExplanation(const ScoreReport& report);
+FindingText zeroPointLine(const ZeroPointQso& qso, const ScoreRules& rules);
+FindingText rulesLine(const ScoreRules& rules);
 
 // Scores the log and returns the report's lines.
 std::vector<std::string> computeScore(const LogSheet& sheet, const CheckContext& context,

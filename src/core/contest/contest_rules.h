@@ -120,10 +120,6 @@ std::string segmentText(const ContestRules& rules);
 // the country file: ES JW JX LA LY OH OH0 OJ0 OX OY OZ SM TF YL.
 bool isNrauCountry(std::string_view mainPrefix);
 
-// Returns the NRAU country a region code belongs to (by the main prefix of the country file:
-// "OH", "LA", "ES", "SM"), or an empty view when the code's country is not cited here.
-std::string_view countryOfRegion(std::string_view code);
-
 // Returns the NRAU country of a country file entry: the country that NRAU-Baltic counts it for
 // (Svalbard and Jan Mayen for Norway, Aland and Market Reef for Finland, the Faroes and Greenland
 // for Denmark), by main prefix.

@@ -1,5 +1,8 @@
 #include "contest/contests.h"
 
+#include <algorithm>
+
+#include "contest/regions.h"
 #include "text/text.h"
 
 namespace kobalog {
@@ -20,28 +23,6 @@ const std::array<ContestEntry, kContestCount> kContests = {{
 
 const std::array<const char*, kCategoryCount> kCategories = {
     "SINGLE-OP HIGH", "SINGLE-OP LOW", "SINGLE-OP QRP", "SINGLE-OP NOVICE-TECH", "MULTI-OP HIGH",
-};
-
-// "\xE4" is the small a with diaeresis of code page 1252; no hex digit follows it.
-const std::array<const char*, kRegionCount> kRegions = {
-    "AL Ahvenanmaa",
-    "KE Keski-Suomi",
-    "LA Lappi",
-    "PP Pohjois-Pohjanmaa",
-    "EK Etel\xE4-Karjala",
-    "KL Kymenlaakso",
-    "PH P\xE4ij\xE4t-H\xE4me",
-    "PS Pohjois-Savo",
-    "EP Etel\xE4-Pohjanmaa",
-    "KP Keski-Pohjanmaa",
-    "PM Pirkanmaa SA Satakunta",
-    "ES Etel\xE4-Savo",
-    "KT Kanta-H\xE4me",
-    "PK Pohjois-Karjala",
-    "UU Uusimaa",
-    "KU Kainuu",
-    "PO Pohjanmaa",
-    "VA Varsinais-Suomi",
 };
 
 std::string defaultReportForMode(std::string_view mode) {
@@ -121,12 +102,12 @@ std::optional<int> categoryFromTags(std::string_view operatorValue, std::string_
 }
 
 std::optional<int> findRegion(std::string_view code) {
-    for (int i = 0; i < kRegionCount; ++i) {
-        if (charRange(kRegions[static_cast<std::size_t>(i)], 1, 2) == code) {
-            return i;
-        }
+    const auto codes = regionCodesIn(kFinnishList);
+    const auto found = std::find(codes.begin(), codes.end(), code);
+    if (found == codes.end()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return static_cast<int>(found - codes.begin());
 }
 
 }  // namespace kobalog

@@ -15,14 +15,11 @@ struct ContestEntry {
 
 inline constexpr int kContestCount = 11;
 inline constexpr int kCategoryCount = 5;
-inline constexpr int kRegionCount = 18;
 
 // The contest list in its order. The "\xC4" of entry 2 is the capital A with diaeresis.
 extern const std::array<ContestEntry, kContestCount> kContests;
 // The category list in its order.
 extern const std::array<const char*, kCategoryCount> kCategories;
-// The region list in its order (code page 1252); each entry begins with its two-letter code.
-extern const std::array<const char*, kRegionCount> kRegions;
 
 inline constexpr std::string_view kModeCw = "CW";
 inline constexpr std::string_view kModePhone = "PH";
@@ -65,7 +62,7 @@ std::string cabrilloOverlay(std::string_view category);
 std::optional<int> categoryFromTags(std::string_view operatorValue, std::string_view powerValue,
                                     std::string_view overlayValue = {});
 
-// Returns the position of the first region entry whose first two characters equal `code`, or
+// Returns the position in the region list (regionListEntries) of the entry of `code`, or
 // nothing.
 std::optional<int> findRegion(std::string_view code);
 

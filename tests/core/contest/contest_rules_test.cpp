@@ -5,6 +5,7 @@
 #include <string>
 
 #include "contest/contests.h"
+#include "contest/regions.h"
 
 namespace kobalog {
 namespace {

@@ -44,33 +44,6 @@ TEST(CategoryList, HoldsTheFiveCategoriesInOrder) {
     }
 }
 
-TEST(RegionList, HoldsTheEighteenRegionsInCodePage1252) {
-    const std::string expected[kRegionCount] = {
-        "AL Ahvenanmaa",
-        "KE Keski-Suomi",
-        "LA Lappi",
-        "PP Pohjois-Pohjanmaa",
-        std::string("EK Etel") + '\xE4' + "-Karjala",
-        "KL Kymenlaakso",
-        std::string("PH P") + '\xE4' + "ij" + '\xE4' + "t-H" + '\xE4' + "me",
-        "PS Pohjois-Savo",
-        std::string("EP Etel") + '\xE4' + "-Pohjanmaa",
-        "KP Keski-Pohjanmaa",
-        "PM Pirkanmaa SA Satakunta",
-        std::string("ES Etel") + '\xE4' + "-Savo",
-        std::string("KT Kanta-H") + '\xE4' + "me",
-        "PK Pohjois-Karjala",
-        "UU Uusimaa",
-        "KU Kainuu",
-        "PO Pohjanmaa",
-        "VA Varsinais-Suomi",
-    };
-    for (int i = 0; i < kRegionCount; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(kRegions[i], expected[i]);
-    }
-}
-
 TEST(ContestSetup, DefaultReportFollowsTheMode) {
     EXPECT_EQ(defaultReportForMode("PH"), "59");
     EXPECT_EQ(defaultReportForMode("CW"), "599");
