@@ -100,8 +100,13 @@ ScoreRules rulesOf(const ContestRules& contest, const CheckContext& context) {
     return rules;
 }
 
+// Hours as the report says them: "2", or "1.5" for a length of 90 minutes.
 std::string durationHours(int minutes) {
-    return minutes % 60 == 0 ? std::to_string(minutes / 60) : std::to_string(minutes) + "/60";
+    std::string text = std::to_string(minutes / 60);
+    if (minutes % 60 != 0) {
+        text += '.' + std::to_string(minutes % 60 * 10 / 60);
+    }
+    return text;
 }
 
 }  // namespace
