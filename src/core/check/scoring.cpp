@@ -1,10 +1,11 @@
 #include "check/scoring.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
-#include <unordered_map>
 
 #include "check/findings.h"
+#include "check/log_check_index.h"
 #include "check/log_check_rules.h"
 #include "fielddata/country_file.h"
 #include "formats/cabrillo.h"
@@ -14,6 +15,17 @@
 namespace kobalog {
 
 namespace {
+
+// What the score reads from a row, read a few rows ahead of its turn.
+struct ScoredRow {
+    bool isQso = false;
+    bool kHzRead = false;
+    std::int32_t kHz = 0;
+    int minutes = -1;
+    std::string_view call;  // trimmed, as typed
+    std::string key;        // band, call in capitals, then the period where the contest has them
+    std::size_t hash = 0;
+};
 
 std::int32_t asInt32(std::uint32_t value) {
     return static_cast<std::int32_t>(value);
@@ -152,22 +164,76 @@ ScoreReport scoreLog(const LogSheet& sheet, const CheckContext& context, const M
     // Known rules without cited hours keep the contest's length from the first QSO.
     const bool hoursFromFirst = !rules.window && contest.rulesKnown;
 
-    std::unordered_map<std::string, int> firstOfKey;
-    firstOfKey.reserve(static_cast<std::size_t>(sheet.rowCount()));
-    std::string key;
+    // The check's open-addressing groups, each row's slot fetched a few rows ahead as the check
+    // does: a hash map's nodes made a long log's score miss the cache several times a QSO.
+    DupeGroups dupes;
+    dupes.reset(sheet.rowCount());
+    std::vector<int> touched;
+    auto markMultiplier = [&](std::string_view received, WorkedMarks& worked) {
+        for (int i = 0; i < entries; ++i) {
+            if (sameText(table.codes[static_cast<std::size_t>(i)], received)) {
+                std::string& mark = worked[static_cast<std::size_t>(i)];
+                if (!sameText(mark, received)) {  // most QSOs repeat a mark already set
+                    mark.assign(received);
+                }
+                return;
+            }
+        }
+    };
+    auto prepare = [&](int row, ScoredRow& read) {
+        const LogSheet::Row& cells = sheet.rowCells(row);
+        read.isQso = isQsoRow(cells);
+        if (!read.isQso) {
+            return;
+        }
+        read.kHzRead = tryParseInteger(cells[kColFrequency], read.kHz);
+        read.minutes = minutesOfDayOrMinusOne(cells[kColTime]);
+        read.call = trimmedView(cells[kColWorkedCall]);
+        read.key.assign(1, bandOf(read.kHz));
+        for (char c : read.call) {
+            // ASCII here, the code page's other letters through the shared rule.
+            read.key += c >= 'a' && c <= 'z'                   ? static_cast<char>(c - ('a' - 'A'))
+                        : static_cast<unsigned char>(c) < 0x80 ? c
+                                                               : toCapital(c);
+        }
+        if (periodMinutes > 0) {
+            read.key += periodMark(read.minutes, periodMinutes);
+        }
+        read.hash = keyHash(read.key);
+        dupes.prefetch(read.hash);
+    };
+    constexpr int kReadAhead = 8;
+    std::array<ScoredRow, kReadAhead> ahead;
+    const int rows = sheet.rowCount();
+    for (int row = 0; row < std::min(rows, kReadAhead); ++row) {
+        prepare(row, ahead[static_cast<std::size_t>(row)]);
+    }
     int firstQso = -1;
     int firstMinutes = -1;
-    for (int row = 0; row < sheet.rowCount(); ++row) {
-        if (!isQsoRow(sheet, row)) {
+    for (int row = 0; row < rows; ++row) {
+        // The rows of a long log are seldom still in the cache; a row may straddle two lines.
+        if (row + 4 * kReadAhead < rows) {
+            const LogSheet::Row& later = sheet.rowCells(row + 4 * kReadAhead);
+            __builtin_prefetch(&later);
+            __builtin_prefetch(reinterpret_cast<const char*>(&later) + sizeof later - 1);
+        }
+        ScoredRow& read = ahead[static_cast<std::size_t>(row % kReadAhead)];
+        if (!read.isQso) {
+            if (row + kReadAhead < rows) {
+                prepare(row + kReadAhead, read);
+            }
             continue;
         }
-        const std::int32_t kHz = readInteger(sheet.cell(kColFrequency, row));
+        if (!read.kHzRead) {
+            readInteger(sheet.cell(kColFrequency, row));  // throws its error, at this row's turn
+        }
+        const std::int32_t kHz = read.kHz;
+        const int minutes = read.minutes;
+        const std::string_view call = read.call;
+        const std::string_view capitals = std::string_view(read.key).substr(1, call.size());
         const bool on40 = countsOn40Meters(kHz);
         BandScore& band = on40 ? report.band40 : report.band80;
         ++band.qsos;
-
-        const std::string_view call = trimmedView(sheet.cell(kColWorkedCall, row));
-        const int minutes = minutesOfDayOrMinusOne(sheet.cell(kColTime, row));
         if (firstQso < 0) {
             firstQso = row;
             firstMinutes = minutes;
@@ -177,7 +243,7 @@ ScoreReport scoreLog(const LogSheet& sheet, const CheckContext& context, const M
         std::optional<ZeroPointReason> reason;
         int relatedRow = -1;
         if (contest.nrauCountriesOnly && context.countries) {
-            const Country* country = context.countries->countryOf(toCapitals(call)).country;
+            const Country* country = context.countries->countryOf(capitals).country;
             if (country != nullptr && !isNrauCountry(country->mainPrefix)) {
                 reason = ZeroPointReason::OutsideNrau;
             }
@@ -193,33 +259,24 @@ ScoreReport scoreLog(const LogSheet& sheet, const CheckContext& context, const M
             relatedRow = firstQso;
         }
         if (!reason) {
-            key.assign(1, bandOf(kHz));
-            key += toCapitals(call);
-            if (periodMinutes > 0) {
-                key += periodMark(minutes, periodMinutes);
-            }
-            if (const auto [first, isFirst] = firstOfKey.try_emplace(key, row); !isFirst) {
+            dupes.place(row, read.key, read.hash, touched);
+            touched.clear();
+            if (const int first = dupes.firstOf(row); first != row) {
                 reason = ZeroPointReason::Dupe;
-                relatedRow = first->second;
+                relatedRow = first;
             }
         }
         if (reason) {
             report.zeroPoint.push_back(
                 {row, std::string(call), std::string(trimmedView(sheet.cell(kColFrequency, row))),
                  std::string(trimmedView(sheet.cell(kColTime, row))), *reason, relatedRow});
-            continue;
+        } else {
+            band.points += static_cast<std::uint32_t>(table.pointsPerQso);
+            markMultiplier(trimmedView(sheet.cell(kColRcvdRegion, row)).substr(0, 2),
+                           on40 ? worked40 : worked80);
         }
-        band.points += static_cast<std::uint32_t>(table.pointsPerQso);
-
-        const std::string_view received = trimmedView(sheet.cell(kColRcvdRegion, row)).substr(0, 2);
-        for (int i = 0; i < entries; ++i) {
-            if (sameText(table.codes[static_cast<std::size_t>(i)], received)) {
-                std::string& mark = (on40 ? worked40 : worked80)[static_cast<std::size_t>(i)];
-                if (!sameText(mark, received)) {  // most QSOs repeat a mark already set
-                    mark.assign(received);
-                }
-                break;
-            }
+        if (row + kReadAhead < rows) {
+            prepare(row + kReadAhead, read);
         }
     }
     const std::string_view notCounted = ownRegionCounts ? std::string_view() : ownRegion;
