@@ -48,10 +48,10 @@ std::string categoryOperator(std::string_view category);
 // Returns the CATEGORY-POWER value of a category text: characters 10 to 24, trimmed.
 std::string categoryPower(std::string_view category);
 
-// The Cabrillo 3.0 values a category writes. Cabrillo 3.0 allows CATEGORY-POWER HIGH, LOW and
-// QRP only, and names NOVICE-TECH as a CATEGORY-OVERLAY (wwrof.org/cabrillo/cabrillo-
-// specification-v3/); the NRAU-Baltic robot's parser stops on any other power. So "SINGLE-OP
-// NOVICE-TECH" writes power LOW with that overlay; the other categories have no overlay.
+// The Cabrillo 3.0 values a category writes. Cabrillo 3.0 (WWROF, wwrof.org/cabrillo) allows
+// CATEGORY-POWER HIGH, LOW and QRP only, and names NOVICE-TECH as a CATEGORY-OVERLAY; the
+// NRAU-Baltic robot's parser stops on any other power. So "SINGLE-OP NOVICE-TECH" writes power
+// LOW with that overlay; the other categories have no overlay.
 std::string cabrilloPower(std::string_view category);
 std::string cabrilloOverlay(std::string_view category);
 
