@@ -92,7 +92,7 @@ void writeGeneratedLog(const std::string& path, int qsoCount, int firstQso,
         }
     }
     const StationData station = generatedStation();
-    const QsoLineContext context{kContests[0].mode, date, station.callsign};
+    const QsoLineContext context{std::string(modeText(kContests[0].mode)), date, station.callsign};
     writeTextFile(path, buildCabrilloLog(station, context, sheet).lines);
 }
 

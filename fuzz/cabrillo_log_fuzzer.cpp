@@ -88,7 +88,7 @@ void checkParsedLog(const Lines& lines, const ParsedLog& log, int tagCursor) {
                    log.contest);
     }
     if (log.mode) {
-        FUZZ_CHECK(*log.mode == kobalog::kModeCw || *log.mode == kobalog::kModePhone);
+        FUZZ_CHECK(*log.mode == kobalog::Mode::Cw || *log.mode == kobalog::Mode::Phone);
     }
     if (log.category) {
         FUZZ_CHECK(*log.category >= 0 && *log.category < kobalog::kCategoryCount);
@@ -137,8 +137,12 @@ void checkScore(const ParsedLog& log, const kobalog::LogSheet& sheet) {
     kobalog::WorkedMarks worked40;
     kobalog::WorkedMarks worked80;
     try {
-        const kobalog::CheckContext context{
-            log.mode.value_or("CW"), log.contest, log.sentRegion, nullptr, "", log.date};
+        const kobalog::CheckContext context{log.mode.value_or(kobalog::Mode::Cw),
+                                            log.contest,
+                                            log.sentRegion,
+                                            nullptr,
+                                            "",
+                                            log.date};
         const Lines report = kobalog::computeScore(sheet, context, table, worked40, worked80);
         // The fifteen described lines, then at least the rules line.
         FUZZ_CHECK(report.size() >= 16);
@@ -162,7 +166,8 @@ void checkSavedLogReopens(const ParsedLog& log, const kobalog::LogSheet& sheet) 
     station.name = log.name;
     station.address = log.address;
     station.email = log.email;
-    const kobalog::QsoLineContext context{log.mode.value_or(""), log.date, log.callsign};
+    const kobalog::QsoLineContext context{log.mode ? std::string(kobalog::modeText(*log.mode)) : "",
+                                          log.date, log.callsign};
     const kobalog::BuiltLog built = kobalog::buildCabrilloLog(station, context, sheet);
 
     int tagCursor = 0;

@@ -258,7 +258,7 @@ void checkLogAndScore(const Operator& op) {
     kobalog::WorkedMarks worked40;
     kobalog::WorkedMarks worked80;
     try {
-        const kobalog::CheckContext context{"CW", "NRAU", op.settings.regionText};
+        const kobalog::CheckContext context{kobalog::Mode::Cw, "NRAU", op.settings.regionText};
         FUZZ_CHECK(kobalog::computeScore(op.sheet, context, table, worked40, worked80).size() >=
                    16);
     } catch (const Error& error) {

@@ -248,8 +248,9 @@ void TForm1::FormCreate() {
     const auto instant = now();
 
     ContestComboBox->setCurrentIndex(0);
-    ModeLabel->setText(qt(kobalog::kContests[0].mode));
-    RSTEdit->setText(qt(kobalog::defaultReportForMode(bytes(ModeLabel->text()))));
+    ModeLabel->setText(qt(kobalog::modeText(kobalog::kContests[0].mode)));
+    RSTEdit->setText(
+        qt(kobalog::defaultReportForMode(kobalog::modeFromText(bytes(ModeLabel->text())))));
     applyNamingRule();
 
     CategoryComboBox->setCurrentIndex(0);
@@ -317,14 +318,17 @@ void TForm1::showError(const kobalog::Error& error) {
 // Station setup
 
 void TForm1::applyNamingRule() {
-    DefaultLogName = kobalog::defaultLogName(bytes(CallsignEdit->text()), bytes(ModeLabel->text()));
+    DefaultLogName = kobalog::defaultLogName(bytes(CallsignEdit->text()),
+                                             kobalog::modeFromText(bytes(ModeLabel->text())));
 }
 
 void TForm1::ContestComboBoxChange(std::optional<int> position) {
     if (position && *position >= 0 && *position < kobalog::kContestCount) {
-        ModeLabel->setText(qt(kobalog::kContests[static_cast<std::size_t>(*position)].mode));
+        ModeLabel->setText(
+            qt(kobalog::modeText(kobalog::kContests[static_cast<std::size_t>(*position)].mode)));
     }
-    RSTEdit->setText(qt(kobalog::defaultReportForMode(bytes(ModeLabel->text()))));
+    RSTEdit->setText(
+        qt(kobalog::defaultReportForMode(kobalog::modeFromText(bytes(ModeLabel->text())))));
     applyNamingRule();
 }
 
@@ -678,7 +682,7 @@ void TForm1::applyLog(std::vector<std::string> lines) {
         ContestComboBox->setCurrentIndex(*log.contestEntry);
     }
     if (log.mode) {
-        ModeLabel->setText(qt(*log.mode));
+        ModeLabel->setText(qt(kobalog::modeText(*log.mode)));
         RSTEdit->setText(qt(kobalog::defaultReportForMode(*log.mode)));
     }
     CallsignEdit->setText(qt(log.callsign));
@@ -733,7 +737,7 @@ void TForm1::BuildMultTable() {
 }
 
 kobalog::CheckContext TForm1::checkContext() const {
-    return kobalog::CheckContext{bytes(ModeLabel->text()),
+    return kobalog::CheckContext{kobalog::modeFromText(bytes(ModeLabel->text())),
                                  bytes(ContestComboBox->currentText()),
                                  kobalog::regionCode(bytes(MSGBox1->currentText())),
                                  countryFiles_->countries(),

@@ -171,11 +171,11 @@ bool looksLikeCallsign(std::string_view call) {
     return true;
 }
 
-CellRules::CellRules() : contest_(&contestRules("", kModePhone)) {}
+CellRules::CellRules() : contest_(&contestRules("", Mode::Phone)) {}
 
 CellRules::CellRules(const CheckContext& context)
     : ownRegion_(context.ownRegion),
-      phone_(context.mode != kModeCw),
+      phone_(context.mode == Mode::Phone),
       contest_(&contestRules(context.contest, context.mode)),
       countries_(context.countries),
       date_(context.date) {

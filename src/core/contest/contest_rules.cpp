@@ -150,12 +150,12 @@ bool isNrauContest(std::string_view contestText) {
     return contestText.find("NRAU") != std::string_view::npos;
 }
 
-const ContestRules& contestRules(std::string_view contestText, std::string_view mode) {
+const ContestRules& contestRules(std::string_view contestText, Mode mode) {
     if (const auto entry = findContest(contestText)) {
         return kListRules[static_cast<std::size_t>(*entry)];
     }
     if (isNrauContest(contestText)) {
-        return mode == kModeCw ? kTypedNrauCw : kTypedNrauPhone;
+        return mode == Mode::Cw ? kTypedNrauCw : kTypedNrauPhone;
     }
     return kTypedFinnish;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "contest/contests.h"
+
 // What each contest of the contest list is: its family, bands, segments, hours, periods, dupe
 // rule and who may be worked. Scoring, the log check, the ADIF export and the Enter band rules
 // all read this one table.
@@ -84,7 +86,7 @@ bool isNrauContest(std::string_view contestText);
 
 // Returns the rules of a contest text and mode ("CW" or "PH"): an entry of the contest list by
 // its text, else a typed text by its family.
-const ContestRules& contestRules(std::string_view contestText, std::string_view mode);
+const ContestRules& contestRules(std::string_view contestText, Mode mode);
 
 // Returns "Kalakukko and Sainio": the contests of a family whose rules are known, named for a
 // warning that says which rule it assumes.

@@ -41,7 +41,7 @@ struct Region {
 // Sweden: VN, the code of the rules' own example "59(9) 001 VN". The country of the other NRAU
 // codes is not cited here.
 // "\xE4" is the small a with diaeresis of code page 1252; no hex digit follows it.
-inline constexpr std::array<Region, 141> kRegionTable = {{
+inline constexpr auto kRegionTable = std::to_array<Region>({
     {"HM", "", "ES", kNrauList},
     {"JR", "", "ES", kNrauList},
     {"PU", "", "ES", kNrauList},
@@ -183,7 +183,7 @@ inline constexpr std::array<Region, 141> kRegionTable = {{
     {"SA", "Satakunta", "OH", kNrauLaterList},
     {"VN", "", "SM", kNrauLaterList},
     {"XX", "", "LA", kNrauLaterList},
-}};
+});
 
 // How many codes of the table are in the list.
 constexpr std::size_t regionCountIn(RegionLists list) {

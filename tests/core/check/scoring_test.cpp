@@ -33,7 +33,7 @@ LogSheet sheetOf(const std::vector<ScoreRow>& rows) {
 
 // The score's context: the contest, its mode and the own region text; no date, no countries.
 CheckContext contextOf(std::string_view contest, std::string_view ownRegionText,
-                       const char* mode = "CW") {
+                       Mode mode = Mode::Cw) {
     return {mode, std::string(contest), std::string(ownRegionText)};
 }
 
@@ -412,7 +412,7 @@ std::shared_ptr<const CountryFile> fixtureCountries() {
 struct RulesCase {
     const char* name;
     const char* contest;
-    const char* mode;
+    Mode mode;
     const char* date;
     std::vector<Qso> qsos;
     const char* allRow;  // line 5
@@ -432,7 +432,7 @@ TEST(ScoringByContestRules, ScoresEachQsoAndTellsWhyOneScoresNothing) {
     const RulesCase cases[] = {
         {"NRAU: a station outside the NRAU countries",
          "NRAU CW",
-         "CW",
+         Mode::Cw,
          "2022-01-09",
          {{"3520", "0905", "OH1AA", "KE"}, {"3525", "0906", "DL1ABC", "LA"}},
          " All     2      1      2",
@@ -442,7 +442,7 @@ TEST(ScoringByContestRules, ScoresEachQsoAndTellsWhyOneScoresNothing) {
         {"NRAU: a dupe on the band scores 0, its first QSO keeps its points; a multiplier seen "
          "only in a 0-point QSO does not count",
          "NRAU CW",
-         "CW",
+         Mode::Cw,
          "2022-01-09",
          {{"3520", "0905", "OH1AA", "KE"},
           {"3530", "1005", "oh1aa", "LA"},
@@ -452,7 +452,7 @@ TEST(ScoringByContestRules, ScoresEachQsoAndTellsWhyOneScoresNothing) {
          {"Row 1, oh1aa 3530 1005: 0 points, dupe on this band (first in row 0)", kNrauCw2022}},
         {"NRAU CW: segments 3510-3560 and 7010-7060, and a band given alone",
          "NRAU CW",
-         "CW",
+         Mode::Cw,
          "2022-01-09",
          {{"3509", "0901", "OH1AA", "KE"},
           {"3500", "0902", "OH1AB", "LA"},
@@ -467,7 +467,7 @@ TEST(ScoringByContestRules, ScoresEachQsoAndTellsWhyOneScoresNothing) {
           kNrauCw2022}},
         {"NRAU: a QSO that scores 0 outside the segments does not make the next one a dupe",
          "NRAU CW",
-         "CW",
+         Mode::Cw,
          "2022-01-09",
          {{"7065", "0920", "SM5ABC", "VN"}, {"7020", "0925", "SM5ABC", "VN"}},
          " All     2      1      2",
@@ -477,7 +477,7 @@ TEST(ScoringByContestRules, ScoresEachQsoAndTellsWhyOneScoresNothing) {
           kNrauCw2022}},
         {"NRAU SSB: no contest between 7100 and 7130",
          "NRAU SSB ",
-         "PH",
+         Mode::Phone,
          "2022-01-09",
          {{"7100", "0700", "OH1AA", "KE"}, {"7115", "0701", "OH1AB", "LA"}},
          " All     2      1      2",
@@ -487,7 +487,7 @@ TEST(ScoringByContestRules, ScoresEachQsoAndTellsWhyOneScoresNothing) {
           "Rules: NRAU-Baltic rules (github.com/ly1bwb/nrau-baltic) of 2022, hours 0630-0830 UTC"}},
         {"NRAU: the own region counts like any other",
          "NRAU CW",
-         "CW",
+         Mode::Cw,
          "2022-01-09",
          {{"3520", "0905", "OH1AA", "UU"}, {"7020", "0906", "OH1AB", "UU"}},
          " All     2      2      4",
@@ -495,7 +495,7 @@ TEST(ScoringByContestRules, ScoresEachQsoAndTellsWhyOneScoresNothing) {
          {kNrauCw2022}},
         {"NRAU 2022: the hours 0900-1100, the end excluded",
          "NRAU CW",
-         "CW",
+         Mode::Cw,
          "2022-01-09",
          {{"3520", "0859", "OH1AA", "KE"},
           {"3521", "0900", "OH1AB", "KE"},
@@ -508,7 +508,7 @@ TEST(ScoringByContestRules, ScoresEachQsoAndTellsWhyOneScoresNothing) {
           kNrauCw2022}},
         {"NRAU 2026: the hours 0830-1030",
          "NRAU CW",
-         "CW",
+         Mode::Cw,
          "2026-01-11",
          {{"3520", "0830", "OH1AA", "KE"}, {"3521", "1030", "OH1AB", "KE"}},
          " All     2      1      2",
@@ -518,7 +518,7 @@ TEST(ScoringByContestRules, ScoresEachQsoAndTellsWhyOneScoresNothing) {
           "UTC"}},
         {"NRAU 2019: no hours cited, two hours from the first QSO",
          "NRAU CW",
-         "CW",
+         Mode::Cw,
          "2019-01-13",
          {{"3520", "0630", "OH1AA", "KE"}, {"3521", "0831", "OH1AB", "KE"}},
          " All     2      1      2",
@@ -528,7 +528,7 @@ TEST(ScoringByContestRules, ScoresEachQsoAndTellsWhyOneScoresNothing) {
           "hours from the first QSO"}},
         {"Kalakukko: a repeat in the same period scores 0, in the next period it scores",
          "KALAKUKKOKILPAILU CW",
-         "CW",
+         Mode::Cw,
          "2009-05-01",
          {{"3520", "1000", "OH1AA", "KE"},
           {"3525", "1059", "OH1AA", "KE"},
@@ -538,7 +538,7 @@ TEST(ScoringByContestRules, ScoresEachQsoAndTellsWhyOneScoresNothing) {
          {"Row 1, OH1AA 3525 1059: 0 points, dupe in this period (first in row 0)", kKalakukko}},
         {"Finnish: the own region never counts",
          "KALAKUKKOKILPAILU CW",
-         "CW",
+         Mode::Cw,
          "",
          {{"3520", "1000", "OH1AA", "UU"},
           {"7020", "1001", "OH1AB", "UU"},
@@ -548,7 +548,7 @@ TEST(ScoringByContestRules, ScoresEachQsoAndTellsWhyOneScoresNothing) {
          {"Own region UU worked on 40m and 80m: it does not count", kKalakukko}},
         {"rules not found: a repeat in another period keeps its points",
          "VIITOSTEN-SYYSOTTELU-CW",
-         "CW",
+         Mode::Cw,
          "",
          {{"3520", "0700", "OH1AA", "KE"},
           {"3525", "0800", "OH1AA", "KE"},
@@ -574,7 +574,7 @@ TEST(ScoringByContestRules, ScoresEachQsoAndTellsWhyOneScoresNothing) {
 
 // Without a country file nobody is outside the NRAU countries, and the report says so.
 TEST(ScoringByContestRules, SaysWhenCountriesWereNotChecked) {
-    const CheckContext context{"CW", "NRAU CW", "UU", nullptr, "", "2022-01-09"};
+    const CheckContext context{Mode::Cw, "NRAU CW", "UU", nullptr, "", "2022-01-09"};
     MultTable table;
     WorkedMarks worked40;
     WorkedMarks worked80;

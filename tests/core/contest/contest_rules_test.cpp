@@ -16,7 +16,8 @@ TEST(ContestRules, KnowEveryEntryOfTheContestList) {
         const ContestEntry& entry = kContests[static_cast<std::size_t>(i)];
         const ContestRules& rules = contestRules(entry.name, entry.mode);
         EXPECT_EQ(rules.listEntry, i);
-        const bool nrau = i == 9 || i == 10;
+        const std::string_view name = entry.name;
+        const bool nrau = name.starts_with("NRAU");
         EXPECT_EQ(rules.family, nrau ? ContestFamily::Nrau : ContestFamily::Finnish);
         EXPECT_EQ(rules.dupeRule, nrau ? DupeRule::OncePerPart : DupeRule::OncePerPeriod);
         EXPECT_EQ(rules.nrauCountriesOnly, nrau);
@@ -25,23 +26,29 @@ TEST(ContestRules, KnowEveryEntryOfTheContestList) {
         // NRAU-Baltic counts the own region, the Finnish contests never do.
         EXPECT_EQ(rules.ownRegion, nrau ? OwnRegion::Counts : OwnRegion::DoesNotCount);
         // Kalakukko, Sainio and NRAU-Baltic have rules on record; the others are assumed.
-        EXPECT_EQ(rules.rulesKnown, i >= 6);
+        EXPECT_EQ(rules.rulesKnown,
+                  nrau || name.starts_with("KALAKUKKO") || name.starts_with("SAINION"));
     }
 }
 
 TEST(ContestRules, TakeATypedTextByItsFamily) {
-    EXPECT_EQ(contestRules("MY NRAU TEST", "CW").family, ContestFamily::Nrau);
-    EXPECT_EQ(contestRules("MY NRAU TEST", "CW").listEntry, std::nullopt);
-    EXPECT_EQ(contestRules("nrau cw", "CW").family, ContestFamily::Finnish);
-    EXPECT_FALSE(contestRules("", "PH").rulesKnown);
+    EXPECT_EQ(contestRules("MY NRAU TEST", Mode::Cw).family, ContestFamily::Nrau);
+    EXPECT_EQ(contestRules("MY NRAU TEST", Mode::Cw).listEntry, std::nullopt);
+    EXPECT_EQ(contestRules("nrau cw", Mode::Cw).family, ContestFamily::Finnish);
+    EXPECT_FALSE(contestRules("", Mode::Phone).rulesKnown);
+    // A typed NRAU contest takes the segments of the log's mode.
+    EXPECT_EQ(segmentText(contestRules("MY NRAU TEST", Mode::Cw)), "3510-3560 and 7010-7060 kHz");
+    EXPECT_EQ(segmentText(contestRules("MY NRAU TEST", Mode::Phone)),
+              "3600-3650, 3700-3775, 7050-7100 and 7130-7200 kHz");
     // A list entry is found by its trimmed text, as the loader finds it.
-    EXPECT_EQ(contestRules("  NRAU SSB", "CW").listEntry, 10);
+    EXPECT_EQ(contestRules("  NRAU SSB", Mode::Cw).listEntry, findContest("NRAU SSB "));
+    EXPECT_EQ(contestRules("  NRAU SSB", Mode::Cw).family, ContestFamily::Nrau);
 }
 
 TEST(ContestRules, GiveTheSegmentsOfTheMode) {
-    const ContestRules& cw = contestRules("NRAU CW", "CW");
-    const ContestRules& ssb = contestRules("NRAU SSB ", "PH");
-    const ContestRules& kalakukko = contestRules("KALAKUKKOKILPAILU CW", "CW");
+    const ContestRules& cw = contestRules("NRAU CW", Mode::Cw);
+    const ContestRules& ssb = contestRules("NRAU SSB ", Mode::Phone);
+    const ContestRules& kalakukko = contestRules("KALAKUKKOKILPAILU CW", Mode::Cw);
     EXPECT_EQ(segmentText(cw), "3510-3560 and 7010-7060 kHz");
     EXPECT_EQ(segmentText(ssb), "3600-3650, 3700-3775, 7050-7100 and 7130-7200 kHz");
     struct Case {
@@ -68,21 +75,21 @@ TEST(ContestRules, GiveTheSegmentsOfTheMode) {
 TEST(ContestRules, GiveTheHoursAndTheDayOfTheYear) {
     struct Case {
         const char* contest;
-        const char* mode;
+        Mode mode;
         int year;
         const char* hours;  // nullptr: none cited for that year
         const char* day;    // "": none cited
     };
     const Case cases[] = {
-        {"NRAU CW", "CW", 2021, nullptr, ""},
-        {"NRAU CW", "CW", 2022, "0900-1100 UTC", "2022-01-09"},
-        {"NRAU SSB ", "PH", 2022, "0630-0830 UTC", "2022-01-09"},
-        {"NRAU CW", "CW", 2025, "0900-1100 UTC", "2025-01-12"},
-        {"NRAU CW", "CW", 2026, "0830-1030 UTC", "2026-01-11"},
-        {"NRAU SSB ", "PH", 2030, "0600-0800 UTC", "2030-01-13"},
-        {"KESAKISA 24.7.2016-SSB", "PH", 2019, "0830-0930 UTC", ""},
-        {"KESAKISA 24.7.2016-SSB", "PH", 2016, nullptr, ""},
-        {"KALAKUKKOKILPAILU CW", "CW", 2022, nullptr, ""},
+        {"NRAU CW", Mode::Cw, 2021, nullptr, ""},
+        {"NRAU CW", Mode::Cw, 2022, "0900-1100 UTC", "2022-01-09"},
+        {"NRAU SSB ", Mode::Phone, 2022, "0630-0830 UTC", "2022-01-09"},
+        {"NRAU CW", Mode::Cw, 2025, "0900-1100 UTC", "2025-01-12"},
+        {"NRAU CW", Mode::Cw, 2026, "0830-1030 UTC", "2026-01-11"},
+        {"NRAU SSB ", Mode::Phone, 2030, "0600-0800 UTC", "2030-01-13"},
+        {"KESAKISA 24.7.2016-SSB", Mode::Phone, 2019, "0830-0930 UTC", ""},
+        {"KESAKISA 24.7.2016-SSB", Mode::Phone, 2016, nullptr, ""},
+        {"KALAKUKKOKILPAILU CW", Mode::Cw, 2022, nullptr, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.contest) + " " + std::to_string(c.year));
@@ -95,7 +102,7 @@ TEST(ContestRules, GiveTheHoursAndTheDayOfTheYear) {
         EXPECT_EQ(contestDayOfYear(rules, c.year), c.day);
     }
     // The window's end is excluded; a first QSO's length runs on past midnight.
-    const ContestRules& cw = contestRules("NRAU CW", "CW");
+    const ContestRules& cw = contestRules("NRAU CW", Mode::Cw);
     const ClockWindow hours = *windowOfYear(cw, 2022);
     EXPECT_TRUE(withinWindow(cw, hours, 9 * 60));
     EXPECT_TRUE(withinWindow(cw, hours, 10 * 60 + 59));
