@@ -5,7 +5,7 @@ set -euo pipefail
 
 # hamradio-files brings the country file (cty.dat) that the log check reads callsigns' countries
 # from.
-packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev fonts-liberation2 hamradio-files "$@")
+packages=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev libgtest-dev fonts-liberation2 hamradio-files "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -19,11 +19,17 @@ public:
     // Shows the calls below `area` of `anchor` (in its coordinates), or hides the list when
     // there are none.
     void showBelow(QWidget* anchor, const QRect& area, const QStringList& calls);
+
+signals:
+    // The list appeared, or narrowed down to a few calls: worth telling a screen reader, where
+    // each of its changes while a call is typed would drown the typing.
+    void callsOffered(const QStringList& calls);
 };
 
 // Offers the known and earlier calls that contain the typed letters, in the logging window's
 // callsign field and in the sheet's callsign cell, and shows the region a call last sent as the
-// grey placeholder of the exchange field. Only reads what the loader holds; changes no text.
+// grey placeholder of the exchange field. In the callsign field Down and Up pick a call of the
+// list into the field, and a click on one does the same; Enter, Space and Tab keep their meaning.
 class CallSuggestions : public QObject {
     Q_OBJECT
 public:
@@ -38,6 +44,8 @@ protected:
 
 private:
     void callEdited();
+    // Puts the list's call at `row` into the callsign field, the list left as it is.
+    void pick(int row);
     void sheetCellChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
     std::string sheetKey() const;
 
@@ -47,4 +55,5 @@ private:
     QLineEdit* exchangeEdit_;
     LogSheetView* sheet_;
     PartialCallList* list_;
+    bool picking_ = false;
 };

@@ -53,7 +53,7 @@ QVariant FindingListModel::data(const QModelIndex& index, int role) const {
     const kobalog::Finding& found = finding(index.row());
     switch (index.column()) {
         case kRowColumn:
-            return found.row;
+            return checker_.rowName(found.row);
         case kCellColumn:
             return LogSheetModel::columnTitle(found.column());
         case kSeverityColumn:
@@ -97,7 +97,7 @@ LogCheckPanel::LogCheckPanel(LogChecker& checker, QTableView* sheetView, QWidget
     list_->verticalHeader()->hide();
     list_->verticalHeader()->setDefaultSectionSize(20);
     list_->horizontalHeader()->setStretchLastSection(true);
-    list_->setColumnWidth(FindingListModel::kRowColumn, 50);
+    list_->setColumnWidth(FindingListModel::kRowColumn, 130);
     list_->setColumnWidth(FindingListModel::kCellColumn, 80);
     list_->setColumnWidth(FindingListModel::kSeverityColumn, 70);
     list_->installEventFilter(this);

@@ -2,6 +2,7 @@
 
 #include "Cp1252.h"
 #include "LogSheetModel.h"
+#include "sheet/row_name.h"
 
 namespace {
 
@@ -48,6 +49,10 @@ LogChecker::LogChecker(LogSheetModel& model, ContextSource context, QObject* par
 
 QString LogChecker::describe(const kobalog::Finding& finding) const {
     return cp1252::toQt(check_.describe(finding, model_.sheet()));
+}
+
+QString LogChecker::rowName(int row) const {
+    return cp1252::toQt(kobalog::rowName(model_.sheet(), row));
 }
 
 void LogChecker::contextMayHaveChanged() {

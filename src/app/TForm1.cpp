@@ -1,6 +1,9 @@
 #include "TForm1.h"
 
+#include <QAccessible>
+#include <QAbstractItemView>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -13,7 +16,10 @@
 #include <array>
 
 #include "AccessibleLabel.h"
+#include "AccessibleRoles.h"
 #include "AdifExport.h"
+#include "AdifImport.h"
+#include "Announcer.h"
 #include "Application.h"
 #include "Autosave.h"
 #include "BackupNotice.h"
@@ -29,9 +35,14 @@
 #include "LogCheckPanel.h"
 #include "LogChecker.h"
 #include "LogSheetModel.h"
+#include "PageKeys.h"
+#include "PaneNavigator.h"
+#include "SheetAccessibility.h"
+#include "PageWidthFill.h"
 #include "SheetEditor.h"
 #include "TForm2.h"
 #include "TypedKey.h"
+#include "TypedRowsKeeper.h"
 #include "contest/contests.h"
 #include "contest/regions.h"
 #include "formats/log_load.h"
@@ -46,6 +57,7 @@ const QString kBackupName = QStringLiteral("Bak.log");
 constexpr std::array<int, kobalog::kColumnCount> kColumnWidths = {26, 40,  40, 40, 40,
                                                                   40, 100, 40, 40, 41};
 constexpr std::array<int, 4> kStatusPanelWidths = {50, 100, 50, 50};
+const std::array<const char*, 4> kStatusPanelLongestTexts = {"WWW", "00:00:00", "0000", "000"};
 const std::array<const char*, 4> kStatusPanelNames = {"Exchange echo", "UTC time",
                                                       "UTC time as HHMM", "Last key code"};
 
@@ -65,12 +77,24 @@ int typedCode(const QKeyEvent* event) {
 
 TForm1::TForm1(Interaction& interaction, kobalog::TimeSource timeSource, QWidget* parent)
     : QMainWindow(parent), interaction_(interaction), timeSource_(std::move(timeSource)) {
+    installAccessibleRoles();
     setupUi(this);
     setupControls();
     wireLogCheck();
+    wireKeyboardAccess();
     Form2 = new TForm2(this);
     adifExport_ = std::make_unique<AdifExport>(
         *this, interaction_, saveFolder_, [this] { return now(); }, fileWriter_);
+    adifImport_ = std::make_unique<AdifImport>(
+        *this, interaction_, *sheetModel_, *SG1,
+        AdifImport::Controls{ContestComboBox, ModeLabel, RSTEdit, CallsignEdit, OperatorsEdit,
+                             DateTimePicker},
+        AdifImport::Hooks{[this] { return keepSheetInHistory(); },
+                          [this](const QString& date) { setContestDateText(date); },
+                          [this] {
+                              applyNamingRule();
+                              BuildMultTable();
+                          }});
     FormCreate();
     connectHandlers();
 }
@@ -93,10 +117,15 @@ void TForm1::setupControls() {
     for (const std::string& region : kobalog::regionListEntries()) {
         MSGBox1->addItem(qt(region));
     }
+    // A drop-down list shows its entries whole even where the box is narrower than one.
+    for (QComboBox* combo : {ContestComboBox, CategoryComboBox, MSGBox1}) {
+        combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 24);
+    }
     for (QComboBox* combo : {ContestComboBox, MSGBox1}) {
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setCompleter(nullptr);
         combo->lineEdit()->setValidator(new Cp1252Validator(false, combo));
+        combo->lineEdit()->setAccessibleName(combo->accessibleName());
     }
     MSGBox1->setCurrentIndex(-1);
     MSGBox1->setEditText(QString());
@@ -110,6 +139,7 @@ void TForm1::setupControls() {
     }
 
     sheetModel_ = new LogSheetModel(sheet_, this);
+    typedRows_ = new TypedRowsKeeper(*sheetModel_, fileWriter_, this);
     SG1->setModel(sheetModel_);
     sheetEditor_ = new SheetEditor(*sheetModel_, SG1, interaction_, this);
     menuBar()->insertMenu(Setup1->menuAction(), sheetEditor_->editMenu());
@@ -144,7 +174,11 @@ void TForm1::setupControls() {
     for (std::size_t i = 0; i < statusPanels_.size(); ++i) {
         auto* panel = new AccessibleLabel(StatusBar1);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        panel->setFixedWidth(kStatusPanelWidths[i]);
+        // Wide enough for the panel's longest text in the font it is shown in.
+        panel->setFixedWidth(
+            std::max(kStatusPanelWidths[i], panel->fontMetrics().horizontalAdvance(
+                                                QString::fromLatin1(kStatusPanelLongestTexts[i])) +
+                                                12));
         panel->setAccessibleName(QString::fromLatin1(kStatusPanelNames[i]));
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
@@ -159,7 +193,7 @@ void TForm1::setupControls() {
     StatusBar1->setFixedHeight(19);
     history_ = std::make_unique<HistoryKeeper>(interaction_, this, fileWriter_);
 
-    Check1->menuAction()->setEnabled(false);
+    new PageWidthFill(TabSheet2, SG1, {Panel1, RSTLabel, RSTEdit, ModeLabel, GroupBox1});
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -200,6 +234,42 @@ void TForm1::wireLogCheck() {
     });
 }
 
+void TForm1::wireKeyboardAccess() {
+    announcer_ = new Announcer(StatusBar1);
+    StatusBar1->addPermanentWidget(announcer_, 1);
+    connect(
+        findChild<PartialCallList*>(), &PartialCallList::callsOffered, announcer_,
+        [this](const QStringList& calls) {
+            announcer_->announceChange(tr("Known calls: %1").arg(calls.join(QStringLiteral(", "))));
+        });
+    new SheetAccessibility(SG1);
+    new PageKeys(PageControl1, this);
+    new PaneNavigator(this, [this] {
+        QList<QWidget*> panes;
+        if (PageControl1->currentWidget() == TabSheet2) {
+            panes << SG1 << Panel1 << GroupBox1;
+        } else {
+            panes << PageControl1->currentWidget();
+        }
+        return panes << logCheckPanel_->list();
+    });
+    Check1->addAction(tr("Findings List"), logCheckPanel_, &LogCheckPanel::toggleFocus);
+    Check1->addAction(tr("Next Finding"), this, [this] { logCheckPanel_->goToNextFinding(false); });
+    Check1->addAction(tr("Previous Finding"), this,
+                      [this] { logCheckPanel_->goToNextFinding(true); });
+}
+
+// After "New" or "Open..." the sheet's cell is what a screen reader announces, so the focus
+// goes there when the sheet is on show, and is announced where it is when not.
+void TForm1::focusSheetAfterNewLog() {
+    if (PageControl1->currentWidget() == TabSheet2) {
+        SG1->setFocus(Qt::OtherFocusReason);
+    } else if (QWidget* focus = QApplication::focusWidget()) {
+        QAccessibleEvent event(focus, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 void TForm1::connectHandlers() {
     connect(PageControl1, &QTabWidget::currentChanged, this,
             [this](int index) { guard([&] { PageControl1Change(index); }); });
@@ -210,6 +280,7 @@ void TForm1::connectHandlers() {
     connect(OpenPrevious1, &QAction::triggered, this,
             [this] { guard([&] { OpenPrevious1Click(); }); });
     connect(Save1, &QAction::triggered, this, [this] { guard([&] { Save1Click(); }); });
+    connect(ImportAdif1, &QAction::triggered, this, [this] { guard([&] { adifImport_->run(); }); });
     connect(ExportAdif1, &QAction::triggered, this, [this] {
         guard([&] { adifExport_->run({stationData(), qsoLineContext(), sheet_, DefaultLogName}); });
     });
@@ -254,16 +325,27 @@ void TForm1::FormCreate() {
     applyNamingRule();
 
     CategoryComboBox->setCurrentIndex(0);
+    showTodayAsContestDate(instant);
 
     kobalog::writeStartRowNumbers(sheet_);
     sheetModel_->refreshAll();
     SG1->setCurrentIndex(sheetModel_->index(0, kobalog::kColFrequency));
     SG1->setFocus();
 
-    if (QFileInfo(kBackupName).isFile()) {
-        guard([&] { LoadLog(kBackupName); });
+    if (QFileInfo(kBackupName).isFile() && !guard([&] { LoadLog(kBackupName); })) {
+        // The window starts empty; the next close must not take the only copy of that log.
+        guard([&] { history_->keepUnloadedFile(kBackupName, instant); });
     }
+    guard([&] { restoreTypedRows(); });
     autosave_->startFrom(instant);
+}
+
+// The typed rows Bak.log could not hold come back where they were among its QSOs.
+void TForm1::restoreTypedRows() {
+    kobalog::Cursor cursor = currentCell();
+    typedRows_->restore(cursor);
+    sheetModel_->refreshAll();
+    SG1->setCurrentIndex(sheetModel_->index(cursor.row, cursor.column));
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -278,9 +360,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormCloseQuery(bool& canClose) {
+    SG1->closeOpenCell();
     const bool saved = guard([&] {
         BuildCabrilloLog();
         SaveCabrilloFile(kBackupName);
+        typedRows_->writeNow();
     });
     if (!saved) {
         // Without this question a folder we cannot write to would keep the program open forever.
@@ -433,6 +517,7 @@ void TForm1::mnNewClick() {
     callHistory_->setSheetFile({});
     sheetModel_->refreshAll();
     SG1->setCurrentIndex(sheetModel_->index(cursor.row, cursor.column));
+    focusSheetAfterNewLog();
 }
 
 bool TForm1::RSTEditKeyPress(QKeyEvent* event) {
@@ -469,9 +554,15 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         return QMainWindow::eventFilter(watched, event);
     }
     auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if (keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab) {
+        return false;  // moves the focus on: no typed character for the key filters
+    }
     bool swallow = false;
     guard([&] {
-        if (watched == RSTEdit) {
+        if ((watched == CallEdit || watched == MsgEdit) && isLoggingWindowUndoKey(keyEvent)) {
+            sheetEditor_->undo();
+            swallow = true;
+        } else if (watched == RSTEdit) {
             swallow = RSTEditKeyPress(keyEvent);
         } else if (watched == CallEdit) {
             swallow = CallEditKeyPress(keyEvent);
@@ -500,6 +591,12 @@ bool TForm1::DateEditsKeyPress(QObject* edit, QKeyEvent* event) {
 
 // ---------------------------------------------------------------------------------------------
 // Logging window
+
+// Ctrl+Z undoes typing in the field; Alt+Backspace takes back the last change of the log, such
+// as the QSO just logged, without leaving the logging window.
+bool TForm1::isLoggingWindowUndoKey(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Backspace && event->modifiers() == Qt::AltModifier;
+}
 
 void TForm1::CBLogonClick() {
     GroupBox1->setVisible(CBLogon->isChecked());
@@ -530,9 +627,12 @@ bool TForm1::MsgEditKeyPress(QKeyEvent* event) {
         statusPanels_[0]->setText(qt(*outcome.echo));
     }
     if (outcome.submit) {
-        if (const auto split = kobalog::splitExchange(exchange)) {
-            AddLoggedQso(call, split->number, split->region);
+        const auto split = kobalog::splitExchange(exchange);
+        if (!split) {
+            // Both fields keep their text, for the operator to mend the exchange.
+            throw kobalog::Error(kobalog::exchangeProblem(exchange));
         }
+        AddLoggedQso(call, split->number, split->region);
         CallEdit->clear();
         MsgEdit->clear();
         CallEdit->setFocus();
@@ -542,16 +642,28 @@ bool TForm1::MsgEditKeyPress(QKeyEvent* event) {
 
 void TForm1::AddLoggedQso(const std::string& call, const std::string& number,
                           const std::string& region) {
+    showClockTimeUnlessTyped();
     const kobalog::LoggedQso qso{call, number, region, bytes(TimeEdit->text())};
     const kobalog::EntrySettings settings = entrySettings();
     kobalog::Cursor cursor = currentCell();
+    int row = 0;
     sheetModel_->edits().apply(cursor, [&](kobalog::LogSheet& sheet, kobalog::Cursor&) {
-        kobalog::addLoggedQso(sheet, qso, settings);
+        row = kobalog::addLoggedQso(sheet, qso, settings).row;
     });
+    announcer_->announce(Announcer::qsoLogged(
+        row, qt(call), qt(sheet_.cell(kobalog::kColRcvdReport, row)), qt(number), qt(region)));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Clock
+
+// With "Manual Time" the time field keeps what the operator typed; an empty one (as at the
+// start) takes the time as the clock shows it now rather than log a made-up 0000.
+void TForm1::showClockTimeUnlessTyped() {
+    if (kobalog::isBlank(bytes(TimeEdit->text()))) {
+        TimeEdit->setText(qt(kobalog::hhmmText(kobalog::utcTimeOfDay(now()))));
+    }
+}
 
 std::chrono::system_clock::time_point TForm1::now() const {
     return timeSource_ ? timeSource_() : std::chrono::system_clock::now();
@@ -585,6 +697,16 @@ void TForm1::Label13Click() {
 void TForm1::DateTimePickerChange() {
     const QDate picked = DateTimePicker->date();
     setContestDateText(qt(kobalog::dateText({picked.year(), picked.month(), picked.day()})));
+}
+
+// A new log is dated today (UTC) in the picker and in every QSO line alike.
+void TForm1::showTodayAsContestDate(std::chrono::system_clock::time_point instant) {
+    const kobalog::Date today = kobalog::utcDate(instant);
+    {
+        const QSignalBlocker blocker(DateTimePicker);
+        DateTimePicker->setDate(QDate(today.year, today.month, today.day));
+    }
+    setContestDateText(qt(kobalog::dateText(today)));
 }
 
 void TForm1::setContestDateText(const QString& text) {
@@ -637,11 +759,13 @@ void TForm1::OpenPrevious1Click() {
 }
 
 void TForm1::loadAfterKeepingTheSheet(const QString& fileName) {
-    // Read first: a file that cannot be opened, or is no log, replaces nothing and keeps nothing.
+    // Read and checked first: a file that cannot be opened, is no log or has a damaged date
+    // replaces nothing and keeps nothing.
     std::vector<std::string> lines = readLogFile(fileName);
+    LoadableLog log = readLoadableLog(lines);
     if (keepSheetInHistory()) {
         callHistory_->setSheetFile(fileName);
-        applyLog(std::move(lines));
+        applyLog(std::move(lines), std::move(log));
     }
 }
 
@@ -655,13 +779,15 @@ void TForm1::Save1Click() {
     BuildCabrilloLog();
     SaveCabrilloFile(fileName);
     saveFolder_.rememberSavedFile(fileName);
+    announcer_->announce(tr("Log saved to %1").arg(QDir::toNativeSeparators(fileName)));
     logChecker_->releaseRowBeingTyped();
 }
 
 void TForm1::LoadLog(const QString& fileName) {
     std::vector<std::string> lines = readLogFile(fileName);
+    LoadableLog log = readLoadableLog(lines);
     callHistory_->setSheetFile(fileName);
-    applyLog(std::move(lines));
+    applyLog(std::move(lines), std::move(log));
 }
 
 std::vector<std::string> TForm1::readLogFile(const QString& fileName) const {
@@ -674,9 +800,24 @@ std::vector<std::string> TForm1::readLogFile(const QString& fileName) const {
     return lines;
 }
 
-void TForm1::applyLog(std::vector<std::string> lines) {
+// Everything that can refuse a log is checked here, before the window changes: the window never
+// holds the station data of one file and the QSOs of another.
+TForm1::LoadableLog TForm1::readLoadableLog(const std::vector<std::string>& lines) {
+    LoadableLog loadable{kobalog::parseCabrilloLog(lines, TagCursor), {}};
+    if (loadable.log.hasQso) {
+        const kobalog::Date date = kobalog::parseDate(loadable.log.date);
+        loadable.date = QDate(date.year, date.month, date.day);
+        if (!loadable.date.isValid() || loadable.date < DateTimePicker->minimumDate() ||
+            loadable.date > DateTimePicker->maximumDate()) {
+            throw kobalog::Error("Failed to set calendar date or time");
+        }
+    }
+    return loadable;
+}
+
+void TForm1::applyLog(std::vector<std::string> lines, LoadableLog loadable) {
     cabrilloLines_->setLines(std::move(lines));
-    kobalog::ParsedLog log = kobalog::parseCabrilloLog(cabrilloLines_->lines(), TagCursor);
+    kobalog::ParsedLog& log = loadable.log;
 
     if (log.contestEntry) {
         ContestComboBox->setCurrentIndex(*log.contestEntry);
@@ -706,15 +847,9 @@ void TForm1::applyLog(std::vector<std::string> lines) {
 
     if (log.hasQso) {
         setContestDateText(qt(log.date));
-        const kobalog::Date date = kobalog::parseDate(log.date);
-        const QDate picked(date.year, date.month, date.day);
-        if (!picked.isValid() || picked < DateTimePicker->minimumDate() ||
-            picked > DateTimePicker->maximumDate()) {
-            throw kobalog::Error("Failed to set calendar date or time");
-        }
         {
             const QSignalBlocker blocker(DateTimePicker);
-            DateTimePicker->setDate(picked);
+            DateTimePicker->setDate(loadable.date);
         }
         statusPanels_[0]->setText(qt(log.sentRegion));
         if (const auto region = kobalog::findRegion(log.sentRegion)) {
@@ -727,9 +862,18 @@ void TForm1::applyLog(std::vector<std::string> lines) {
     kobalog::replaceQsos(sheet_, cursor, std::move(log.qsos));
     sheetModel_->refreshAll();
     SG1->setCurrentIndex(sheetModel_->index(cursor.row, cursor.column));
+    focusSheetAfterNewLog();
 
     applyNamingRule();
     BuildMultTable();
+    showBandOfLastQso();
+}
+
+// The band buttons follow the opened log, so that its next QSO gets its band's frequency.
+void TForm1::showBandOfLastQso() {
+    if (const auto band = kobalog::bandOfLastQso(sheet_)) {
+        (*band == kobalog::Band::M40 ? BandSB2 : BandSP1)->setChecked(true);
+    }
 }
 
 void TForm1::BuildMultTable() {

@@ -10,6 +10,7 @@
 
 #include "contest/contest_rules.h"
 #include "contest/contests.h"
+#include "sheet/row_name.h"
 #include "text/clock.h"
 #include "text/error.h"
 #include "text/text.h"
@@ -248,34 +249,36 @@ std::string record(const SharedValues& shared, const QsoLineContext& context, co
                    int row, std::string_view date, std::vector<LeftOutField>& leftOut) {
     RecordWriter writer(row, leftOut);
     auto cell = [&](int column) -> std::string_view { return sheet.cell(column, row); };
-    writer.text("CALL", cell(kColWorkedCall));
-    writer.typed("QSO_DATE", date, date == context.date ? shared.date : adifDate(date));
-    writer.typed("TIME_ON", cell(kColTime), adifTime(cell(kColTime)));
+    writer.text(adifName(AdifField::Call), cell(kColWorkedCall));
+    writer.typed(adifName(AdifField::QsoDate), date,
+                 date == context.date ? shared.date : adifDate(date));
+    writer.typed(adifName(AdifField::TimeOn), cell(kColTime), adifTime(cell(kColTime)));
     const std::string frequency = frequencyInMegahertz(cell(kColFrequency));
-    writer.typed("FREQ", cell(kColFrequency), frequency);
+    writer.typed(adifName(AdifField::Freq), cell(kColFrequency), frequency);
     if (!frequency.empty()) {
         const std::string band = bandOfFrequency(cell(kColFrequency));
         if (band.empty()) {
-            writer.leaveOut("BAND", LeftOutReason::kInvalid);
+            writer.leaveOut(adifName(AdifField::Band), LeftOutReason::kInvalid);
         } else {
-            writer.ifValid("BAND", band);
+            writer.ifValid(adifName(AdifField::Band), band);
         }
     }
-    writer.typed("MODE", context.mode, shared.mode);
-    writer.text("RST_SENT", cell(kColSentReport));
-    writer.text("RST_RCVD", cell(kColRcvdReport));
+    writer.typed(adifName(AdifField::Mode), context.mode, shared.mode);
+    writer.text(adifName(AdifField::RstSent), cell(kColSentReport));
+    writer.text(adifName(AdifField::RstRcvd), cell(kColRcvdReport));
     const std::string sentSerial = trim(cell(kColSentSerial));
     const std::string receivedSerial = trim(cell(kColRcvdSerial));
-    writer.typed("STX", sentSerial, serialNumberText(sentSerial));
-    writer.typed("SRX", receivedSerial, serialNumberText(receivedSerial));
-    writer.text("STX_STRING", exchangeText(sentSerial, cell(kColSentRegion)));
-    writer.text("SRX_STRING", exchangeText(receivedSerial, cell(kColRcvdRegion)));
-    writer.text("STATION_CALLSIGN", shared.stationCall);
+    writer.typed(adifName(AdifField::Stx), sentSerial, serialNumberText(sentSerial));
+    writer.typed(adifName(AdifField::Srx), receivedSerial, serialNumberText(receivedSerial));
+    writer.text(adifName(AdifField::StxString), exchangeText(sentSerial, cell(kColSentRegion)));
+    writer.text(adifName(AdifField::SrxString), exchangeText(receivedSerial, cell(kColRcvdRegion)));
+    writer.text(adifName(AdifField::StationCallsign), shared.stationCall);
     if (shared.singleOperator.empty() && !isBlank(shared.operators)) {
-        writer.leaveOut("OPERATOR", LeftOutReason::kInvalid);  // several operators
+        writer.leaveOut(adifName(AdifField::Operator),
+                        LeftOutReason::kInvalid);  // several operators
     }
-    writer.text("OPERATOR", shared.singleOperator);
-    writer.text("CONTEST_ID", shared.contestId);
+    writer.text(adifName(AdifField::Operator), shared.singleOperator);
+    writer.text(adifName(AdifField::ContestId), shared.contestId);
     return writer.finish();
 }
 
@@ -370,7 +373,8 @@ std::string bandOfFrequency(std::string_view kilohertz) {
     return {};
 }
 
-std::vector<std::string> leftOutSummary(const std::vector<LeftOutField>& leftOut, int recordCount,
+std::vector<std::string> leftOutSummary(const LogSheet& sheet,
+                                        const std::vector<LeftOutField>& leftOut, int recordCount,
                                         std::size_t rowsShown) {
     // Grouped by field and reason, in the order they first occur.
     std::vector<std::pair<std::string, std::vector<int>>> groups;
@@ -394,7 +398,7 @@ std::vector<std::string> leftOutSummary(const std::vector<LeftOutField>& leftOut
         line += rows.size() == 1 ? "row " : "rows ";
         const std::size_t shown = std::min(rows.size(), std::max<std::size_t>(rowsShown, 1));
         for (std::size_t i = 0; i < shown; ++i) {
-            line += (i == 0 ? "" : ", ") + digits(rows[i], 1);
+            line += (i == 0 ? "" : ", ") + rowName(sheet, rows[i]);
         }
         if (shown < rows.size()) {
             line += " and " + digits(static_cast<int>(rows.size() - shown), 1) + " more";
