@@ -137,9 +137,14 @@ void checkScore(const ParsedLog& log, const kobalog::LogSheet& sheet) {
     kobalog::WorkedMarks worked40;
     kobalog::WorkedMarks worked80;
     try {
-        const Lines report =
-            kobalog::computeScore(sheet, log.sentRegion, table, worked40, worked80);
-        FUZZ_CHECK(report.size() == 15);
+        kobalog::CheckContext context;
+        context.station.mode = kobalog::modeText(log.mode.value_or(kobalog::Mode::Cw));
+        context.station.contest = log.contest;
+        context.station.regionText = log.sentRegion;
+        context.station.date = log.date;
+        const Lines report = kobalog::computeScore(sheet, context, table, worked40, worked80);
+        // The fifteen described lines, then at least the rules line.
+        FUZZ_CHECK(report.size() >= 16);
     } catch (const kobalog::Error& error) {
         kobalog::fuzz::expectIntegerError(error);
     }

@@ -258,9 +258,12 @@ void checkLogAndScore(const Operator& op) {
     kobalog::WorkedMarks worked40;
     kobalog::WorkedMarks worked80;
     try {
-        FUZZ_CHECK(kobalog::computeScore(op.sheet, op.settings.station.regionText, table, worked40,
-                                         worked80)
-                       .size() == 15);
+        kobalog::CheckContext context;
+        context.station.mode = "CW";
+        context.station.contest = "NRAU";
+        context.station.regionText = op.settings.station.regionText;
+        FUZZ_CHECK(kobalog::computeScore(op.sheet, context, table, worked40, worked80).size() >=
+                   16);
     } catch (const Error& error) {
         expectIntegerError(error);
     }

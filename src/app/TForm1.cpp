@@ -203,11 +203,7 @@ void TForm1::setupControls() {
 void TForm1::wireLogCheck() {
     countryFiles_ = new CountryFileLoader(this);
     logChecker_ = new LogChecker(
-        *sheetModel_,
-        [this] {
-            return kobalog::CheckContext{station_, countryFiles_->countries()};
-        },
-        this);
+        *sheetModel_, [this] { return checkContext(); }, this);
     connect(countryFiles_, &CountryFileLoader::loaded, logChecker_,
             &LogChecker::contextMayHaveChanged);
     countryFiles_->load(CountryFileLoader::configuredPath());
@@ -909,9 +905,13 @@ void TForm1::BuildMultTable() {
     kobalog::buildMultTable(MultTable, station_.contest);
 }
 
+kobalog::CheckContext TForm1::checkContext() const {
+    return kobalog::CheckContext{station_, countryFiles_->countries()};
+}
+
 void TForm1::ComputeScore() {
     const std::vector<std::string> report =
-        kobalog::computeContestScore(sheet_, station_, MultTable, Worked40, Worked80);
+        kobalog::computeContestScore(sheet_, checkContext(), MultTable, Worked40, Worked80);
     QStringList lines;
     for (const std::string& line : report) {
         lines << qt(line);

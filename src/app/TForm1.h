@@ -147,6 +147,8 @@ private:
     void focusSheetAfterNewLog();
     kobalog::EntrySettings entrySettings() const;
     void showCabrilloText(kobalog::TextLines text);
+    // What the log check and the score read besides the sheet.
+    kobalog::CheckContext checkContext() const;
     void showCursor(const kobalog::Cursor& cursor);
     void setContestDateText(const QString& text);
     void showTodayAsContestDate(std::chrono::system_clock::time_point instant);

@@ -100,7 +100,7 @@ TEST_F(LogCheckWindowTest, FindingListTakesTheCursorToTheCellAndF8GoesToTheNext)
     }
     EXPECT_EQ(listed,
               QStringList({"Frequency 3580 kHz is outside the contest's CW segments "
-                           "3510-3560 and 7010-7040 kHz: the QSO scores no points",
+                           "3510-3560 and 7010-7060 kHz: the QSO scores no points",
                            "Region 'XY' is not in this contest's multiplier list: it scores no "
                            "multiplier",
                            "Dupe: OH1AA already worked on 80 m in this part (#1 OH1AA 0630)"}));

@@ -87,6 +87,8 @@ constexpr std::array<ProblemRow, kProblemCount> kProblems{{
      kHint,
      kColWorkedCall,
      {M::CallNearOneCall, M::CallNearTwoCalls, M::CallNearThreeCalls}},
+    {Problem::TimeOutsideHours, kWarning, kColTime, {M::TimeOutsideHours}},
+    {Problem::DateNotContestDay, kWarning, kColTime, {M::DateNotContestDay}},
 }};
 
 // Every sentence, in the order of the ids.
@@ -164,6 +166,9 @@ constexpr std::array<MessageTemplate, static_cast<std::size_t>(M::Nothing)> kMes
     {M::CallNearOneCall, "%1 is not in your earlier logs; did you mean %2?"},
     {M::CallNearTwoCalls, "%1 is not in your earlier logs; did you mean %2 or %3?"},
     {M::CallNearThreeCalls, "%1 is not in your earlier logs; did you mean %2, %3 or %4?"},
+    {M::TimeOutsideHours,
+     "Time %1 is outside the contest's hours %2 in %3: the QSO scores no points"},
+    {M::DateNotContestDay, "The log's date %1 is not the contest's day: %2"},
     {M::SeverityError, "Error"},
     {M::SeverityWarning, "Warning"},
     {M::SeverityHint, "Hint"},
@@ -180,6 +185,29 @@ constexpr std::array<MessageTemplate, static_cast<std::size_t>(M::Nothing)> kMes
     {M::CountsErrorsWarningHints, "%1 errors, %2 warning, %3 hints"},
     {M::CountsErrorsWarningsHint, "%1 errors, %2 warnings, %3 hint"},
     {M::CountsErrorsWarningsHints, "%1 errors, %2 warnings, %3 hints"},
+    {M::ScoreOwnRegion40, "Own region %1 worked on 40m: it does not count"},
+    {M::ScoreOwnRegion80, "Own region %1 worked on 80m: it does not count"},
+    {M::ScoreOwnRegionBoth, "Own region %1 worked on 40m and 80m: it does not count"},
+    {M::ScoreZeroDupeInPeriod, "Row %1, %2 %3 %4: 0 points, dupe in this period (first in row %5)"},
+    {M::ScoreZeroDupeOnBand, "Row %1, %2 %3 %4: 0 points, dupe on this band (first in row %5)"},
+    {M::ScoreZeroOutsideNrau,
+     "Row %1, %2 %3 %4: 0 points, the station is outside the NRAU countries"},
+    {M::ScoreZeroOutsideSegments, "Row %1, %2 %3 %4: 0 points, outside the contest's segments %5"},
+    {M::ScoreZeroOutsideHours, "Row %1, %2 %3 %4: 0 points, outside the contest's hours %5"},
+    {M::ScoreZeroAfterContest,
+     "Row %1, %2 %3 %4: 0 points, more than %6 hours after the first QSO (row %5)"},
+    {M::ScoreRulesWithHours, "Rules: %1 of %2, hours %3"},
+    {M::ScoreRulesNoHoursForYear, "Rules: %1; no hours cited for %2: %3 hours from the first QSO"},
+    {M::ScoreRulesNoDate, "Rules: %1; no contest date: %2 hours from the first QSO"},
+    {M::ScoreRulesOfYear, "Rules: %1 of %2"},
+    {M::ScoreRulesNotFound,
+     "Rules not found: scored as %1 are, once per band in each %2-minute period"},
+    {M::ScoreRulesNotFoundWithHours,
+     "Rules not found: scored as %1 are, once per band in each %2-minute period, within the "
+     "hours %3 of %4"},
+    {M::ScoreCountriesNotChecked,
+     "Countries not checked: no country file, so no QSO lost its points for a station outside "
+     "the NRAU countries"},
 }};
 
 constexpr bool inOrder() {

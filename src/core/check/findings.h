@@ -8,7 +8,8 @@
 #include <vector>
 
 // What the log check can find and every sentence it tells it in: each problem once, with its
-// severity, its column and its messages, and each message once, with its English template.
+// severity, its column and its messages, and each message once, with its English template. The
+// score report's sentences beyond its described lines are kept here too: one catalogue.
 namespace kobalog {
 
 // Mildest first: the order is the weight.
@@ -55,9 +56,11 @@ enum class Problem : std::uint8_t {
     RegionOfOtherCountry,  // an NRAU code of another country than the call's
     RcvdRegionChanged,     // not the region this call sent in the earlier logs
     CallNearEarlierCall,   // unknown, and one edit away from a call of the earlier logs
+    TimeOutsideHours,      // outside the contest's hours cited for the log's year
+    DateNotContestDay,     // the log's date is not the contest's day of its year (first QSO)
 };
 inline constexpr std::size_t kProblemCount =
-    static_cast<std::size_t>(Problem::CallNearEarlierCall) + 1;
+    static_cast<std::size_t>(Problem::DateNotContestDay) + 1;
 
 // Every sentence the check shows, one id each; a problem told in several ways has one id per
 // way. The templates (see messageCatalogue) number their arguments %1, %2, ... as Qt does.
@@ -109,6 +112,8 @@ enum class FindingMessage : std::uint8_t {
     CallNearOneCall,
     CallNearTwoCalls,
     CallNearThreeCalls,
+    TimeOutsideHours,
+    DateNotContestDay,
     // The severities as the list and the tooltips name them.
     SeverityError,
     SeverityWarning,
@@ -127,6 +132,23 @@ enum class FindingMessage : std::uint8_t {
     CountsErrorsWarningHints,
     CountsErrorsWarningsHint,
     CountsErrorsWarningsHints,
+    // The score report's lines after its fifteen described ones.
+    ScoreOwnRegion40,
+    ScoreOwnRegion80,
+    ScoreOwnRegionBoth,
+    ScoreZeroDupeInPeriod,
+    ScoreZeroDupeOnBand,
+    ScoreZeroOutsideNrau,
+    ScoreZeroOutsideSegments,
+    ScoreZeroOutsideHours,
+    ScoreZeroAfterContest,
+    ScoreRulesWithHours,
+    ScoreRulesNoHoursForYear,
+    ScoreRulesNoDate,
+    ScoreRulesOfYear,
+    ScoreRulesNotFound,
+    ScoreRulesNotFoundWithHours,
+    ScoreCountriesNotChecked,
     // Nothing to tell: a finding whose evidence is gone. No sentence, not in the catalogue.
     Nothing,
 };

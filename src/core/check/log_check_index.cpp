@@ -4,23 +4,6 @@
 
 namespace kobalog {
 
-namespace {
-
-// FNV-1a over the key, which holds capitals only.
-constexpr std::uint64_t kKeyHashBasis = 14695981039346656037ULL;
-
-std::uint64_t keyHashStep(std::uint64_t hash, char c) {
-    return (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-}
-
-// One character for the period of a time: 'A' for the first period of the day, '?' for a time
-// that is no HHMM.
-char periodMark(int minutes, int periodMinutes) {
-    return minutes < 0 ? '?' : static_cast<char>('A' + minutes / periodMinutes);
-}
-
-}  // namespace
-
 void DupeGroups::reset(int rows) {
     links_.assign(static_cast<std::size_t>(rows), {});
     groups_.clear();

@@ -109,6 +109,19 @@ private:
     std::vector<std::uint64_t> summary_;
 };
 
+// The hash a dupe key is grouped by: FNV-1a over its bytes.
+inline constexpr std::uint64_t kKeyHashBasis = 14695981039346656037ULL;
+inline std::uint64_t keyHashStep(std::uint64_t hash, char c) {
+    return (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+}
+inline std::size_t keyHash(std::string_view key) {
+    std::uint64_t hash = kKeyHashBasis;
+    for (char c : key) {
+        hash = keyHashStep(hash, c);
+    }
+    return static_cast<std::size_t>(hash);
+}
+
 // QSOs grouped by a key, each group's rows linked in row order, so that a row finds the first QSO
 // of its group in one step.
 class DupeGroups {

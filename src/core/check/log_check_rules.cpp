@@ -76,19 +76,6 @@ std::string rangeText(const KhzRange& range) {
     return std::to_string(range.low) + "-" + std::to_string(range.high);
 }
 
-// Minutes from a first QSO to a later one; a time earlier than the first by more than half a
-// day is taken as the next day. Nothing for a time just before the first.
-std::optional<int> minutesAfter(int firstMinutes, int minutes) {
-    constexpr int kDay = 24 * 60;
-    if (minutes >= firstMinutes) {
-        return minutes - firstMinutes;
-    }
-    if (firstMinutes - minutes > kDay / 2) {
-        return minutes + kDay - firstMinutes;
-    }
-    return std::nullopt;
-}
-
 // The country file's name of a country as people say it.
 std::string_view spokenName(std::string_view name) {
     constexpr std::string_view kFederalRepublic = "Fed. Rep. of ";
@@ -191,7 +178,13 @@ CellRules::CellRules(const CheckContext& context)
     : ownRegion_(context.station.ownRegion()),
       phone_(context.station.logMode() == Mode::Phone),
       contest_(&context.station.rules()),
-      countries_(context.countries) {
+      countries_(context.countries),
+      date_(context.station.date) {
+    if (const auto date = tryParseDate(trimmedView(context.station.date))) {
+        year_ = date->year;
+        window_ = windowOfYear(*contest_, date->year);
+        contestDay_ = contestDayOfYear(*contest_, date->year);
+    }
     MultTable table;
     buildMultTable(table, context.station.contest);
     for (int i = 0; i < table.count; ++i) {
@@ -212,11 +205,7 @@ bool CellRules::isMultiplier(std::string_view code) const {
 }
 
 bool CellRules::isAfterContest(int minutes, int firstMinutes) const {
-    if (minutes < 0 || firstMinutes < 0) {
-        return false;
-    }
-    const auto after = minutesAfter(firstMinutes, minutes);
-    return after && *after > contest_->durationMinutes;
+    return !window_ && kobalog::isAfterContest(*contest_, minutes, firstMinutes);
 }
 
 void CellRules::collect(const LogSheet::Row& cells, int row, const RowFacts& own,
@@ -263,8 +252,16 @@ void CellRules::collect(const LogSheet::Row& cells, int row, const RowFacts& own
                !crossesMidnight(before->minutes, own.minutes)) {
         add(Problem::TimeBeforePrevious, previous);
     }
-    if (neighbours.firstQso != row && isAfterContest(own.minutes, neighbours.firstQsoMinutes)) {
+    if (window_) {
+        if (own.minutes >= 0 && !withinWindow(*contest_, *window_, own.minutes)) {
+            add(Problem::TimeOutsideHours);
+        }
+    } else if (neighbours.firstQso != row &&
+               isAfterContest(own.minutes, neighbours.firstQsoMinutes)) {
         add(Problem::TimeAfterContest, neighbours.firstQso);
+    }
+    if (neighbours.firstQso == row && !contestDay_.empty() && contestDay_ != trimmedView(date_)) {
+        add(Problem::DateNotContestDay);
     }
 
     const bool phone = phone_;
@@ -393,6 +390,12 @@ FindingText CellRules::describe(const Finding& finding, const LogSheet& sheet) c
             arguments.emplace_back(contestsWithKnownRules(contest_->family));
             return {kAssumed[unit], std::move(arguments)};
         }
+        case Problem::TimeOutsideHours:
+            return {M::TimeOutsideHours,
+                    {value(kColTime), windowText(*contest_, window_.value_or(ClockWindow{})),
+                     std::to_string(year_)}};
+        case Problem::DateNotContestDay:
+            return {M::DateNotContestDay, {std::string(trimmedView(date_)), contestDay_}};
         case Problem::CallOfNoCountry: {
             const std::string call = callForCountry(value(kColWorkedCall));
             const std::string prefix(countries_ ? countries_->countryOf(call).prefix

@@ -32,6 +32,12 @@ void readRowFacts(const LogSheet::Row& cells, RowFacts& facts);
 // The band a frequency counts on in the score, as one character of a dupe key.
 char bandOf(int kHz);
 
+// The period of a time, as one character of a dupe key: 'A' for the first period of the day,
+// '?' for a time that is no HHMM.
+inline char periodMark(int minutes, int periodMinutes) {
+    return minutes < 0 ? '?' : static_cast<char>('A' + minutes / periodMinutes);
+}
+
 // What a row's findings depend on in other rows, as the index hands it over.
 struct RowNeighbours {
     const RowFacts* before = nullptr;  // the previous QSO row's facts, nullptr for the first QSO
@@ -74,6 +80,10 @@ private:
     bool phone_ = true;
     const ContestRules* contest_;
     std::shared_ptr<const CountryFile> countries_;
+    std::string date_;
+    int year_ = 0;
+    std::optional<ClockWindow> window_;  // the contest's hours in the log's year, where cited
+    std::string contestDay_;             // the contest's day in the log's year, where cited
     std::array<bool, std::size_t{26} * 26> multiplierCodes_{};
 };
 

@@ -30,6 +30,20 @@ struct KhzRange {
     int high;  // included
 };
 
+// The clock hours of a contest in the years from `firstYear` to `lastYear` (0: still in force):
+// from `startMinutes` after midnight UTC for the contest's duration, the end itself excluded.
+struct ClockWindow {
+    int firstYear;
+    int lastYear;
+    int startMinutes;
+};
+
+// Who counts as a multiplier: the own region too (NRAU-Baltic), or every region but the own.
+enum class OwnRegion : std::uint8_t {
+    Counts,
+    DoesNotCount,
+};
+
 struct ContestRules {
     ContestFamily family;
     std::optional<int> listEntry;        // the position in the contest list, or none when typed
@@ -42,6 +56,10 @@ struct ContestRules {
     // assumed: a QSO that a stricter rule of the family forbids is then at most a warning.
     bool rulesKnown;
     bool nrauCountriesOnly;  // QSOs outside the NRAU countries score 0
+    OwnRegion ownRegion;
+    std::span<const ClockWindow> windows;  // the hours by year; empty: none cited
+    const char* rulesName;                 // the rules the score follows, as the report names them
+    int rulesYear;                         // the year of those rules; 0: the log's year
 };
 
 // The bands of the contests, limits included, and the band a QSO counts on in the score.
@@ -75,10 +93,29 @@ const ContestRules& contestRules(std::string_view contestText, Mode mode);
 std::string_view contestsWithKnownRules(ContestFamily family);
 
 // Returns true when the frequency lies in one of the contest's segments (or in a band when the
-// contest has none).
+// contest has none). A band's default frequency, 3500 or 7000, which Enter writes, counts as
+// within: the NRAU-Baltic robot accepts it.
 bool withinSegments(const ContestRules& rules, std::int64_t kHz);
 
-// Returns the segments as "3510-3560 and 7010-7040 kHz".
+// Returns the contest's hours in a year, or nothing when none are cited for that year.
+std::optional<ClockWindow> windowOfYear(const ContestRules& rules, int year);
+
+// Returns true when a QSO at `minutes` of the day lies within the window's hours.
+bool withinWindow(const ContestRules& rules, const ClockWindow& window, int minutes);
+
+// Returns true when a QSO at `minutes` lies more than the contest's duration after a first QSO
+// at `firstMinutes`; a time more than half a day earlier than the first is taken as the next
+// day (a log may pass midnight).
+bool isAfterContest(const ContestRules& rules, int minutes, int firstMinutes);
+
+// Returns the contest's day in a year where its rules cite one with the hours (NRAU-Baltic: the
+// Sunday of the second full weekend of January, from 2022) as "yyyy-MM-dd", or an empty text.
+std::string contestDayOfYear(const ContestRules& rules, int year);
+
+// Returns the window as "0900-1100 UTC".
+std::string windowText(const ContestRules& rules, const ClockWindow& window);
+
+// Returns the segments as "3510-3560 and 7010-7060 kHz".
 std::string segmentText(const ContestRules& rules);
 
 // The countries whose stations an NRAU-Baltic QSO may work, by the main prefix of their entry in

@@ -57,9 +57,19 @@ std::string categoryOperator(std::string_view category);
 // Returns the CATEGORY-POWER value of a category text: characters 10 to 24, trimmed.
 std::string categoryPower(std::string_view category);
 
-// Returns the category position a loaded log selects from its CATEGORY-OPERATOR and
-// CATEGORY-POWER values, or nothing when the selection stays as it was.
-std::optional<int> categoryFromTags(std::string_view operatorValue, std::string_view powerValue);
+// The Cabrillo 3.0 values a category writes. Cabrillo 3.0 (WWROF, wwrof.org/cabrillo) allows
+// CATEGORY-POWER HIGH, LOW and QRP only, and names NOVICE-TECH as a CATEGORY-OVERLAY; the
+// NRAU-Baltic robot's parser stops on any other power. So "SINGLE-OP NOVICE-TECH" writes power
+// LOW with that overlay; the other categories have no overlay.
+std::string cabrilloPower(std::string_view category);
+std::string cabrilloOverlay(std::string_view category);
+
+// Returns the category position a loaded log selects from its CATEGORY-OPERATOR,
+// CATEGORY-POWER and CATEGORY-OVERLAY values, or nothing when the selection stays as it was.
+// A single operator's NOVICE-TECH overlay, or the older power value NOVICE-TECH, selects
+// "SINGLE-OP NOVICE-TECH".
+std::optional<int> categoryFromTags(std::string_view operatorValue, std::string_view powerValue,
+                                    std::string_view overlayValue = {});
 
 // Returns the position in the region list (regionListEntries) of the entry of `code`, or
 // nothing.

@@ -34,8 +34,10 @@ struct Region {
 // The countries are those that are certain. Finland: the 18 codes of the region list, and SA
 // (Satakunta), which the NRAU-Baltic cross-checking robot of 2022 accepts; the region list merges
 // it into "PM". Norway: the 19 counties (fylker) of the NRAU code list with JA (Jan Mayen) and SV
-// (Svalbard), and AG, BO, IN and MO, which the 2022 robot accepts for the counties since the 2020
-// reform (Agder, Buskerud, Innlandet, Møre og Romsdal). Estonia: its 15 counties and Tallinn.
+// (Svalbard); AG, IN and MO, which the 2022 robot accepts for the counties since the 2020 reform
+// (Agder, Innlandet, Møre og Romsdal); BO, Bjørnøya (Svalbard, so Norway's: "BO-Björnöya" in the
+// rules' list) and XX, Troms ("XX-Troms", the rules since 2024 at github.com/ly1bwb/nrau-baltic,
+// pages/rules.md). Estonia: its 15 counties and Tallinn.
 // Sweden: VN, the code of the rules' own example "59(9) 001 VN". The country of the other NRAU
 // codes is not cited here.
 // "\xE4" is the small a with diaeresis of code page 1252; no hex digit follows it.
@@ -180,6 +182,7 @@ inline constexpr auto kRegionTable = std::to_array<Region>({
     {"MO", "", "LA", kNrauLaterList},
     {"SA", "Satakunta", "OH", kNrauLaterList},
     {"VN", "", "SM", kNrauLaterList},
+    {"XX", "", "LA", kNrauLaterList},
 });
 
 // How many codes of the table are in the list.

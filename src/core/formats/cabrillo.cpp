@@ -325,18 +325,20 @@ enum HeaderField : std::size_t {
     kOperatorsTag,
     kCategoryOperatorTag,
     kCategoryPowerTag,
+    kCategoryOverlayTag,
     kNameTag,
     kAddressTag,
     kEmailTag,
     kSoapboxTag,
 };
 
-constexpr std::array<HeaderTag, 9> kHeaderTags = {{
+constexpr std::array<HeaderTag, 10> kHeaderTags = {{
     {"CONTEST:", 1},
     {"CALLSIGN:", 1},
     {"OPERATORS:", 1},
     {"CATEGORY-OPERATOR:", 1},
     {"CATEGORY-POWER:", 1},
+    {"CATEGORY-OVERLAY:", 1},
     {"NAME:", 1},
     {"ADDRESS:", 3},
     {"EMAIL:", 1},
@@ -454,12 +456,12 @@ std::vector<std::string> cabrilloHeader(const StationSetup& station) {
     auto soapboxLine = [&](std::size_t index) {
         return "SOAPBOX: " + (index < soapbox.size() ? soapbox[index] : std::string());
     };
-    return {
+    std::vector<std::string> header = {
         "START-OF-LOG: 3.0",
         "CONTEST: " + station.contest,
         "CALLSIGN: " + station.callsign,
         "CATEGORY-OPERATOR: " + categoryOperator(station.category),
-        "CATEGORY-POWER: " + categoryPower(station.category),
+        "CATEGORY-POWER: " + cabrilloPower(station.category),
         "OPERATORS:" + station.operators,
         "NAME: " + station.name,
         "ADDRESS: " + station.address[0],
@@ -472,6 +474,11 @@ std::vector<std::string> cabrilloHeader(const StationSetup& station) {
         soapboxLine(2),
         soapboxLine(3),
     };
+    if (const std::string overlay = cabrilloOverlay(station.category); !overlay.empty()) {
+        constexpr std::size_t kAfterPower = 5;
+        header.insert(header.begin() + kAfterPower, "CATEGORY-OVERLAY: " + overlay);
+    }
+    return header;
 }
 
 namespace {
@@ -634,7 +641,8 @@ ParsedLog parseCabrilloLog(std::span<const std::string_view> lines, int& tagCurs
     log.callsign = take(kCallsignTag);
     log.operators = take(kOperatorsTag);
     log.category = categoryFromTags(header.values[kCategoryOperatorTag][0],
-                                    header.values[kCategoryPowerTag][0]);
+                                    header.values[kCategoryPowerTag][0],
+                                    header.values[kCategoryOverlayTag][0]);
     log.name = take(kNameTag);
     for (std::size_t i = 0; i < log.address.size(); ++i) {
         log.address[i] = take(kAddressTag, i);

@@ -23,7 +23,8 @@ inline constexpr std::size_t kSoapboxWrapColumn = 36;
 std::vector<std::string> soapboxLines(std::string_view memoText,
                                       std::size_t wrapColumn = kSoapboxWrapColumn);
 
-// Returns the sixteen header lines of the log in their order.
+// Returns the sixteen header lines of the log in their order, and for "SINGLE-OP NOVICE-TECH"
+// its CATEGORY-OVERLAY line after CATEGORY-POWER.
 std::vector<std::string> cabrilloHeader(const StationSetup& station);
 
 // Returns the QSO line of a row: fixed-width fields, a longer text written whole; the mode, the

@@ -68,18 +68,24 @@ std::string dateText(const Date& date) {
            zeroPadded(date.day, 2);
 }
 
-Date parseDate(std::string_view text) {
-    // Appended rather than added: GCC 12 at -O3 warns falsely about "'" + std::string.
-    const Error invalid(std::string("'").append(text).append("' is not a valid date"));
+std::optional<Date> tryParseDate(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
-        throw invalid;
+        return std::nullopt;
     }
     const Date date{readDigits(text, 0, 4), readDigits(text, 5, 2), readDigits(text, 8, 2)};
     if (date.year < 1 || date.month < 1 || date.month > 12 || date.day < 1 ||
         date.day > daysInMonth(date.year, date.month)) {
-        throw invalid;
+        return std::nullopt;
     }
     return date;
+}
+
+Date parseDate(std::string_view text) {
+    if (const auto date = tryParseDate(text)) {
+        return *date;
+    }
+    // Appended rather than added: GCC 12 at -O3 warns falsely about "'" + std::string.
+    throw Error(std::string("'").append(text).append("' is not a valid date"));
 }
 
 Date addDays(const Date& date, int count) {

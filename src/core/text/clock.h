@@ -41,6 +41,8 @@ std::string dateText(const Date& date);
 // Reads a "yyyy-MM-dd" text into a valid calendar date. Throws Error("'<text>' is not a valid
 // date") for anything else, the empty text included.
 Date parseDate(std::string_view text);
+// The same without an error: nothing for a text that is no valid date.
+std::optional<Date> tryParseDate(std::string_view text);
 
 // Returns the date `count` days after `date`.
 Date addDays(const Date& date, int count);

@@ -180,6 +180,52 @@ TEST(ContestCheck, HoursFollowTheFirstQsoPastMidnightAndAfterEdits) {
     EXPECT_TRUE(check.findingsOf(2).empty());  // 0131 is 2 hours after 2331
 }
 
+// With the log's date, the hours of that year replace the length from the first QSO, and a log
+// dated on another day than the contest's gets one warning.
+TEST(ContestCheck, HoursAndDayFollowTheLogsYear) {
+    const LogSheet sheet =
+        sheetOf({qso("3520", "0859", "OH1AA"), qso("3525", "0900", "OH2BB", "002"),
+                 qso("3530", "1059", "OH3CC", "003"), qso("3535", "1100", "OH4DD", "004")});
+    CheckContext context = contextOf("NRAU CW");
+    context.station.date = "2022-01-09";
+    LogCheck check;
+    check.checkAll(sheet, context);
+    EXPECT_EQ(problemsOf(check, 0), std::multiset<Problem>{P::TimeOutsideHours});
+    EXPECT_TRUE(check.findingsOf(1).empty());
+    EXPECT_TRUE(check.findingsOf(2).empty());
+    ASSERT_EQ(problemsOf(check, 3), std::multiset<Problem>{P::TimeOutsideHours});
+    EXPECT_EQ(check.describe(check.findingsOf(3)[0], sheet),
+              "Time 1100 is outside the contest's hours 0900-1100 UTC in 2022: the QSO scores no "
+              "points");
+
+    context.station.date = "2022-01-10";
+    check.checkAll(sheet, context);
+    EXPECT_EQ(problemsOf(check, 0),
+              (std::multiset<Problem>{P::TimeOutsideHours, P::DateNotContestDay}));
+    EXPECT_EQ(check.findingsAt(0, kColTime).back().severity(), Severity::Warning);
+    EXPECT_EQ(check.describe(check.findingsAt(0, kColTime).back(), sheet),
+              "The log's date 2022-01-10 is not the contest's day: 2022-01-09");
+    EXPECT_EQ(problemsOf(check, 3), std::multiset<Problem>{P::TimeOutsideHours});
+
+    // No hours and no day are cited for Kalakukko: the first QSO's two hours hold.
+    context.station.contest = "KALAKUKKOKILPAILU CW";
+    check.checkAll(sheet, context);
+    EXPECT_TRUE(check.findingsOf(0).empty());
+    EXPECT_EQ(problemsOf(check, 3), std::multiset<Problem>{P::TimeAfterContest});
+}
+
+// The check reads the same segments as the score.
+TEST(ContestCheck, SegmentsAreTheScoresSegments) {
+    LogCheck cw;
+    cw.checkAll(sheetOf({qso("7050", "0700", "OH1AA"), qso("3500", "0701", "OH2BB", "002")}),
+                contextOf("NRAU CW"));
+    EXPECT_TRUE(cw.allFindings().empty());
+    LogCheck ssb;
+    ssb.checkAll(sheetOf({Row{"", "7115", "0700", "59", "001", "PP", "OH1AA", "59", "005", "UU"}}),
+                 contextOf("NRAU SSB ", Mode::Phone));
+    EXPECT_EQ(problemsOf(ssb, 0), std::multiset<Problem>{P::FrequencyOutsideSegments});
+}
+
 struct CallCase {
     const char* call;
     const char* region;

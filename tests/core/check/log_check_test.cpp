@@ -148,7 +148,7 @@ TEST(LogCheck, RowsThatAreNotQsosGiveOnlyTheirOwnFindings) {
     sheet.setRowCount(6);
     sheet.setCell(kColTime, 3, "0700");  // typed, but neither frequency nor callsign
     sheet.setCell(kColNumber, 4, "5");   // the program's row number is no data
-    sheet.setCell(kColFrequency, 5, "3500");
+    sheet.setCell(kColFrequency, 5, "3505");
     LogCheck check;
     check.checkAll(sheet, kNrauCw);
     EXPECT_EQ(problemsOf(check, 3), std::multiset<Problem>{P::DataWithoutQso});

@@ -112,9 +112,16 @@ TEST(CategorySplit, ALoadedLogSelectsTheCategoryFromItsTags) {
         std::string operatorValue;
         std::string powerValue;
         const char* category;  // nullptr: the selection stays
+        std::string overlayValue = {};
     };
     const Case cases[] = {
         {"SINGLE-OP-ASSISTED", "LOW", "SINGLE-OP LOW"},
+        // NOVICE-TECH as Cabrillo 3.0's overlay, and as the power value older logs wrote.
+        {"SINGLE-OP", "LOW", "SINGLE-OP NOVICE-TECH", "NOVICE-TECH"},
+        {"SINGLE-OP", "QRP", "SINGLE-OP NOVICE-TECH", "NOVICE-TECH"},
+        {"SINGLE-OP", "NOVICE-TECH", "SINGLE-OP NOVICE-TECH"},
+        {"SINGLE-OP", "LOW", "SINGLE-OP LOW", "ROOKIE"},
+        {"MULTI-OP", "LOW", "MULTI-OP HIGH", "NOVICE-TECH"},
         {"SINGLE-OP", "", nullptr},
         {"SINGLE-OP", "low", nullptr},
         {"SINGLE-OP", "HIGH ", nullptr},
@@ -125,7 +132,7 @@ TEST(CategorySplit, ALoadedLogSelectsTheCategoryFromItsTags) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.operatorValue + " / " + c.powerValue);
-        const auto category = categoryFromTags(c.operatorValue, c.powerValue);
+        const auto category = categoryFromTags(c.operatorValue, c.powerValue, c.overlayValue);
         if (c.category == nullptr) {
             EXPECT_EQ(category, std::nullopt);
         } else {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "contest/contests.h"
 #include "text/text.h"
 #include "text/text_file.h"
 
@@ -90,12 +91,42 @@ TEST(CabrilloHeader, WritesTheStationDataAsTheControlsHoldIt) {
         "fourth";
     EXPECT_EQ(cabrilloHeader(station),
               (Lines{"START-OF-LOG: 3.0", "CONTEST: NRAU SSB ", "CALLSIGN: OH8XYZ",
-                     "CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: NOVICE-TECH",
-                     "OPERATORS:OH8XYZ OH8ABC", "NAME: Matti Meik\xE4l\xE4inen",
-                     "ADDRESS: Kotikatu 1", "ADDRESS: 90100 Oulu", "ADDRESS: Finland",
-                     "CREATED-BY: Kobalog V0.01", "EMAIL: oh8xyz@example.org",
+                     "CATEGORY-OPERATOR: SINGLE-OP", "CATEGORY-POWER: LOW",
+                     "CATEGORY-OVERLAY: NOVICE-TECH", "OPERATORS:OH8XYZ OH8ABC",
+                     "NAME: Matti Meik\xE4l\xE4inen", "ADDRESS: Kotikatu 1", "ADDRESS: 90100 Oulu",
+                     "ADDRESS: Finland", "CREATED-BY: Kobalog V0.01", "EMAIL: oh8xyz@example.org",
                      "SOAPBOX: First line", "SOAPBOX: A long paragraph that the memo wraps",
                      "SOAPBOX: at its width for sure", "SOAPBOX: third"}));
+}
+
+// Every category writes a header that a Cabrillo 3.0 parser reads (CATEGORY-POWER is HIGH, LOW
+// or QRP), and a saved log selects the same category again; the older NOVICE-TECH power still
+// reads back.
+TEST(CabrilloHeader, EveryCategoryWritesAValidPowerAndReadsBack) {
+    for (int entry = 0; entry < kCategoryCount; ++entry) {
+        StationSetup station;
+        station.category = kCategories[static_cast<std::size_t>(entry)];
+        SCOPED_TRACE(station.category);
+        const Lines header = cabrilloHeader(station);
+        std::string power;
+        int overlays = 0;
+        for (const std::string& line : header) {
+            if (line.starts_with("CATEGORY-POWER: ")) {
+                power = line.substr(16);
+            }
+            overlays += line.starts_with("CATEGORY-OVERLAY: ") ? 1 : 0;
+        }
+        EXPECT_TRUE(power == "HIGH" || power == "LOW" || power == "QRP") << power;
+        // Only NOVICE-TECH needs an overlay; the other categories write what they always did.
+        EXPECT_EQ(overlays, entry == 3 ? 1 : 0);
+        EXPECT_EQ(header.size(), entry == 3 ? 17u : 16u);
+        int cursor = 0;
+        EXPECT_EQ(parseCabrilloLog(header, cursor).category, entry);
+    }
+    const Lines older = {"START-OF-LOG: 3.0", "CATEGORY-OPERATOR: SINGLE-OP",
+                         "CATEGORY-POWER: NOVICE-TECH"};
+    int cursor = 0;
+    EXPECT_EQ(parseCabrilloLog(older, cursor).category, 3);
 }
 
 TEST(CabrilloSoapbox, WrapsParagraphsAtTheWidth) {
