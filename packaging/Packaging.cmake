@@ -8,6 +8,7 @@ set(KOBALOG_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 install(TARGETS kobalog RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The menu entry's command: starts the program in a folder of its own.
 install(PROGRAMS ${KOBALOG_PACKAGING_DIR}/kobalog-desktop DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${KOBALOG_QM_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/kobalog/translations)
 install(FILES ${KOBALOG_PACKAGING_DIR}/${KOBALOG_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${KOBALOG_PACKAGING_DIR}/${KOBALOG_APP_ID}.metainfo.xml

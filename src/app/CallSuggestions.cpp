@@ -20,7 +20,7 @@ constexpr int kMostShownCalls = 12;
 
 PartialCallList::PartialCallList(QWidget* window) : QListWidget(window) {
     setObjectName(QStringLiteral("PartialCallList"));
-    setAccessibleName(QStringLiteral("Known calls"));
+    setAccessibleName(tr("Known calls"));
     setWindowFlags(Qt::ToolTip | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);

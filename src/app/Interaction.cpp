@@ -64,8 +64,7 @@ QString DialogInteraction::chooseFileToOpenIn(QWidget* parent, const QString& fo
 }
 
 QString DialogInteraction::chooseFileToSave(QWidget* parent, const QString& proposedName) {
-    return runFileDialog(parent, QFileDialog::AcceptSave, QStringLiteral("Save Cabrillo Log"),
-                         proposedName);
+    return runFileDialog(parent, QFileDialog::AcceptSave, tr("Save Cabrillo Log"), proposedName);
 }
 
 QString errorMessage(const kobalog::Error& error) {
@@ -76,8 +75,8 @@ QString errorMessage(const kobalog::Error& error) {
 }
 
 QString DialogInteraction::chooseAdifFile(QWidget* parent, const QString& proposedFile) {
-    return runFileDialog(parent, QFileDialog::AcceptSave, QStringLiteral("Export ADIF"),
-                         proposedFile, kAdifFile);
+    return runFileDialog(parent, QFileDialog::AcceptSave, tr("Export ADIF"), proposedFile,
+                         kAdifFile);
 }
 
 void DialogInteraction::showInformation(QWidget* parent, const QString& message) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
@@ -44,6 +45,8 @@ public:
 
 // The real dialogs and message boxes.
 class DialogInteraction : public Interaction {
+    Q_DECLARE_TR_FUNCTIONS(DialogInteraction)
+
 public:
     void showError(QWidget* parent, const QString& message) override;
     bool askYesNo(QWidget* parent, const QString& question) override;

@@ -5,6 +5,7 @@
 #include <QShortcut>
 #include <QTableView>
 
+#include "CheckTexts.h"
 #include "ClickableLabel.h"
 #include "LogChecker.h"
 #include "LogSheetModel.h"
@@ -57,7 +58,7 @@ QVariant FindingListModel::data(const QModelIndex& index, int role) const {
         case kCellColumn:
             return LogSheetModel::columnTitle(found.column());
         case kSeverityColumn:
-            return QString::fromLatin1(severityName(found.severity()));
+            return CheckTexts::severity(found.severity());
         default:
             return checker_.describe(found);
     }
@@ -69,18 +70,18 @@ QVariant FindingListModel::headerData(int section, Qt::Orientation orientation, 
     }
     switch (section) {
         case kRowColumn:
-            return QStringLiteral("Row");
+            return tr("Row");
         case kCellColumn:
-            return QStringLiteral("Column");
+            return tr("Column");
         case kSeverityColumn:
-            return QStringLiteral("Severity");
+            return tr("Severity");
         default:
-            return QStringLiteral("Finding");
+            return tr("Finding");
     }
 }
 
 LogCheckPanel::LogCheckPanel(LogChecker& checker, QTableView* sheetView, QWidget* parent)
-    : QDockWidget(QStringLiteral("Log check"), parent), checker_(checker), sheetView_(sheetView) {
+    : QDockWidget(tr("Log check"), parent), checker_(checker), sheetView_(sheetView) {
     setObjectName(QStringLiteral("LogCheckPanel"));
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                 QDockWidget::DockWidgetFloatable);
@@ -88,7 +89,7 @@ LogCheckPanel::LogCheckPanel(LogChecker& checker, QTableView* sheetView, QWidget
     listModel_ = new FindingListModel(checker_, this);
     list_ = new QTableView(this);
     list_->setObjectName(QStringLiteral("LogCheckList"));
-    list_->setAccessibleName(QStringLiteral("Log check findings"));
+    list_->setAccessibleName(tr("Log check findings"));
     list_->setModel(listModel_);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -107,9 +108,9 @@ LogCheckPanel::LogCheckPanel(LogChecker& checker, QTableView* sheetView, QWidget
 
     statusPanel_ = new ClickableLabel(parent);
     statusPanel_->setObjectName(QStringLiteral("LogCheckStatus"));
-    statusPanel_->setAccessibleName(QStringLiteral("Log check"));
+    statusPanel_->setAccessibleName(tr("Log check"));
     statusPanel_->setToolTip(
-        QStringLiteral("F7 lists the findings; F8 and Shift+F8 in the log sheet go to them"));
+        tr("F7 lists the findings; F8 and Shift+F8 in the log sheet go to them"));
     statusPanel_->setFrameShape(QFrame::Panel);
     statusPanel_->setFrameShadow(QFrame::Sunken);
     statusPanel_->setMinimumWidth(130);
@@ -174,9 +175,9 @@ void LogCheckPanel::showEvent(QShowEvent* event) {
 }
 
 void LogCheckPanel::updateCounts() {
-    const QString text = QString::fromStdString(
-        kobalog::findingCountsText(checker_.check().errorCount(), checker_.check().warningCount(),
-                                   checker_.check().hintCount()));
+    const QString text =
+        CheckTexts::counts(checker_.check().errorCount(), checker_.check().warningCount(),
+                           checker_.check().hintCount());
     if (statusPanel_->text() != text) {
         statusPanel_->setText(text);
         statusPanel_->setAccessibleDescription(text);

@@ -29,6 +29,7 @@
 #include "LogCheckPanel.h"
 #include "LogChecker.h"
 #include "LogSheetModel.h"
+#include "ScoreTexts.h"
 #include "SheetEditor.h"
 #include "TForm2.h"
 #include "TypedKey.h"
@@ -45,8 +46,9 @@ const QString kBackupName = QStringLiteral("Bak.log");
 constexpr std::array<int, kobalog::kColumnCount> kColumnWidths = {26, 40,  40, 40, 40,
                                                                   40, 100, 40, 40, 41};
 constexpr std::array<int, 4> kStatusPanelWidths = {50, 100, 50, 50};
-const std::array<const char*, 4> kStatusPanelNames = {"Exchange echo", "UTC time",
-                                                      "UTC time as HHMM", "Last key code"};
+const std::array<const char*, 4> kStatusPanelNames = {
+    QT_TRANSLATE_NOOP("TForm1", "Exchange echo"), QT_TRANSLATE_NOOP("TForm1", "UTC time"),
+    QT_TRANSLATE_NOOP("TForm1", "UTC time as HHMM"), QT_TRANSLATE_NOOP("TForm1", "Last key code")};
 
 std::string bytes(const QString& text) {
     return cp1252::fromQt(text);
@@ -144,7 +146,7 @@ void TForm1::setupControls() {
         auto* panel = new AccessibleLabel(StatusBar1);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
         panel->setFixedWidth(kStatusPanelWidths[i]);
-        panel->setAccessibleName(QString::fromLatin1(kStatusPanelNames[i]));
+        panel->setAccessibleName(tr(kStatusPanelNames[i]));
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
         StatusBar1->addWidget(panel);
@@ -291,9 +293,8 @@ void TForm1::FormCloseQuery(bool& canClose) {
     });
     if (!saved) {
         // Without this question a folder we cannot write to would keep the program open forever.
-        canClose =
-            interaction_.askYesNo(this, QStringLiteral("The backup Bak.log could not be written. "
-                                                       "Close Kobalog without a backup?"));
+        canClose = interaction_.askYesNo(this, tr("The backup Bak.log could not be written. "
+                                                  "Close Kobalog without a backup?"));
     }
 }
 
@@ -577,11 +578,11 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::Label13Click() {
-    if (Label13->text() == QStringLiteral("Manual Time")) {
-        Label13->setText(QStringLiteral("Real Time"));
+    if (Label13->text() == tr("Manual Time")) {
+        Label13->setText(tr("Real Time"));
         Realtime1->setChecked(true);
     } else {
-        Label13->setText(QStringLiteral("Manual Time"));
+        Label13->setText(tr("Manual Time"));
         Realtime1->setChecked(false);
     }
 }
@@ -672,7 +673,7 @@ std::vector<std::string> TForm1::readLogFile(const QString& fileName) const {
     std::vector<std::string> lines =
         kobalog::fromUtf8IfUtf8(kobalog::readTextFile(localPath(fileName)));
     if (!kobalog::isCabrilloLog(lines)) {
-        throw kobalog::Error("'" + localPath(fileName) + "' is not a Cabrillo log",
+        throw kobalog::Error(tr("'%1' is not a Cabrillo log").arg(fileName).toStdString(),
                              kobalog::MessageEncoding::Utf8);
     }
     return lines;
@@ -714,7 +715,8 @@ void TForm1::applyLog(std::vector<std::string> lines) {
         const QDate picked(date.year, date.month, date.day);
         if (!picked.isValid() || picked < DateTimePicker->minimumDate() ||
             picked > DateTimePicker->maximumDate()) {
-            throw kobalog::Error("Failed to set calendar date or time");
+            throw kobalog::Error(tr("Failed to set calendar date or time").toStdString(),
+                                 kobalog::MessageEncoding::Utf8);
         }
         {
             const QSignalBlocker blocker(DateTimePicker);
@@ -744,9 +746,5 @@ void TForm1::ComputeScore() {
     const std::vector<std::string> report =
         kobalog::computeContestScore(sheet_, bytes(ContestComboBox->currentText()),
                                      bytes(MSGBox1->currentText()), MultTable, Worked40, Worked80);
-    QStringList lines;
-    for (const std::string& line : report) {
-        lines << qt(line);
-    }
-    ResultMemo->setPlainText(lines.join(QChar('\n')));
+    ResultMemo->setPlainText(ScoreTexts::report(report).join(QChar('\n')));
 }

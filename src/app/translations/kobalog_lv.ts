@@ -1,0 +1,486 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="lv">
+<context>
+    <name>AdifExport</name>
+    <message>
+        <source>The ADIF file was written without these QSOs and fields, which ADIF cannot hold as they stand:</source>
+        <translation>ADIF fails tika ierakstīts bez šiem QSO un laukiem, kurus ADIF nevar saglabāt tādus, kādi tie ir:</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Nezināma kļūda</translation>
+    </message>
+</context>
+<context>
+    <name>BackupNotice</name>
+    <message>
+        <source>Backup notice</source>
+        <translation>Rezerves kopijas paziņojums</translation>
+    </message>
+    <message>
+        <source>The backup Bak.log could not be written. Autosave tries again every minute; this notice stays until a backup succeeds.</source>
+        <translation>Rezerves kopiju Bak.log neizdevās ierakstīt. Autosaglabāšana mēģina vēlreiz katru minūti; šis paziņojums paliek, līdz rezerves kopija izdodas.</translation>
+    </message>
+    <message>
+        <source>Autosave failed: %1 Retrying every minute.</source>
+        <translation>Autosaglabāšana neizdevās: %1 Mēģina vēlreiz katru minūti.</translation>
+    </message>
+</context>
+<context>
+    <name>CheckTexts</name>
+    <message>
+        <source>Error</source>
+        <translation>Kļūda</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Brīdinājums</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Ieteikums</translation>
+    </message>
+    <message>
+        <source>Log clean</source>
+        <translation>Žurnāls ir kārtībā</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n error(s)</source>
+        <translation><numerusform>%n kļūda</numerusform><numerusform>%n kļūdas</numerusform><numerusform>%n kļūdu</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warning(s)</source>
+        <translation><numerusform>%n brīdinājums</numerusform><numerusform>%n brīdinājumi</numerusform><numerusform>%n brīdinājumu</numerusform></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>errors, warnings</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <comment>errors, warnings, hints</comment>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hint(s)</source>
+        <translation><numerusform>%n ieteikums</numerusform><numerusform>%n ieteikumi</numerusform><numerusform>%n ieteikumu</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>DialogInteraction</name>
+    <message>
+        <source>Save Cabrillo Log</source>
+        <translation>Saglabāt Cabrillo žurnālu</translation>
+    </message>
+    <message>
+        <source>Export ADIF</source>
+        <translation>Eksportēt ADIF</translation>
+    </message>
+</context>
+<context>
+    <name>FindingListModel</name>
+    <message>
+        <source>Row</source>
+        <translation>Rinda</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Kolonna</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Svarīgums</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Atradums</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryKeeper</name>
+    <message>
+        <source>The log on the sheet could not be kept in the history: %1 Go on without keeping it?</source>
+        <translation>Lapā esošo žurnālu neizdevās saglabāt vēsturē: %1 Turpināt, to nesaglabājot?</translation>
+    </message>
+</context>
+<context>
+    <name>LogCheckPanel</name>
+    <message>
+        <source>Log check</source>
+        <translation>Žurnāla pārbaude</translation>
+    </message>
+    <message>
+        <source>Log check findings</source>
+        <translation>Žurnāla pārbaudes atradumi</translation>
+    </message>
+    <message>
+        <source>F7 lists the findings; F8 and Shift+F8 in the log sheet go to them</source>
+        <translation>F7 parāda atradumus; F8 un Shift+F8 žurnāla lapā pāriet uz tiem</translation>
+    </message>
+</context>
+<context>
+    <name>LogSheetModel</name>
+    <message>
+        <source>F kHz</source>
+        <translation>F kHz</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Laiks</translation>
+    </message>
+    <message>
+        <source>RST</source>
+        <translation>RST</translation>
+    </message>
+    <message>
+        <source>TNr</source>
+        <translation>NNr</translation>
+    </message>
+    <message>
+        <source>MSG</source>
+        <translation>MSG</translation>
+    </message>
+    <message>
+        <source>Call Worked</source>
+        <translation>Korespondents</translation>
+    </message>
+    <message>
+        <source>RNr</source>
+        <translation>SNr</translation>
+    </message>
+    <message>
+        <source>RMSG</source>
+        <translation>RMSG</translation>
+    </message>
+</context>
+<context>
+    <name>PartialCallList</name>
+    <message>
+        <source>Known calls</source>
+        <translation>Zināmie izsaukumi</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTexts</name>
+    <message>
+        <source>Mults 40m:</source>
+        <translation>Reizinātāji 40m:</translation>
+    </message>
+    <message>
+        <source>Mults 80m:</source>
+        <translation>Reizinātāji 80m:</translation>
+    </message>
+    <message>
+        <source> All</source>
+        <comment>the label of the sum row: four characters</comment>
+        <translation>Visi</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Kopā: %1</translation>
+    </message>
+    <message>
+        <source>Band  QSO   Mults  Points</source>
+        <comment>the column titles: each starts where the English one does (characters 1, 7, 13, 20)</comment>
+        <translation>Diap. QSO   Mult.  Punkti</translation>
+    </message>
+</context>
+<context>
+    <name>SheetEditor</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Rediģēt</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Atsaukt</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Atcelt atsaukšanu</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Izgriezt</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopēt</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Ielīmēt</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Dzēst</translation>
+    </message>
+    <message>
+        <source>Insert Row</source>
+        <translation>Ievietot rindu</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>Dzēst rindu</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>Meklēt...</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Meklēt nākamo</translation>
+    </message>
+    <message>
+        <source>Find Previous</source>
+        <translation>Meklēt iepriekšējo</translation>
+    </message>
+    <message>
+        <source>Renumber sent serials from here</source>
+        <translation>Pārnumurēt nosūtītos kārtas numurus no šejienes</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Meklēt:</translation>
+    </message>
+    <message>
+        <source>'%1' is not in the log sheet.</source>
+        <translation>'%1' nav žurnāla lapā.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Data input</source>
+        <translation>Stacijas dati</translation>
+    </message>
+    <message>
+        <source>Callsign</source>
+        <translation>Izsaukums</translation>
+    </message>
+    <message>
+        <source>Contest</source>
+        <translation>Sacensības</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorija</translation>
+    </message>
+    <message>
+        <source>Mult</source>
+        <translation>Mult</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>Operatori</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Vārds</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adrese</translation>
+    </message>
+    <message>
+        <source>Address line 1</source>
+        <translation>Adreses rinda 1</translation>
+    </message>
+    <message>
+        <source>Address line 2</source>
+        <translation>Adreses rinda 2</translation>
+    </message>
+    <message>
+        <source>Address line 3</source>
+        <translation>Adreses rinda 3</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-pasts</translation>
+    </message>
+    <message>
+        <source>Soapbox</source>
+        <translation>Komentāri</translation>
+    </message>
+    <message>
+        <source>Log input</source>
+        <translation>Ierakstīšana</translation>
+    </message>
+    <message>
+        <source>Log sheet</source>
+        <translation>Žurnāla lapa</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Diap.</translation>
+    </message>
+    <message>
+        <source>Band 80 m</source>
+        <translation>Diapazons 80 m</translation>
+    </message>
+    <message>
+        <source>Band 40 m</source>
+        <translation>Diapazons 40 m</translation>
+    </message>
+    <message>
+        <source>AutoUpdate</source>
+        <translation>Autoatjaunošana</translation>
+    </message>
+    <message>
+        <source>FastLogging</source>
+        <translation>Ātrā ierakstīšana</translation>
+    </message>
+    <message>
+        <source>Contest date</source>
+        <translation>Sacensību datums</translation>
+    </message>
+    <message>
+        <source>Year       Month   Day</source>
+        <translation>Gads       Mēn.    Diena</translation>
+    </message>
+    <message>
+        <source>Logging Window</source>
+        <translation>Ievades logs</translation>
+    </message>
+    <message>
+        <source>Default RST</source>
+        <translation>Nokl. RST</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Darba veids</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Izsaukums</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Apmaiņa</translation>
+    </message>
+    <message>
+        <source>Manual Time</source>
+        <translation>Manuāls laiks</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Laiks</translation>
+    </message>
+    <message>
+        <source>Cabrillo log</source>
+        <translation>Cabrillo žurnāls</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkti</translation>
+    </message>
+    <message>
+        <source>Score report</source>
+        <translation>Punktu pārskats</translation>
+    </message>
+    <message>
+        <source>Contest date text</source>
+        <translation>Sacensību datums tekstā</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fails</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>&amp;Iestatījumi</translation>
+    </message>
+    <message>
+        <source>Check </source>
+        <translation>Pārbaude </translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Palīdzība</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Jauns</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Atvērt...</translation>
+    </message>
+    <message>
+        <source>Open Previous Log...</source>
+        <translation>Atvērt iepriekšējo žurnālu...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Saglabāt kā...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Iziet</translation>
+    </message>
+    <message>
+        <source>Realtime</source>
+        <translation>Reāllaiks</translation>
+    </message>
+    <message>
+        <source>Autosave</source>
+        <translation>Autosaglabāšana</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Par...</translation>
+    </message>
+    <message>
+        <source>Export ADIF...</source>
+        <translation>Eksportēt ADIF...</translation>
+    </message>
+    <message>
+        <source>Exchange echo</source>
+        <translation>Apmaiņas atbalss</translation>
+    </message>
+    <message>
+        <source>UTC time</source>
+        <translation>UTC laiks</translation>
+    </message>
+    <message>
+        <source>UTC time as HHMM</source>
+        <translation>UTC laiks formātā HHMM</translation>
+    </message>
+    <message>
+        <source>Last key code</source>
+        <translation>Pēdējā taustiņa kods</translation>
+    </message>
+    <message>
+        <source>The backup Bak.log could not be written. Close Kobalog without a backup?</source>
+        <translation>Rezerves kopiju Bak.log neizdevās ierakstīt. Aizvērt Kobalog bez rezerves kopijas?</translation>
+    </message>
+    <message>
+        <source>Real Time</source>
+        <translation>Reāllaiks</translation>
+    </message>
+    <message>
+        <source>'%1' is not a Cabrillo log</source>
+        <translation>'%1' nav Cabrillo žurnāls</translation>
+    </message>
+    <message>
+        <source>Failed to set calendar date or time</source>
+        <translation>Neizdevās iestatīt kalendāra datumu vai laiku</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>About Kobalog input</source>
+        <translation>Par Kobalog input</translation>
+    </message>
+    <message>
+        <source>Written by the Kobalog developers, 2026</source>
+        <translation>Izstrādājuši Kobalog izstrādātāji, 2026</translation>
+    </message>
+</context>
+</TS>
