@@ -1,0 +1,176 @@
+// The window started under the desktop languages Kobalog speaks, one family of languages a
+// test: its menus, a finding, the score report and Qt's own dialog texts in that language.
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "ClickableLabel.h"
+#include "LogCheckPanel.h"
+#include "Translations.h"
+#include "WindowFixture.h"
+
+namespace {
+
+struct Language {
+    const char* locale;
+    QStringList menus;     // the menu bar, left to right
+    const char* finding;   // the tooltip of a frequency without a callsign
+    const char* counts;    // the log check's status panel then
+    const char* sumLabel;  // the first characters of the score report's sum row
+    bool qtDialogs;        // Debian ships Qt's own catalogue of the language
+};
+
+// The controls of the window whose text needs more room than they have at the default size.
+QStringList textsThatDoNotFit(QWidget& window) {
+    QStringList cut;
+    const auto check = [&](QWidget* widget, const QString& text, int needed, int room) {
+        if (!text.isEmpty() && needed > room) {
+            cut << QStringLiteral("%1 '%2' (%3 > %4)")
+                       .arg(widget->objectName(), text)
+                       .arg(needed)
+                       .arg(room);
+        }
+    };
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->wordWrap()) {
+            check(label, label->text(), label->sizeHint().width(), label->width());
+        }
+    }
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (!button->objectName().startsWith(QStringLiteral("qt_"))) {
+            check(button, button->text(), button->sizeHint().width(), button->width());
+        }
+    }
+    for (QGroupBox* box : window.findChildren<QGroupBox*>()) {
+        check(box, box->title(), box->fontMetrics().horizontalAdvance(box->title()) + 16,
+              box->width());
+    }
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        check(tabs, tabs->tabText(0), tabs->tabBar()->sizeHint().width(), tabs->width());
+    }
+    for (QMenuBar* bar : window.findChildren<QMenuBar*>()) {
+        check(bar, bar->actions().value(0)->text(), bar->sizeHint().width(), bar->width());
+    }
+    return cut;
+}
+
+class LanguageWindowTest : public WindowTest {
+protected:
+    void TearDown() override {
+        WindowTest::TearDown();
+        Translations::uninstall(*QCoreApplication::instance());
+    }
+
+    void checkWindowIn(const Language& language) {
+        SCOPED_TRACE(language.locale);
+        const QString chosen =
+            Translations::install(*QCoreApplication::instance(), QLocale(language.locale));
+        EXPECT_EQ(chosen.toStdString(), std::string(language.locale).substr(0, 2));
+        TForm1& form = start();
+        QStringList menus;
+        for (QAction* menu : form.menuBar()->actions()) {
+            menus << menu->text();
+        }
+        EXPECT_EQ(menus.join(u'|').toStdString(), language.menus.join(u'|').toStdString());
+        EXPECT_EQ(textsThatDoNotFit(form).join(u';').toStdString(), "");
+
+        type("3525");  // the frequency of row 0, no callsign yet
+        EXPECT_EQ(
+            form.sheetModel().index(0, kobalog::kColWorkedCall).data(Qt::ToolTipRole).toString(),
+            QString::fromUtf8(language.finding));
+        EXPECT_EQ(form.logCheckPanel().statusPanel()->text(), QString::fromUtf8(language.counts));
+
+        form.PageControl1->setCurrentIndex(form.PageControl1->count() - 1);
+        const QStringList report = form.ResultMemo->toPlainText().split(u'\n');
+        ASSERT_GT(report.size(), 4);
+        EXPECT_TRUE(report[4].startsWith(QString::fromUtf8(language.sumLabel)))
+            << report[4].toStdString();
+
+        const QString qtText = QCoreApplication::translate("QPlatformTheme", "&Yes");
+        EXPECT_EQ(qtText != QStringLiteral("&Yes"), language.qtDialogs) << qtText.toStdString();
+        Translations::uninstall(*QCoreApplication::instance());
+    }
+};
+
+TEST_F(LanguageWindowTest, FinnicLanguages) {
+    checkWindowIn({"fi_FI",
+                   {"&Tiedosto", "&Muokkaa", "&Asetukset", "Tarkistus ", "&Ohje"},
+                   "Virhe: No callsign: this row is neither written to the log file nor counted "
+                   "in the score",
+                   "1 virhe, 0 varoitusta",
+                   "Yht.",
+                   true});
+    window.reset();
+    checkWindowIn({"et_EE",
+                   {"&Fail", "&Muuda", "&Seadistus", "Kontroll ", "&Abi"},
+                   "Viga: No callsign: this row is neither written to the log file nor counted "
+                   "in the score",
+                   "1 viga, 0 hoiatust",
+                   "Kõik",
+                   false});
+}
+
+TEST_F(LanguageWindowTest, ScandinavianLanguages) {
+    checkWindowIn({"sv_SE",
+                   {"&Arkiv", "&Redigera", "&Inställningar", "Kontroll ", "&Hjälp"},
+                   "Fel: No callsign: this row is neither written to the log file nor counted "
+                   "in the score",
+                   "1 fel, 0 varningar",
+                   "Alla",
+                   false});
+    window.reset();
+    checkWindowIn({"nb_NO",
+                   {"&Fil", "&Rediger", "&Oppsett", "Kontroll ", "&Hjelp"},
+                   "Feil: No callsign: this row is neither written to the log file nor counted "
+                   "in the score",
+                   "1 feil, 0 advarsler",
+                   "Alle",
+                   false});
+    window.reset();
+    checkWindowIn({"da_DK",
+                   {"&Filer", "&Rediger", "&Opsætning", "Kontrol ", "&Hjælp"},
+                   "Fejl: No callsign: this row is neither written to the log file nor counted "
+                   "in the score",
+                   "1 fejl, 0 advarsler",
+                   "Alle",
+                   true});
+}
+
+TEST_F(LanguageWindowTest, BalticLanguages) {
+    checkWindowIn({"lv_LV",
+                   {"&Fails", "&Rediģēt", "&Iestatījumi", "Pārbaude ", "&Palīdzība"},
+                   "Kļūda: No callsign: this row is neither written to the log file nor counted "
+                   "in the score",
+                   "1 kļūda, 0 brīdinājumu",
+                   "Visi",
+                   true});
+    window.reset();
+    checkWindowIn({"lt_LT",
+                   {"&Failas", "&Taisa", "&Nuostatos", "Patikra ", "&Pagalba"},
+                   "Klaida: No callsign: this row is neither written to the log file nor "
+                   "counted in the score",
+                   "1 klaida, 0 įspėjimų",
+                   "Visi",
+                   false});
+}
+
+// English and the C locale load no language of their own; the counts keep their English forms.
+TEST_F(LanguageWindowTest, EnglishAndCLocaleStayEnglish) {
+    for (const char* locale : {"en_GB", "C", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        EXPECT_EQ(Translations::install(*QCoreApplication::instance(), QLocale(locale)), QString());
+        TForm1& form = start();
+        EXPECT_EQ(form.File1->title(), QStringLiteral("&File"));
+        EXPECT_EQ(textsThatDoNotFit(form).join(u';').toStdString(), "");
+        type("3525");
+        EXPECT_EQ(form.logCheckPanel().statusPanel()->text(),
+                  QStringLiteral("1 error, 0 warnings"));
+        window.reset();
+        Translations::uninstall(*QCoreApplication::instance());
+    }
+}
+
+}  // namespace
