@@ -174,6 +174,17 @@ QVariant LogSheetModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+QVariant LogSheetModel::severityData(kobalog::Severity severity) {
+    return static_cast<int>(severity);
+}
+
+std::optional<kobalog::Severity> LogSheetModel::severityOf(const QVariant& data) {
+    if (!data.isValid()) {
+        return std::nullopt;
+    }
+    return static_cast<kobalog::Severity>(data.toInt());
+}
+
 QVariant LogSheetModel::findingData(const QModelIndex& index, int role) const {
     if (check_ == nullptr) {
         return {};
@@ -186,9 +197,7 @@ QVariant LogSheetModel::findingData(const QModelIndex& index, int role) const {
         case Qt::BackgroundRole:
             return findingTint(*severity);
         case kFindingSeverityRole:
-            return *severity == kobalog::Severity::Error     ? 2
-                   : *severity == kobalog::Severity::Warning ? 1
-                                                             : 3;
+            return severityData(*severity);
         default:
             break;
     }

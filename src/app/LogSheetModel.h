@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <optional>
 #include <string>
 
 #include "check/log_check.h"
@@ -13,9 +14,11 @@
 class LogSheetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // The worst finding of a cell: 0 none, 1 a warning, 2 an error, 3 a hint (for the cell's
-    // frame).
+    // The worst finding of a cell (for the cell's frame): the Severity as an int, nothing for a
+    // clean cell. Read it with severityOf.
     static constexpr int kFindingSeverityRole = Qt::UserRole + 1;
+    static QVariant severityData(kobalog::Severity severity);
+    static std::optional<kobalog::Severity> severityOf(const QVariant& data);
 
     explicit LogSheetModel(kobalog::LogSheet& sheet, QObject* parent = nullptr);
 

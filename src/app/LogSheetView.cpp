@@ -47,13 +47,14 @@ void LogSheetDelegate::setModelData(QWidget* /*editor*/, QAbstractItemModel* /*m
 void LogSheetDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
     QStyledItemDelegate::paint(painter, option, index);
-    const int severity = index.data(LogSheetModel::kFindingSeverityRole).toInt();
-    if (severity == 0) {
+    const auto severity =
+        LogSheetModel::severityOf(index.data(LogSheetModel::kFindingSeverityRole));
+    if (!severity) {
         return;
     }
-    const bool error = severity == 2;
+    const bool error = *severity == kobalog::Severity::Error;
     const QColor ink = option.palette.color(QPalette::Text);
-    if (severity == 3) {
+    if (*severity == kobalog::Severity::Hint) {
         // A hint: a dashed line under the text, no frame.
         painter->save();
         painter->setPen(QPen(ink, 1, Qt::DashLine));

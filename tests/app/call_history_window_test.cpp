@@ -68,11 +68,10 @@ TEST_F(CallHistoryWindowTest, ThisYearsLogIsMarkedByTheLogBesideBakLog) {
               "Warning: OH1AA sent KE in 1 earlier log (last 2016-11-06)");
     EXPECT_EQ(spokenDescription(kobalog::kColWorkedCall, 1),
               "Hint: OH6QXX is not in your earlier logs; did you mean OH6QX?");
-    EXPECT_EQ(form.sheetModel()
-                  .index(1, kobalog::kColWorkedCall)
-                  .data(LogSheetModel::kFindingSeverityRole)
-                  .toInt(),
-              3);
+    EXPECT_EQ(LogSheetModel::severityOf(form.sheetModel()
+                                            .index(1, kobalog::kColWorkedCall)
+                                            .data(LogSheetModel::kFindingSeverityRole)),
+              kobalog::Severity::Hint);
     EXPECT_TRUE(spokenDescription(kobalog::kColWorkedCall, 0).isEmpty());
     EXPECT_EQ(form.logCheckPanel().statusPanel()->text(), "0 errors, 1 warning, 1 hint");
 

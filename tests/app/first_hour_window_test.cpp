@@ -236,10 +236,9 @@ TEST_F(FirstHourTest, TheRowBeingTypedIsNoErrorUntilTheCursorLeavesItOrTheLogIsS
     TForm1& w = startTyping();
     auto counts = [&] { return w.logCheckPanel().statusPanel()->text(); };
     auto callMark = [&](int row) {
-        return w.sheetModel()
-            .index(row, kobalog::kColWorkedCall)
-            .data(LogSheetModel::kFindingSeverityRole)
-            .toInt();
+        return LogSheetModel::severityOf(w.sheetModel()
+                                             .index(row, kobalog::kColWorkedCall)
+                                             .data(LogSheetModel::kFindingSeverityRole));
     };
     w.ContestComboBox->setCurrentIndex(9);  // "NRAU CW"
     w.logChecker().flush();
@@ -249,7 +248,7 @@ TEST_F(FirstHourTest, TheRowBeingTypedIsNoErrorUntilTheCursorLeavesItOrTheLogIsS
             QStringLiteral("uu"));
     ASSERT_EQ(rowTexts(1, 1), (QStringList{"3525", "", "", "", "", "", "", "", ""}));
     EXPECT_EQ(counts(), QStringLiteral("Log clean"));
-    EXPECT_EQ(callMark(1), 0);
+    EXPECT_EQ(callMark(1), std::nullopt);
     type(QStringLiteral("0632"));
     press(Qt::Key_Return);  // on to the call: the row is half typed
     EXPECT_EQ(counts(), QStringLiteral("Log clean"));
@@ -257,7 +256,7 @@ TEST_F(FirstHourTest, TheRowBeingTypedIsNoErrorUntilTheCursorLeavesItOrTheLogIsS
     // The cursor leaves the row: now it is a row without a callsign.
     w.setCurrentCell(9, 0);
     EXPECT_EQ(counts(), QStringLiteral("1 error, 0 warnings"));
-    EXPECT_EQ(callMark(1), 2);
+    EXPECT_EQ(callMark(1), kobalog::Severity::Error);
 
     // Enter opens a row again; saving shows what the file leaves out, the cursor still there.
     w.setCurrentCell(9, 1);
@@ -272,7 +271,7 @@ TEST_F(FirstHourTest, TheRowBeingTypedIsNoErrorUntilTheCursorLeavesItOrTheLogIsS
     interaction.saveAnswers.push_back(path("log.log"));
     w.Save1->trigger();
     EXPECT_EQ(counts(), QStringLiteral("1 error, 0 warnings"));
-    EXPECT_EQ(callMark(2), 2);
+    EXPECT_EQ(callMark(2), kobalog::Severity::Error);
 }
 
 TEST_F(FirstHourTest, TheAutosaveNoticeFitsTheStatusBarAndIsAnnounced) {

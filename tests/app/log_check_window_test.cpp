@@ -19,11 +19,9 @@ protected:
     QString tooltip(int column, int row) const {
         return window->sheetModel().index(row, column).data(Qt::ToolTipRole).toString();
     }
-    int severity(int column, int row) const {
-        return window->sheetModel()
-            .index(row, column)
-            .data(LogSheetModel::kFindingSeverityRole)
-            .toInt();
+    std::optional<kobalog::Severity> severity(int column, int row) const {
+        return LogSheetModel::severityOf(
+            window->sheetModel().index(row, column).data(LogSheetModel::kFindingSeverityRole));
     }
     QString counts() const { return window->logCheckPanel().statusPanel()->text(); }
 };
@@ -32,24 +30,24 @@ TEST_F(LogCheckWindowTest, TypedRowIsMarkedWhereItsProblemsAreAndTheMarksGoWithT
     TForm1& form = start();
     EXPECT_EQ(counts(), "Log clean");
     type("3525");  // the frequency of row 0, no callsign yet
-    EXPECT_EQ(severity(kobalog::kColWorkedCall, 0), 2);
+    EXPECT_EQ(severity(kobalog::kColWorkedCall, 0), kobalog::Severity::Error);
     const QString expected =
         "Error: No callsign: this row is neither written to the log file nor counted in the score";
     EXPECT_EQ(tooltip(kobalog::kColWorkedCall, 0), expected);
     EXPECT_EQ(spokenDescription(kobalog::kColWorkedCall, 0), expected);
     EXPECT_EQ(counts(), "1 error, 0 warnings");
     EXPECT_EQ(form.logCheckPanel().statusPanel()->accessibleDescription(), counts());
-    EXPECT_EQ(severity(kobalog::kColFrequency, 0), 0);
+    EXPECT_EQ(severity(kobalog::kColFrequency, 0), std::nullopt);
     EXPECT_TRUE(spokenDescription(kobalog::kColFrequency, 0).isEmpty());
 
     form.setCurrentCell(kobalog::kColWorkedCall, 0);
     type("oh1aa");
     EXPECT_EQ(cell(kobalog::kColWorkedCall, 0), "OH1AA");
-    EXPECT_EQ(severity(kobalog::kColWorkedCall, 0), 0);  // a callsign of the right shape
+    EXPECT_EQ(severity(kobalog::kColWorkedCall, 0), std::nullopt);  // a callsign of the right shape
     EXPECT_TRUE(tooltip(kobalog::kColWorkedCall, 0).isEmpty());
     // Now a QSO line: its empty time, reports and exchange are the findings.
-    EXPECT_EQ(severity(kobalog::kColTime, 0), 2);
-    EXPECT_EQ(severity(kobalog::kColRcvdReport, 0), 1);
+    EXPECT_EQ(severity(kobalog::kColTime, 0), kobalog::Severity::Error);
+    EXPECT_EQ(severity(kobalog::kColRcvdReport, 0), kobalog::Severity::Warning);
     EXPECT_EQ(spokenDescription(kobalog::kColRcvdRegion, 0), "Error: No received region code");
 }
 
@@ -100,7 +98,7 @@ TEST_F(LogCheckWindowTest, FindingListTakesTheCursorToTheCellAndF8GoesToTheNext)
     // Mending the region removes its mark and, once typing pauses, its line in the list.
     form.setCurrentCell(kobalog::kColRcvdRegion, 1);
     type("VA");
-    EXPECT_EQ(severity(kobalog::kColRcvdRegion, 1), 0);
+    EXPECT_EQ(severity(kobalog::kColRcvdRegion, 1), std::nullopt);
     EXPECT_EQ(counts(), "1 error, 1 warning");
     QTRY_COMPARE(panel.listModel().rowCount(), 2);
 }
@@ -119,11 +117,11 @@ TEST_F(LogCheckWindowTest, ContestAndOwnRegionChangesCheckTheWholeLogAgain) {
     form.MSGBox1->setFocus();
     type("KE");
     form.logChecker().flush();
-    EXPECT_EQ(severity(kobalog::kColSentRegion, 0), 1);
+    EXPECT_EQ(severity(kobalog::kColSentRegion, 0), kobalog::Severity::Warning);
 
     form.ContestComboBox->setCurrentIndex(9);  // "NRAU CW"
     form.logChecker().flush();
-    EXPECT_EQ(severity(kobalog::kColFrequency, 0), 1);
+    EXPECT_EQ(severity(kobalog::kColFrequency, 0), kobalog::Severity::Warning);
     EXPECT_EQ(counts(), "0 errors, 2 warnings");
 
     // "New" empties the log and its findings.

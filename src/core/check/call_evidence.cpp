@@ -37,17 +37,6 @@ std::vector<std::string> proposedCalls(const CallEvidence& evidence, std::string
     return near;
 }
 
-std::string listOfCalls(const std::vector<std::string>& calls) {
-    std::string text;
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-        if (i > 0) {
-            text += i + 1 == calls.size() ? " or " : ", ";
-        }
-        text += calls[i];
-    }
-    return text;
-}
-
 }  // namespace
 
 std::string sheetLogKey(const CheckContext& context) {
@@ -77,20 +66,27 @@ void collectEvidenceFindings(const LogSheet::Row& cells, int row, const CallEvid
     }
 }
 
-std::string describeEvidenceFinding(const Finding& finding, const LogSheet& sheet,
+FindingText describeEvidenceFinding(const Finding& finding, const LogSheet& sheet,
                                     const CallEvidence& evidence, std::string_view sheetKey) {
     const LogSheet::Row& cells = sheet.rowCells(finding.row);
-    const std::string call = knownCallForm(cells[kColWorkedCall]);
+    std::string call = knownCallForm(cells[kColWorkedCall]);
     if (finding.problem == Problem::CallNearEarlierCall) {
-        const std::vector<std::string> near = proposedCalls(evidence, call, sheetKey);
+        std::vector<std::string> near = proposedCalls(evidence, call, sheetKey);
         if (!near.empty()) {
-            return call + " is not in your earlier logs; did you mean " + listOfCalls(near) + "?";
+            constexpr FindingMessage kByCount[] = {FindingMessage::CallNearOneCall,
+                                                   FindingMessage::CallNearTwoCalls,
+                                                   FindingMessage::CallNearThreeCalls};
+            static_assert(std::size(kByCount) == kMostProposed);
+            const FindingMessage message = kByCount[near.size() - 1];
+            near.insert(near.begin(), std::move(call));
+            return {message, std::move(near)};
         }
     } else if (evidence.history) {
-        if (const auto sent = changedRegion(cells, *evidence.history, call, sheetKey)) {
-            return call + " sent " + sent->region + " in " + std::to_string(sent->logs) +
-                   (sent->logs == 1 ? " earlier log" : " earlier logs") + " (last " +
-                   sent->lastDate + ")";
+        if (auto sent = changedRegion(cells, *evidence.history, call, sheetKey)) {
+            return {sent->logs == 1 ? FindingMessage::RcvdRegionChangedOneLog
+                                    : FindingMessage::RcvdRegionChangedLogs,
+                    {std::move(call), std::move(sent->region), std::to_string(sent->logs),
+                     std::move(sent->lastDate)}};
         }
     }
     return {};

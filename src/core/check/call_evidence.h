@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "check/log_check.h"
+#include "check/check_context.h"
+#include "check/findings.h"
 #include "fielddata/call_history.h"
 #include "fielddata/known_calls.h"
 #include "sheet/log_sheet.h"
@@ -29,9 +30,9 @@ std::string sheetLogKey(const CheckContext& context);
 void collectEvidenceFindings(const LogSheet::Row& cells, int row, const CallEvidence& evidence,
                              std::string_view sheetKey, std::vector<Finding>& out);
 
-// Returns the text of such a finding, such as "OH1AA sent KE in 3 earlier logs (last
-// 2016-12-26)".
-std::string describeEvidenceFinding(const Finding& finding, const LogSheet& sheet,
+// Returns the sentence of such a finding, such as "OH1AA sent KE in 3 earlier logs (last
+// 2016-12-26)", or nothing when the evidence no longer shows it.
+FindingText describeEvidenceFinding(const Finding& finding, const LogSheet& sheet,
                                     const CallEvidence& evidence, std::string_view sheetKey);
 
 // Returns true for the problems the evidence finds.

@@ -303,13 +303,17 @@ bool LogCheck::setCallEvidence(std::shared_ptr<const CallEvidence> evidence) {
     return appliedBefore || state_->evidenceApplies;
 }
 
-std::string LogCheck::describe(const Finding& finding, const LogSheet& sheet) const {
+FindingText LogCheck::describeFinding(const Finding& finding, const LogSheet& sheet) const {
     if (isEvidenceProblem(finding.problem)) {
         return state_->evidence
                    ? describeEvidenceFinding(finding, sheet, *state_->evidence, state_->sheetKey)
-                   : std::string();
+                   : FindingText{};
     }
     return state_->rules.describe(finding, sheet);
+}
+
+std::string LogCheck::describe(const Finding& finding, const LogSheet& sheet) const {
+    return englishText(describeFinding(finding, sheet));
 }
 
 }  // namespace kobalog

@@ -70,14 +70,6 @@ bool isCallPart(std::string_view part) {
            std::all_of(part.begin(), part.end(), [](char c) { return isLetter(c) || isDigit(c); });
 }
 
-std::string quoted(std::string_view text) {
-    return std::string("'").append(trimmedView(text)).append("'");
-}
-
-std::string rowText(int row) {
-    return "(row " + std::to_string(row) + ")";
-}
-
 std::string rangeText(const KhzRange& range) {
     return std::to_string(range.low) + "-" + std::to_string(range.high);
 }
@@ -93,14 +85,6 @@ std::optional<int> minutesAfter(int firstMinutes, int minutes) {
         return minutes + kDay - firstMinutes;
     }
     return std::nullopt;
-}
-
-std::string durationText(int minutes) {
-    if (minutes % 60 == 0) {
-        const int hours = minutes / 60;
-        return std::to_string(hours) + (hours == 1 ? " hour" : " hours");
-    }
-    return std::to_string(minutes) + " minutes";
 }
 
 // The country file's name of a country as people say it.
@@ -212,103 +196,6 @@ bool looksLikeCallsign(std::string_view call) {
         }
     }
     return true;
-}
-
-Severity severityOf(Problem problem) {
-    switch (problem) {
-        case Problem::DataWithoutQso:
-        case Problem::FrequencyOutsideSegments:
-        case Problem::TimeBeforePrevious:
-        case Problem::RepeatInOtherPeriod:
-        case Problem::TimeAfterContest:
-        case Problem::CallOutsideNrau:
-        case Problem::RegionOfOtherCountry:
-        case Problem::CallShape:
-        case Problem::SentReportNotOfMode:
-        case Problem::RcvdReportNotOfMode:
-        case Problem::SentSerialOutOfSequence:
-        case Problem::SentRegionNotOwn:
-        case Problem::RcvdRegionChanged:
-            return Severity::Warning;
-        case Problem::CallNearEarlierCall:
-            return Severity::Hint;
-        default:
-            return Severity::Error;
-    }
-}
-
-std::string_view severityName(Severity severity) {
-    switch (severity) {
-        case Severity::Error:
-            return "Error";
-        case Severity::Warning:
-            return "Warning";
-        case Severity::Hint:
-            break;
-    }
-    return "Hint";
-}
-
-bool isWorse(Severity a, Severity b) {
-    const auto weight = [](Severity s) {
-        return s == Severity::Error ? 2 : s == Severity::Warning ? 1 : 0;
-    };
-    return weight(a) > weight(b);
-}
-
-std::string findingCountsText(int errors, int warnings, int hints) {
-    if (errors == 0 && warnings == 0 && hints == 0) {
-        return "Log clean";
-    }
-    std::string text = std::to_string(errors) + (errors == 1 ? " error, " : " errors, ") +
-                       std::to_string(warnings) + (warnings == 1 ? " warning" : " warnings");
-    if (hints > 0) {
-        text += ", " + std::to_string(hints) + (hints == 1 ? " hint" : " hints");
-    }
-    return text;
-}
-
-int columnOf(Problem problem) {
-    switch (problem) {
-        case Problem::CallWithoutFrequency:
-        case Problem::DataWithoutQso:
-        case Problem::FrequencyNotNumber:
-        case Problem::FrequencyOutsideBands:
-        case Problem::FrequencyOutsideSegments:
-            return kColFrequency;
-        case Problem::TimeNotHhmm:
-        case Problem::TimeBeforePrevious:
-        case Problem::TimeAfterContest:
-            return kColTime;
-        case Problem::SentReportNotOfMode:
-            return kColSentReport;
-        case Problem::SentSerialMissing:
-        case Problem::SentSerialNotNumber:
-        case Problem::SentSerialOutOfSequence:
-            return kColSentSerial;
-        case Problem::SentRegionMissing:
-        case Problem::SentRegionNotOwn:
-            return kColSentRegion;
-        case Problem::Dupe:
-        case Problem::FrequencyWithoutCall:
-        case Problem::CallShape:
-        case Problem::RepeatInOtherPeriod:
-        case Problem::CallOfNoCountry:
-        case Problem::CallOutsideNrau:
-        case Problem::CallNearEarlierCall:
-            return kColWorkedCall;
-        case Problem::RcvdReportNotOfMode:
-            return kColRcvdReport;
-        case Problem::RcvdSerialMissing:
-        case Problem::RcvdSerialNotNumber:
-            return kColRcvdSerial;
-        case Problem::RcvdRegionMissing:
-        case Problem::RcvdRegionNotInList:
-        case Problem::RegionOfOtherCountry:
-        case Problem::RcvdRegionChanged:
-            return kColRcvdRegion;
-    }
-    return kColFrequency;
 }
 
 CellRules::CellRules() : contest_(&contestRules("", kModePhone)) {}
@@ -468,57 +355,60 @@ void CellRules::collect(const LogSheet::Row& cells, int row, const RowFacts& own
     }
 }
 
-std::string CellRules::describe(const Finding& finding, const LogSheet& sheet) const {
+FindingText CellRules::describe(const Finding& finding, const LogSheet& sheet) const {
+    using M = FindingMessage;
     const int row = finding.row;
     auto value = [&](int column) { return std::string(trimmedView(sheet.cell(column, row))); };
     auto related = [&](int column) {
         return std::string(trimmedView(sheet.cell(column, finding.relatedRow)));
     };
+    const std::string relatedRow = std::to_string(finding.relatedRow);
     const bool phone = phone_;
-    const std::string reportForm = phone ? "a phone report has two digits such as 59"
-                                         : "a CW report has three digits such as 599";
-    auto report = [&](const char* side, int column) {
+    auto report = [&](int column, M noneCw, M noneCwPhone, M notCw, M notPhone) -> FindingText {
         if (value(column).empty()) {
-            return std::string("No ") + side + " report: " + reportForm;
+            return {phone ? noneCwPhone : noneCw};
         }
-        return std::string(side == std::string_view("sent") ? "Sent" : "Received") + " report " +
-               quoted(value(column)) + " is not a " + (phone ? "phone" : "CW") +
-               " report: " + reportForm;
+        return {phone ? notPhone : notCw, {value(column)}};
     };
 
     switch (finding.problem) {
         case Problem::Dupe:
         case Problem::RepeatInOtherPeriod: {
             const auto kHz = parseInteger(sheet.cell(kColFrequency, row)).value_or(0);
-            const std::string worked = toCapitals(value(kColWorkedCall)) + " already worked on " +
-                                       (bandOf(kHz) == '4' ? "40" : "80") + " m";
+            const std::string call = toCapitals(value(kColWorkedCall));
+            const std::string band = bandOf(kHz) == '4' ? "40" : "80";
             if (finding.problem == Problem::RepeatInOtherPeriod) {
-                return worked + " in another period " + rowText(finding.relatedRow) +
-                       ": a new QSO if this contest has " +
-                       std::to_string(contest_->periodMinutes) + "-minute periods, as " +
-                       std::string(contestsWithKnownRules(contest_->family)) +
-                       " do; a dupe if it allows one QSO per band";
+                return {M::RepeatInOtherPeriod,
+                        {call, band, relatedRow, std::to_string(contest_->periodMinutes),
+                         std::string(contestsWithKnownRules(contest_->family))}};
             }
-            const char* scope = contest_->dupeRule == DupeRule::OncePerPeriod ? " in this period"
-                                : contest_->dupeRule == DupeRule::OncePerPart ? " in this part"
-                                                                              : "";
-            return "Dupe: " + worked + scope + " " + rowText(finding.relatedRow);
+            const M dupe = contest_->dupeRule == DupeRule::OncePerPeriod ? M::DupeInThisPeriod
+                           : contest_->dupeRule == DupeRule::OncePerPart ? M::DupeInThisPart
+                                                                         : M::Dupe;
+            return {dupe, {call, band, relatedRow}};
         }
         case Problem::TimeAfterContest: {
-            const std::string duration = durationText(contest_->durationMinutes);
-            return "Time " + value(kColTime) + " is more than " + duration +
-                   " after the first QSO at " + related(kColTime) + " " +
-                   rowText(finding.relatedRow) +
-                   (contest_->rulesKnown
-                        ? ": outside the contest's " + duration + ", the QSO scores nothing"
-                        : ": outside the contest if it lasts " + duration + ", as " +
-                              std::string(contestsWithKnownRules(contest_->family)) + " do");
+            const int minutes = contest_->durationMinutes;
+            const bool inHours = minutes % 60 == 0;
+            const int count = inHours ? minutes / 60 : minutes;
+            const std::size_t unit = !inHours ? 2 : count == 1 ? 0 : 1;
+            constexpr M kKnown[] = {M::TimeAfterContestHour, M::TimeAfterContestHours,
+                                    M::TimeAfterContestMinutes};
+            constexpr M kAssumed[] = {M::TimeAfterContestIfItLastsHour,
+                                      M::TimeAfterContestIfItLastsHours,
+                                      M::TimeAfterContestIfItLastsMinutes};
+            std::vector<std::string> arguments{value(kColTime), related(kColTime), relatedRow,
+                                               std::to_string(count)};
+            if (contest_->rulesKnown) {
+                return {kKnown[unit], std::move(arguments)};
+            }
+            arguments.emplace_back(contestsWithKnownRules(contest_->family));
+            return {kAssumed[unit], std::move(arguments)};
         }
         case Problem::CallOfNoCountry: {
             const std::string call = callForCountry(value(kColWorkedCall));
             const std::string prefix(countries_ ? countries_->countryOf(call).prefix
                                                 : std::string_view());
-            std::string text = call + ": no country has the prefix " + prefix;
             // The digit zero typed for the letter O, as in "0H2ABC".
             std::string withLetterO = call;
             if (const std::size_t at = call.find(prefix); at != std::string::npos) {
@@ -526,82 +416,74 @@ std::string CellRules::describe(const Finding& finding, const LogSheet& sheet) c
                              withLetterO.begin() + static_cast<std::ptrdiff_t>(at + prefix.size()),
                              '0', 'O');
             }
-            if (countries_ && withLetterO != call &&
-                countries_->countryOf(withLetterO).country != nullptr) {
-                text += " (a zero for the letter O?)";
-            }
-            return text;
+            const bool zeroForO = countries_ && withLetterO != call &&
+                                  countries_->countryOf(withLetterO).country != nullptr;
+            return {zeroForO ? M::CallOfNoCountryZeroForO : M::CallOfNoCountry, {call, prefix}};
         }
         case Problem::CallOutsideNrau:
         case Problem::RegionOfOtherCountry: {
             const std::string call = callForCountry(value(kColWorkedCall));
             const Country* country = countries_ ? countries_->countryOf(call).country : nullptr;
-            const std::string countryName(country ? spokenName(country->name) : "?");
+            std::string countryName(country ? spokenName(country->name) : "?");
             if (finding.problem == Problem::CallOutsideNrau) {
-                return call + " is in " + countryName + ": QSOs outside the NRAU countries score 0";
+                return {M::CallOutsideNrau, {call, std::move(countryName)}};
             }
             const std::string code = value(kColRcvdRegion);
-            return "Region " + code + " is a code of " +
-                   std::string(nrauCountryName(countryOfRegion(code))) + ", but " + call +
-                   " is in " + countryName;
+            return {M::RegionOfOtherCountry,
+                    {code, std::string(nrauCountryName(countryOfRegion(code))), call,
+                     std::move(countryName)}};
         }
         case Problem::FrequencyWithoutCall:
-            return "No callsign: this row is neither written to the log file nor counted in the "
-                   "score";
+            return {M::FrequencyWithoutCall};
         case Problem::CallWithoutFrequency:
-            return "No frequency: this QSO is not written to the log file";
+            return {M::CallWithoutFrequency};
         case Problem::DataWithoutQso:
-            return "Not written to the log file: the row has neither a frequency nor a callsign";
+            return {M::DataWithoutQso};
         case Problem::FrequencyNotNumber:
-            return "Frequency " + quoted(sheet.cell(kColFrequency, row)) +
-                   " is not a whole number of kHz such as 3525: the score cannot be computed";
+            return {M::FrequencyNotNumber, {value(kColFrequency)}};
         case Problem::FrequencyOutsideBands:
-            return "Frequency " + value(kColFrequency) + " kHz is outside the 80 m (" +
-                   rangeText(kBand80) + " kHz) and 40 m (" + rangeText(kBand40) + " kHz) bands";
+            return {M::FrequencyOutsideBands,
+                    {value(kColFrequency), rangeText(kBand80), rangeText(kBand40)}};
         case Problem::FrequencyOutsideSegments:
-            return "Frequency " + value(kColFrequency) + " kHz is outside the contest's " +
-                   (phone ? "SSB segments " : "CW segments ") + segmentText(*contest_) +
-                   ": the QSO scores no points";
+            return {phone ? M::FrequencyOutsideSsbSegments : M::FrequencyOutsideCwSegments,
+                    {value(kColFrequency), segmentText(*contest_)}};
         case Problem::TimeNotHhmm:
-            return "Time " + quoted(value(kColTime)) + " is not a UTC time HHMM from 0000 to 2359";
+            return {M::TimeNotHhmm, {value(kColTime)}};
         case Problem::TimeBeforePrevious:
-            return "Time " + value(kColTime) + " is earlier than " + related(kColTime) +
-                   " of the QSO before " + rowText(finding.relatedRow);
+            return {M::TimeBeforePrevious, {value(kColTime), related(kColTime), relatedRow}};
         case Problem::CallShape:
-            return "Callsign " + quoted(value(kColWorkedCall)) +
-                   " does not look like a callsign such as OH2ABC or OH2ABC/P";
+            return {M::CallShape, {value(kColWorkedCall)}};
         case Problem::SentReportNotOfMode:
-            return report("sent", kColSentReport);
+            return report(kColSentReport, M::NoSentCwReport, M::NoSentPhoneReport,
+                          M::SentReportNotCw, M::SentReportNotPhone);
         case Problem::RcvdReportNotOfMode:
-            return report("received", kColRcvdReport);
+            return report(kColRcvdReport, M::NoRcvdCwReport, M::NoRcvdPhoneReport,
+                          M::RcvdReportNotCw, M::RcvdReportNotPhone);
         case Problem::SentSerialMissing:
-            return "No sent serial number";
+            return {M::SentSerialMissing};
         case Problem::SentSerialNotNumber:
-            return "Sent serial " + quoted(value(kColSentSerial)) + " is not a number";
+            return {M::SentSerialNotNumber, {value(kColSentSerial)}};
         case Problem::SentSerialOutOfSequence:
             if (finding.relatedRow < 0) {
-                return "Sent serial " + value(kColSentSerial) +
-                       " on the first QSO: serial numbers start at 001";
+                return {M::SentSerialNotFirst, {value(kColSentSerial)}};
             }
-            return "Sent serial " + value(kColSentSerial) + " does not follow " +
-                   related(kColSentSerial) + " of the QSO before " + rowText(finding.relatedRow) +
-                   ": expected " +
-                   serialText(std::max(serialNumberOrMinusOne(related(kColSentSerial)), 0) +
-                              std::int64_t{1});
+            return {M::SentSerialOutOfSequence,
+                    {value(kColSentSerial), related(kColSentSerial), relatedRow,
+                     serialText(std::max(serialNumberOrMinusOne(related(kColSentSerial)), 0) +
+                                std::int64_t{1})}};
         case Problem::SentRegionMissing:
-            return "No sent region code";
+            return {M::SentRegionMissing};
         case Problem::SentRegionNotOwn:
-            return "Sent region " + value(kColSentRegion) + " differs from your own region " +
-                   std::string(trimmedView(ownRegion_));
+            return {M::SentRegionNotOwn,
+                    {value(kColSentRegion), std::string(trimmedView(ownRegion_))}};
         case Problem::RcvdSerialMissing:
-            return "No received serial number";
+            return {M::RcvdSerialMissing};
         case Problem::RcvdSerialNotNumber:
-            return "Received serial " + quoted(value(kColRcvdSerial)) + " is not a number";
+            return {M::RcvdSerialNotNumber, {value(kColRcvdSerial)}};
         case Problem::RcvdRegionMissing:
-            return "No received region code";
+            return {M::RcvdRegionMissing};
         case Problem::RcvdRegionNotInList:
-            return "Region " + quoted(value(kColRcvdRegion)) +
-                   " is not in this contest's multiplier list: it scores no multiplier";
+            return {M::RcvdRegionNotInList, {value(kColRcvdRegion)}};
         case Problem::RcvdRegionChanged:
         case Problem::CallNearEarlierCall:
             break;  // told by the call evidence, which the log check holds

@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "check/log_check.h"
+#include "check/check_context.h"
+#include "check/findings.h"
 #include "contest/contest_rules.h"
 #include "fielddata/country_file.h"
 #include "sheet/log_sheet.h"
@@ -41,6 +42,10 @@ struct RowNeighbours {
     int firstQsoMinutes = -1;
 };
 
+// Returns true when the text has the shape of an amateur callsign: a prefix with a digit, a
+// suffix of letters, and optional portable parts such as "/P", "/QRP" or "OH0/" before it.
+bool looksLikeCallsign(std::string_view call);
+
 // What the rules take from the check's context, read once per whole check.
 class CellRules {
 public:
@@ -59,8 +64,8 @@ public:
     void collect(const LogSheet::Row& cells, int row, const RowFacts& own,
                  const RowNeighbours& neighbours, std::vector<Finding>& out) const;
 
-    // Returns the finding's text in plain words (code page 1252).
-    std::string describe(const Finding& finding, const LogSheet& sheet) const;
+    // Returns the finding's sentence (arguments in code page 1252).
+    FindingText describe(const Finding& finding, const LogSheet& sheet) const;
 
 private:
     static std::optional<std::size_t> codeSlot(std::string_view code);

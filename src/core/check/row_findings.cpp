@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "check/log_check.h"
+#include "check/findings.h"
 
 namespace kobalog {
 

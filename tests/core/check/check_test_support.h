@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "check/log_check.h"
 #include "sheet/log_sheet.h"
@@ -38,4 +41,26 @@ inline std::multiset<Problem> problemsOf(const LogCheck& check, int row) {
     return problems;
 }
 
+// The highest placeholder of a template: 2 for "%1 ... %2".
+inline std::size_t placeholdersOf(std::string_view pattern) {
+    std::size_t highest = 0;
+    for (std::size_t i = 0; i + 1 < pattern.size(); ++i) {
+        if (pattern[i] == '%' && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            highest = std::max(highest, static_cast<std::size_t>(pattern[i + 1] - '0'));
+        }
+    }
+    return highest;
+}
+
+// A finding is told in one of its problem's messages, every placeholder filled.
+inline void expectToldByItsProblem(const LogCheck& check, const Finding& finding,
+                                   const LogSheet& sheet) {
+    const FindingText text = check.describeFinding(finding, sheet);
+    const auto told = messagesOf(finding.problem);
+    EXPECT_NE(std::find(told.begin(), told.end(), text.message), told.end())
+        << "problem " << static_cast<int>(finding.problem) << " told as message "
+        << static_cast<int>(text.message);
+    EXPECT_EQ(text.arguments.size(), placeholdersOf(englishTemplate(text.message)))
+        << englishTemplate(text.message);
+}
 }  // namespace kobalog

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "check/log_check_rules.h"
 #include "check_test_support.h"
 #include "formats/cabrillo.h"
 #include "formats/log_load.h"
@@ -60,7 +61,7 @@ TEST_P(CellFindings, RowOneGivesExactlyTheseFindings) {
     check.checkAll(sheet, c.context);
     EXPECT_EQ(problemsOf(check, 1), c.expected);
     for (const Finding& finding : check.findingsOf(1)) {
-        EXPECT_FALSE(check.describe(finding, sheet).empty());
+        expectToldByItsProblem(check, finding, sheet);
     }
 }
 
@@ -381,7 +382,7 @@ TEST(LogCheck, LogsOfOtherContestsShowFrequencyAndRegionFindings) {
         std::set<Problem> seen;
         for (const Finding& finding : check.allFindings()) {
             seen.insert(finding.problem);
-            EXPECT_FALSE(check.describe(finding, sheet).empty());
+            expectToldByItsProblem(check, finding, sheet);
         }
         EXPECT_TRUE(seen.contains(P::FrequencyOutsideBands) ||
                     seen.contains(P::RcvdRegionNotInList) || seen.contains(P::RcvdRegionMissing));

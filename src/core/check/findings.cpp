@@ -1,0 +1,292 @@
+#include "check/findings.h"
+
+#include <array>
+#include <initializer_list>
+
+#include "sheet/log_sheet.h"
+
+namespace kobalog {
+
+namespace {
+
+using M = FindingMessage;
+
+struct ProblemRow {
+    Problem problem;
+    Severity severity;
+    int column;
+    std::array<FindingMessage, 6> messages{};
+    std::size_t messageCount = 0;
+
+    constexpr ProblemRow(Problem p, Severity s, int c, std::initializer_list<FindingMessage> told)
+        : problem(p), severity(s), column(c), messageCount(told.size()) {
+        std::size_t i = 0;
+        for (FindingMessage message : told) {
+            messages[i++] = message;
+        }
+    }
+};
+
+constexpr Severity kError = Severity::Error;
+constexpr Severity kWarning = Severity::Warning;
+constexpr Severity kHint = Severity::Hint;
+
+// Every problem, in the order of the enum: how bad it is, where it is shown, how it is told.
+constexpr std::array<ProblemRow, kProblemCount> kProblems{{
+    {Problem::Dupe, kError, kColWorkedCall, {M::Dupe, M::DupeInThisPeriod, M::DupeInThisPart}},
+    {Problem::FrequencyWithoutCall, kError, kColWorkedCall, {M::FrequencyWithoutCall}},
+    {Problem::CallWithoutFrequency, kError, kColFrequency, {M::CallWithoutFrequency}},
+    {Problem::DataWithoutQso, kWarning, kColFrequency, {M::DataWithoutQso}},
+    {Problem::FrequencyNotNumber, kError, kColFrequency, {M::FrequencyNotNumber}},
+    {Problem::FrequencyOutsideBands, kError, kColFrequency, {M::FrequencyOutsideBands}},
+    {Problem::FrequencyOutsideSegments,
+     kWarning,
+     kColFrequency,
+     {M::FrequencyOutsideCwSegments, M::FrequencyOutsideSsbSegments}},
+    {Problem::TimeNotHhmm, kError, kColTime, {M::TimeNotHhmm}},
+    {Problem::TimeBeforePrevious, kWarning, kColTime, {M::TimeBeforePrevious}},
+    {Problem::CallShape, kWarning, kColWorkedCall, {M::CallShape}},
+    {Problem::SentReportNotOfMode,
+     kWarning,
+     kColSentReport,
+     {M::NoSentCwReport, M::NoSentPhoneReport, M::SentReportNotCw, M::SentReportNotPhone}},
+    {Problem::RcvdReportNotOfMode,
+     kWarning,
+     kColRcvdReport,
+     {M::NoRcvdCwReport, M::NoRcvdPhoneReport, M::RcvdReportNotCw, M::RcvdReportNotPhone}},
+    {Problem::SentSerialMissing, kError, kColSentSerial, {M::SentSerialMissing}},
+    {Problem::SentSerialNotNumber, kError, kColSentSerial, {M::SentSerialNotNumber}},
+    {Problem::SentSerialOutOfSequence,
+     kWarning,
+     kColSentSerial,
+     {M::SentSerialNotFirst, M::SentSerialOutOfSequence}},
+    {Problem::SentRegionMissing, kError, kColSentRegion, {M::SentRegionMissing}},
+    {Problem::SentRegionNotOwn, kWarning, kColSentRegion, {M::SentRegionNotOwn}},
+    {Problem::RcvdSerialMissing, kError, kColRcvdSerial, {M::RcvdSerialMissing}},
+    {Problem::RcvdSerialNotNumber, kError, kColRcvdSerial, {M::RcvdSerialNotNumber}},
+    {Problem::RcvdRegionMissing, kError, kColRcvdRegion, {M::RcvdRegionMissing}},
+    {Problem::RcvdRegionNotInList, kError, kColRcvdRegion, {M::RcvdRegionNotInList}},
+    {Problem::RepeatInOtherPeriod, kWarning, kColWorkedCall, {M::RepeatInOtherPeriod}},
+    {Problem::TimeAfterContest,
+     kWarning,
+     kColTime,
+     {M::TimeAfterContestHour, M::TimeAfterContestHours, M::TimeAfterContestMinutes,
+      M::TimeAfterContestIfItLastsHour, M::TimeAfterContestIfItLastsHours,
+      M::TimeAfterContestIfItLastsMinutes}},
+    {Problem::CallOfNoCountry,
+     kError,
+     kColWorkedCall,
+     {M::CallOfNoCountry, M::CallOfNoCountryZeroForO}},
+    {Problem::CallOutsideNrau, kWarning, kColWorkedCall, {M::CallOutsideNrau}},
+    {Problem::RegionOfOtherCountry, kWarning, kColRcvdRegion, {M::RegionOfOtherCountry}},
+    {Problem::RcvdRegionChanged,
+     kWarning,
+     kColRcvdRegion,
+     {M::RcvdRegionChangedOneLog, M::RcvdRegionChangedLogs}},
+    {Problem::CallNearEarlierCall,
+     kHint,
+     kColWorkedCall,
+     {M::CallNearOneCall, M::CallNearTwoCalls, M::CallNearThreeCalls}},
+}};
+
+// Every sentence, in the order of the ids.
+constexpr std::array<MessageTemplate, static_cast<std::size_t>(M::Nothing)> kMessages{{
+    {M::Dupe, "Dupe: %1 already worked on %2 m (row %3)"},
+    {M::DupeInThisPeriod, "Dupe: %1 already worked on %2 m in this period (row %3)"},
+    {M::DupeInThisPart, "Dupe: %1 already worked on %2 m in this part (row %3)"},
+    {M::RepeatInOtherPeriod,
+     "%1 already worked on %2 m in another period (row %3): a new QSO if this contest has "
+     "%4-minute periods, as %5 do; a dupe if it allows one QSO per band"},
+    {M::FrequencyWithoutCall,
+     "No callsign: this row is neither written to the log file nor counted in the score"},
+    {M::CallWithoutFrequency, "No frequency: this QSO is not written to the log file"},
+    {M::DataWithoutQso,
+     "Not written to the log file: the row has neither a frequency nor a callsign"},
+    {M::FrequencyNotNumber,
+     "Frequency '%1' is not a whole number of kHz such as 3525: the score cannot be computed"},
+    {M::FrequencyOutsideBands,
+     "Frequency %1 kHz is outside the 80 m (%2 kHz) and 40 m (%3 kHz) bands"},
+    {M::FrequencyOutsideCwSegments,
+     "Frequency %1 kHz is outside the contest's CW segments %2: the QSO scores no points"},
+    {M::FrequencyOutsideSsbSegments,
+     "Frequency %1 kHz is outside the contest's SSB segments %2: the QSO scores no points"},
+    {M::TimeNotHhmm, "Time '%1' is not a UTC time HHMM from 0000 to 2359"},
+    {M::TimeBeforePrevious, "Time %1 is earlier than %2 of the QSO before (row %3)"},
+    {M::TimeAfterContestHour,
+     "Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest's "
+     "%4 hour, the QSO scores nothing"},
+    {M::TimeAfterContestHours,
+     "Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest's "
+     "%4 hours, the QSO scores nothing"},
+    {M::TimeAfterContestMinutes,
+     "Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the "
+     "contest's %4 minutes, the QSO scores nothing"},
+    {M::TimeAfterContestIfItLastsHour,
+     "Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest if "
+     "it lasts %4 hour, as %5 do"},
+    {M::TimeAfterContestIfItLastsHours,
+     "Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest if "
+     "it lasts %4 hours, as %5 do"},
+    {M::TimeAfterContestIfItLastsMinutes,
+     "Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest "
+     "if it lasts %4 minutes, as %5 do"},
+    {M::CallShape, "Callsign '%1' does not look like a callsign such as OH2ABC or OH2ABC/P"},
+    {M::NoSentCwReport, "No sent report: a CW report has three digits such as 599"},
+    {M::NoSentPhoneReport, "No sent report: a phone report has two digits such as 59"},
+    {M::SentReportNotCw,
+     "Sent report '%1' is not a CW report: a CW report has three digits such as 599"},
+    {M::SentReportNotPhone,
+     "Sent report '%1' is not a phone report: a phone report has two digits such as 59"},
+    {M::NoRcvdCwReport, "No received report: a CW report has three digits such as 599"},
+    {M::NoRcvdPhoneReport, "No received report: a phone report has two digits such as 59"},
+    {M::RcvdReportNotCw,
+     "Received report '%1' is not a CW report: a CW report has three digits such as 599"},
+    {M::RcvdReportNotPhone,
+     "Received report '%1' is not a phone report: a phone report has two digits such as 59"},
+    {M::SentSerialMissing, "No sent serial number"},
+    {M::SentSerialNotNumber, "Sent serial '%1' is not a number"},
+    {M::SentSerialNotFirst, "Sent serial %1 on the first QSO: serial numbers start at 001"},
+    {M::SentSerialOutOfSequence,
+     "Sent serial %1 does not follow %2 of the QSO before (row %3): expected %4"},
+    {M::SentRegionMissing, "No sent region code"},
+    {M::SentRegionNotOwn, "Sent region %1 differs from your own region %2"},
+    {M::RcvdSerialMissing, "No received serial number"},
+    {M::RcvdSerialNotNumber, "Received serial '%1' is not a number"},
+    {M::RcvdRegionMissing, "No received region code"},
+    {M::RcvdRegionNotInList,
+     "Region '%1' is not in this contest's multiplier list: it scores no multiplier"},
+    {M::CallOfNoCountry, "%1: no country has the prefix %2"},
+    {M::CallOfNoCountryZeroForO, "%1: no country has the prefix %2 (a zero for the letter O?)"},
+    {M::CallOutsideNrau, "%1 is in %2: QSOs outside the NRAU countries score 0"},
+    {M::RegionOfOtherCountry, "Region %1 is a code of %2, but %3 is in %4"},
+    {M::RcvdRegionChangedOneLog, "%1 sent %2 in %3 earlier log (last %4)"},
+    {M::RcvdRegionChangedLogs, "%1 sent %2 in %3 earlier logs (last %4)"},
+    {M::CallNearOneCall, "%1 is not in your earlier logs; did you mean %2?"},
+    {M::CallNearTwoCalls, "%1 is not in your earlier logs; did you mean %2 or %3?"},
+    {M::CallNearThreeCalls, "%1 is not in your earlier logs; did you mean %2, %3 or %4?"},
+    {M::SeverityError, "Error"},
+    {M::SeverityWarning, "Warning"},
+    {M::SeverityHint, "Hint"},
+    {M::LogClean, "Log clean"},
+    {M::CountsErrorWarning, "%1 error, %2 warning"},
+    {M::CountsErrorWarnings, "%1 error, %2 warnings"},
+    {M::CountsErrorsWarning, "%1 errors, %2 warning"},
+    {M::CountsErrorsWarnings, "%1 errors, %2 warnings"},
+    {M::CountsErrorWarningHint, "%1 error, %2 warning, %3 hint"},
+    {M::CountsErrorWarningHints, "%1 error, %2 warning, %3 hints"},
+    {M::CountsErrorWarningsHint, "%1 error, %2 warnings, %3 hint"},
+    {M::CountsErrorWarningsHints, "%1 error, %2 warnings, %3 hints"},
+    {M::CountsErrorsWarningHint, "%1 errors, %2 warning, %3 hint"},
+    {M::CountsErrorsWarningHints, "%1 errors, %2 warning, %3 hints"},
+    {M::CountsErrorsWarningsHint, "%1 errors, %2 warnings, %3 hint"},
+    {M::CountsErrorsWarningsHints, "%1 errors, %2 warnings, %3 hints"},
+}};
+
+constexpr bool inOrder() {
+    for (std::size_t i = 0; i < kProblems.size(); ++i) {
+        if (static_cast<std::size_t>(kProblems[i].problem) != i) {
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < kMessages.size(); ++i) {
+        if (static_cast<std::size_t>(kMessages[i].id) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(inOrder(), "a catalogue row out of the order of its enum");
+
+const ProblemRow& rowOf(Problem problem) {
+    return kProblems[static_cast<std::size_t>(problem)];
+}
+
+}  // namespace
+
+std::span<const MessageTemplate> messageCatalogue() {
+    return kMessages;
+}
+
+std::string_view englishTemplate(FindingMessage id) {
+    const auto at = static_cast<std::size_t>(id);
+    return at < kMessages.size() ? kMessages[at].english : std::string_view();
+}
+
+std::string fillTemplate(std::string_view pattern, std::span<const std::string> arguments) {
+    std::string text;
+    text.reserve(pattern.size() + 16 * arguments.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
+            pattern[i + 1] <= '9') {
+            const auto argument = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (argument < arguments.size()) {
+                text += arguments[argument];
+                ++i;
+                continue;
+            }
+        }
+        text += pattern[i];
+    }
+    return text;
+}
+
+std::string englishText(const FindingText& text) {
+    return fillTemplate(englishTemplate(text.message), text.arguments);
+}
+
+Severity severityOf(Problem problem) {
+    return rowOf(problem).severity;
+}
+
+int columnOf(Problem problem) {
+    return rowOf(problem).column;
+}
+
+std::span<const FindingMessage> messagesOf(Problem problem) {
+    const ProblemRow& row = rowOf(problem);
+    return std::span<const FindingMessage>(row.messages).first(row.messageCount);
+}
+
+FindingMessage severityMessage(Severity severity) {
+    switch (severity) {
+        case Severity::Error:
+            return M::SeverityError;
+        case Severity::Warning:
+            return M::SeverityWarning;
+        case Severity::Hint:
+            break;
+    }
+    return M::SeverityHint;
+}
+
+std::string_view severityName(Severity severity) {
+    return englishTemplate(severityMessage(severity));
+}
+
+FindingText findingCounts(int errors, int warnings, int hints) {
+    if (errors == 0 && warnings == 0 && hints == 0) {
+        return {M::LogClean};
+    }
+    // Indexed by [errors plural][warnings plural][hints plural].
+    constexpr FindingMessage kWithoutHints[2][2] = {
+        {M::CountsErrorWarning, M::CountsErrorWarnings},
+        {M::CountsErrorsWarning, M::CountsErrorsWarnings}};
+    constexpr FindingMessage kWithHints[2][2][2] = {
+        {{M::CountsErrorWarningHint, M::CountsErrorWarningHints},
+         {M::CountsErrorWarningsHint, M::CountsErrorWarningsHints}},
+        {{M::CountsErrorsWarningHint, M::CountsErrorsWarningHints},
+         {M::CountsErrorsWarningsHint, M::CountsErrorsWarningsHints}}};
+    const std::size_t e = errors == 1 ? 0 : 1;
+    const std::size_t w = warnings == 1 ? 0 : 1;
+    if (hints == 0) {
+        return {kWithoutHints[e][w], {std::to_string(errors), std::to_string(warnings)}};
+    }
+    return {kWithHints[e][w][hints == 1 ? 0 : 1],
+            {std::to_string(errors), std::to_string(warnings), std::to_string(hints)}};
+}
+
+std::string findingCountsText(int errors, int warnings, int hints) {
+    return englishText(findingCounts(errors, warnings, hints));
+}
+
+}  // namespace kobalog

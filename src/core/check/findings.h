@@ -1,0 +1,186 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the log check can find and every sentence it tells it in: each problem once, with its
+// severity, its column and its messages, and each message once, with its English template.
+namespace kobalog {
+
+// Mildest first: the order is the weight.
+enum class Severity : std::uint8_t {
+    Hint,     // worth a second look
+    Warning,  // probably a typo
+    Error,    // the organiser will reject or zero this QSO
+};
+
+// Returns true when `a` weighs more than `b`: an error more than a warning, a warning more
+// than a hint.
+constexpr bool isWorse(Severity a, Severity b) {
+    return a > b;
+}
+
+// What a finding is about; each kind belongs to one column and has one severity.
+enum class Problem : std::uint8_t {
+    Dupe,                      // same call on the same band as an earlier QSO the rule forbids
+    FrequencyWithoutCall,      // neither written to the log file nor counted in the score
+    CallWithoutFrequency,      // not written to the log file
+    DataWithoutQso,            // neither frequency nor callsign, yet other cells hold text
+    FrequencyNotNumber,        // the score cannot read it
+    FrequencyOutsideBands,     // outside 80 m and 40 m
+    FrequencyOutsideSegments,  // outside the contest's published segments
+    TimeNotHhmm,
+    TimeBeforePrevious,
+    CallShape,
+    SentReportNotOfMode,
+    RcvdReportNotOfMode,
+    SentSerialMissing,
+    SentSerialNotNumber,
+    SentSerialOutOfSequence,
+    SentRegionMissing,
+    SentRegionNotOwn,
+    RcvdSerialMissing,
+    RcvdSerialNotNumber,
+    RcvdRegionMissing,
+    RcvdRegionNotInList,
+    // The contest's own rules: who may be worked, when, and how often.
+    RepeatInOtherPeriod,   // a repeat only a stricter rule than the one assumed forbids
+    TimeAfterContest,      // more than the contest's duration after the first QSO
+    CallOfNoCountry,       // no country of the country file has the call's prefix
+    CallOutsideNrau,       // NRAU-Baltic scores only QSOs with the NRAU countries
+    RegionOfOtherCountry,  // an NRAU code of another country than the call's
+    RcvdRegionChanged,     // not the region this call sent in the earlier logs
+    CallNearEarlierCall,   // unknown, and one edit away from a call of the earlier logs
+};
+inline constexpr std::size_t kProblemCount =
+    static_cast<std::size_t>(Problem::CallNearEarlierCall) + 1;
+
+// Every sentence the check shows, one id each; a problem told in several ways has one id per
+// way. The templates (see messageCatalogue) number their arguments %1, %2, ... as Qt does.
+enum class FindingMessage : std::uint8_t {
+    Dupe,
+    DupeInThisPeriod,
+    DupeInThisPart,
+    RepeatInOtherPeriod,
+    FrequencyWithoutCall,
+    CallWithoutFrequency,
+    DataWithoutQso,
+    FrequencyNotNumber,
+    FrequencyOutsideBands,
+    FrequencyOutsideCwSegments,
+    FrequencyOutsideSsbSegments,
+    TimeNotHhmm,
+    TimeBeforePrevious,
+    TimeAfterContestHour,
+    TimeAfterContestHours,
+    TimeAfterContestMinutes,
+    TimeAfterContestIfItLastsHour,
+    TimeAfterContestIfItLastsHours,
+    TimeAfterContestIfItLastsMinutes,
+    CallShape,
+    NoSentCwReport,
+    NoSentPhoneReport,
+    SentReportNotCw,
+    SentReportNotPhone,
+    NoRcvdCwReport,
+    NoRcvdPhoneReport,
+    RcvdReportNotCw,
+    RcvdReportNotPhone,
+    SentSerialMissing,
+    SentSerialNotNumber,
+    SentSerialNotFirst,
+    SentSerialOutOfSequence,
+    SentRegionMissing,
+    SentRegionNotOwn,
+    RcvdSerialMissing,
+    RcvdSerialNotNumber,
+    RcvdRegionMissing,
+    RcvdRegionNotInList,
+    CallOfNoCountry,
+    CallOfNoCountryZeroForO,
+    CallOutsideNrau,
+    RegionOfOtherCountry,
+    RcvdRegionChangedOneLog,
+    RcvdRegionChangedLogs,
+    CallNearOneCall,
+    CallNearTwoCalls,
+    CallNearThreeCalls,
+    // The severities as the list and the tooltips name them.
+    SeverityError,
+    SeverityWarning,
+    SeverityHint,
+    // The status bar's count of findings.
+    LogClean,
+    CountsErrorWarning,
+    CountsErrorWarnings,
+    CountsErrorsWarning,
+    CountsErrorsWarnings,
+    CountsErrorWarningHint,
+    CountsErrorWarningHints,
+    CountsErrorWarningsHint,
+    CountsErrorWarningsHints,
+    CountsErrorsWarningHint,
+    CountsErrorsWarningHints,
+    CountsErrorsWarningsHint,
+    CountsErrorsWarningsHints,
+    // Nothing to tell: a finding whose evidence is gone. No sentence, not in the catalogue.
+    Nothing,
+};
+
+struct MessageTemplate {
+    FindingMessage id;
+    std::string_view english;  // code page 1252, with %1, %2, ... for the arguments
+};
+
+// Every message with its English template, in the order of the ids, Nothing left out.
+std::span<const MessageTemplate> messageCatalogue();
+std::string_view englishTemplate(FindingMessage id);
+
+// A sentence to show: its message and the texts (code page 1252) that fill its placeholders.
+struct FindingText {
+    FindingMessage message = FindingMessage::Nothing;
+    std::vector<std::string> arguments{};
+
+    bool empty() const { return message == FindingMessage::Nothing; }
+    friend bool operator==(const FindingText&, const FindingText&) = default;
+};
+
+// Fills %1 ... %9 of the template with the arguments in one pass, so that an argument holding
+// "%1" (a cell may) stays as it is. A translation must do the same: QString::arg with all
+// arguments at once, not one after the other.
+std::string fillTemplate(std::string_view pattern, std::span<const std::string> arguments);
+// The text in English, as the check has always shown it.
+std::string englishText(const FindingText& text);
+
+// The problem's row of the catalogue.
+Severity severityOf(Problem problem);
+int columnOf(Problem problem);
+// The messages a finding of the problem can be told in.
+std::span<const FindingMessage> messagesOf(Problem problem);
+
+FindingMessage severityMessage(Severity severity);
+// "Error", "Warning" or "Hint": the word a finding's severity is shown with.
+std::string_view severityName(Severity severity);
+// The count of a log's findings as the status bar shows it: "Log clean", or such as
+// "1 error, 2 warnings"; hints, when there are any, are counted apart: "0 errors, 0 warnings,
+// 1 hint".
+FindingText findingCounts(int errors, int warnings, int hints = 0);
+std::string findingCountsText(int errors, int warnings, int hints = 0);
+
+// One problem of one row. `relatedRow` is the earlier row a dupe, time or serial finding
+// refers to (for a QSO after the contest's hours, the first QSO), or -1.
+struct Finding {
+    int row = 0;
+    Problem problem = Problem::Dupe;
+    int relatedRow = -1;
+
+    int column() const { return columnOf(problem); }
+    Severity severity() const { return severityOf(problem); }
+    friend bool operator==(const Finding&, const Finding&) = default;
+};
+
+}  // namespace kobalog
