@@ -2,17 +2,22 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <span>
 
-#include "check/log_check.h"
+#include "check/findings.h"
 
-// The log check's words as the operator reads them, in the program's language: the core hands
-// back severities and counts, the words are chosen here.
+// The log check's sentences in the program's language. The core tells a finding as a message id
+// and the texts that fill it in; the words, and their order, are the translation's.
 class CheckTexts {
     Q_DECLARE_TR_FUNCTIONS(CheckTexts)
 
 public:
+    // The source text of every message, in the order of the ids.
+    static std::span<const char* const> sources();
+    // The sentence, or an empty text for a finding with nothing to tell.
+    static QString text(const kobalog::FindingText& text);
     // "Error", "Warning" or "Hint".
     static QString severity(kobalog::Severity severity);
-    // "Log clean", or "2 errors, 1 warning" with ", 3 hints" when there are any.
+    // "Log clean", or such as "2 errors, 1 warning" with the hints when there are any.
     static QString counts(int errors, int warnings, int hints);
 };

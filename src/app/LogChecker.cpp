@@ -1,6 +1,6 @@
 #include "LogChecker.h"
 
-#include "Cp1252.h"
+#include "CheckTexts.h"
 #include "LogSheetModel.h"
 
 namespace {
@@ -47,7 +47,7 @@ LogChecker::LogChecker(LogSheetModel& model, ContextSource context, QObject* par
 }
 
 QString LogChecker::describe(const kobalog::Finding& finding) const {
-    return cp1252::toQt(check_.describe(finding, model_.sheet()));
+    return CheckTexts::text(check_.describeFinding(finding, model_.sheet()));
 }
 
 void LogChecker::contextMayHaveChanged() {

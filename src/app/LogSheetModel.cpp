@@ -204,7 +204,7 @@ QVariant LogSheetModel::findingData(const QModelIndex& index, int role) const {
     QStringList texts;
     for (const kobalog::Finding& finding : check_->findingsAt(index.row(), index.column())) {
         texts << CheckTexts::severity(finding.severity()) + QStringLiteral(": ") +
-                     cp1252::toQt(check_->describe(finding, sheet_));
+                     CheckTexts::text(check_->describeFinding(finding, sheet_));
     }
     return texts.join(QChar('\n'));
 }

@@ -98,63 +98,65 @@ protected:
 TEST_F(LanguageWindowTest, FinnicLanguages) {
     checkWindowIn({"fi_FI",
                    {"&Tiedosto", "&Muokkaa", "&Asetukset", "Tarkistus ", "&Ohje"},
-                   "Virhe: No callsign: this row is neither written to the log file nor counted "
-                   "in the score",
+                   "Virhe: Ei tunnusta: riviä ei kirjoiteta lokitiedostoon eikä lasketa pisteisiin",
                    "1 virhe, 0 varoitusta",
                    "Yht.",
                    true});
     window.reset();
     checkWindowIn({"et_EE",
                    {"&Fail", "&Muuda", "&Seadistus", "Kontroll ", "&Abi"},
-                   "Viga: No callsign: this row is neither written to the log file nor counted "
-                   "in the score",
+                   "Viga: Kutsung puudub: seda rida ei kirjutata logifaili ega arvestata punktides",
                    "1 viga, 0 hoiatust",
                    "Kõik",
                    false});
 }
 
 TEST_F(LanguageWindowTest, ScandinavianLanguages) {
-    checkWindowIn({"sv_SE",
-                   {"&Arkiv", "&Redigera", "&Inställningar", "Kontroll ", "&Hjälp"},
-                   "Fel: No callsign: this row is neither written to the log file nor counted "
-                   "in the score",
-                   "1 fel, 0 varningar",
-                   "Alla",
-                   false});
+    checkWindowIn(
+        {"sv_SE",
+         {"&Arkiv", "&Redigera", "&Inställningar", "Kontroll ", "&Hjälp"},
+         "Fel: Ingen anropssignal: raden skrivs inte till loggfilen och räknas inte i poängen",
+         "1 fel, 0 varningar",
+         "Alla",
+         false});
     window.reset();
-    checkWindowIn({"nb_NO",
-                   {"&Fil", "&Rediger", "&Oppsett", "Kontroll ", "&Hjelp"},
-                   "Feil: No callsign: this row is neither written to the log file nor counted "
-                   "in the score",
-                   "1 feil, 0 advarsler",
-                   "Alle",
-                   false});
+    checkWindowIn(
+        {"nb_NO",
+         {"&Fil", "&Rediger", "&Oppsett", "Kontroll ", "&Hjelp"},
+         "Feil: Ingen kallesignal: raden blir verken skrevet til loggfilen eller talt med i "
+         "poengsummen",
+         "1 feil, 0 advarsler",
+         "Alle",
+         false});
     window.reset();
-    checkWindowIn({"da_DK",
-                   {"&Filer", "&Rediger", "&Opsætning", "Kontrol ", "&Hjælp"},
-                   "Fejl: No callsign: this row is neither written to the log file nor counted "
-                   "in the score",
-                   "1 fejl, 0 advarsler",
-                   "Alle",
-                   true});
+    checkWindowIn(
+        {"da_DK",
+         {"&Filer", "&Rediger", "&Opsætning", "Kontrol ", "&Hjælp"},
+         "Fejl: Intet kaldesignal: rækken bliver hverken skrevet i logfilen eller talt med i "
+         "pointsummen",
+         "1 fejl, 0 advarsler",
+         "Alle",
+         true});
 }
 
 TEST_F(LanguageWindowTest, BalticLanguages) {
-    checkWindowIn({"lv_LV",
-                   {"&Fails", "&Rediģēt", "&Iestatījumi", "Pārbaude ", "&Palīdzība"},
-                   "Kļūda: No callsign: this row is neither written to the log file nor counted "
-                   "in the score",
-                   "1 kļūda, 0 brīdinājumu",
-                   "Visi",
-                   true});
+    checkWindowIn(
+        {"lv_LV",
+         {"&Fails", "&Rediģēt", "&Iestatījumi", "Pārbaude ", "&Palīdzība"},
+         "Kļūda: Nav izsaukuma: šī rinda netiek ierakstīta žurnāla failā un netiek ieskaitīta "
+         "punktos",
+         "Kļūdas: 1, brīdinājumi: 0",
+         "Visi",
+         true});
     window.reset();
-    checkWindowIn({"lt_LT",
-                   {"&Failas", "&Taisa", "&Nuostatos", "Patikra ", "&Pagalba"},
-                   "Klaida: No callsign: this row is neither written to the log file nor "
-                   "counted in the score",
-                   "1 klaida, 0 įspėjimų",
-                   "Visi",
-                   false});
+    checkWindowIn(
+        {"lt_LT",
+         {"&Failas", "&Taisa", "&Nuostatos", "Patikra ", "&Pagalba"},
+         "Klaida: Nėra šaukinio: ši eilutė neįrašoma į žurnalo failą ir neįskaičiuojama į "
+         "taškus",
+         "Klaidų: 1, įspėjimų: 0",
+         "Visi",
+         false});
 }
 
 // English and the C locale load no language of their own; the counts keep their English forms.

@@ -48,27 +48,241 @@
         <source>Log clean</source>
         <translation>Loggen er fejlfri</translation>
     </message>
-    <message numerus="yes">
-        <source>%n error(s)</source>
-        <translation><numerusform>%n fejl</numerusform><numerusform>%n fejl</numerusform></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n warning(s)</source>
-        <translation><numerusform>%n advarsel</numerusform><numerusform>%n advarsler</numerusform></translation>
+    <message>
+        <source>Dupe: %1 already worked on %2 m (row %3)</source>
+        <translation>Dublet: %1 allerede kørt på %2 m (række %3)</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <comment>errors, warnings</comment>
-        <translation>%1, %2</translation>
+        <source>Dupe: %1 already worked on %2 m in this period (row %3)</source>
+        <translation>Dublet: %1 allerede kørt på %2 m i denne periode (række %3)</translation>
     </message>
     <message>
-        <source>%1, %2, %3</source>
-        <comment>errors, warnings, hints</comment>
-        <translation>%1, %2, %3</translation>
+        <source>Dupe: %1 already worked on %2 m in this part (row %3)</source>
+        <translation>Dublet: %1 allerede kørt på %2 m i denne del (række %3)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n hint(s)</source>
-        <translation><numerusform>%n tip</numerusform><numerusform>%n tips</numerusform></translation>
+    <message>
+        <source>%1 already worked on %2 m in another period (row %3): a new QSO if this contest has %4-minute periods, as %5 do; a dupe if it allows one QSO per band</source>
+        <translation>%1 allerede kørt på %2 m i en anden periode (række %3): en ny QSO, hvis konkurrencen har perioder på %4 minutter, som %5 har; en dublet, hvis den tillader én QSO pr. bånd</translation>
+    </message>
+    <message>
+        <source>No callsign: this row is neither written to the log file nor counted in the score</source>
+        <translation>Intet kaldesignal: rækken bliver hverken skrevet i logfilen eller talt med i pointsummen</translation>
+    </message>
+    <message>
+        <source>No frequency: this QSO is not written to the log file</source>
+        <translation>Ingen frekvens: denne QSO bliver ikke skrevet i logfilen</translation>
+    </message>
+    <message>
+        <source>Not written to the log file: the row has neither a frequency nor a callsign</source>
+        <translation>Bliver ikke skrevet i logfilen: rækken har hverken frekvens eller kaldesignal</translation>
+    </message>
+    <message>
+        <source>Frequency '%1' is not a whole number of kHz such as 3525: the score cannot be computed</source>
+        <translation>Frekvensen '%1' er ikke et helt antal kHz som 3525: pointsummen kan ikke beregnes</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the 80 m (%2 kHz) and 40 m (%3 kHz) bands</source>
+        <translation>Frekvensen %1 kHz er uden for 80 m-båndet (%2 kHz) og 40 m-båndet (%3 kHz)</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the contest's CW segments %2: the QSO scores no points</source>
+        <translation>Frekvensen %1 kHz er uden for konkurrencens CW-segmenter %2: QSO'en giver ingen point</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the contest's SSB segments %2: the QSO scores no points</source>
+        <translation>Frekvensen %1 kHz er uden for konkurrencens SSB-segmenter %2: QSO'en giver ingen point</translation>
+    </message>
+    <message>
+        <source>Time '%1' is not a UTC time HHMM from 0000 to 2359</source>
+        <translation>Tiden '%1' er ikke et UTC-tidspunkt HHMM fra 0000 til 2359</translation>
+    </message>
+    <message>
+        <source>Time %1 is earlier than %2 of the QSO before (row %3)</source>
+        <translation>Tiden %1 er tidligere end %2 for QSO'en før (række %3)</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest's %4 hour, the QSO scores nothing</source>
+        <translation>Tiden %1 er mere end %4 time efter den første QSO kl. %2 (række %3): uden for konkurrencens %4 time, QSO'en giver ingen point</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest's %4 hours, the QSO scores nothing</source>
+        <translation>Tiden %1 er mere end %4 timer efter den første QSO kl. %2 (række %3): uden for konkurrencens %4 timer, QSO'en giver ingen point</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest's %4 minutes, the QSO scores nothing</source>
+        <translation>Tiden %1 er mere end %4 minutter efter den første QSO kl. %2 (række %3): uden for konkurrencens %4 minutter, QSO'en giver ingen point</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest if it lasts %4 hour, as %5 do</source>
+        <translation>Tiden %1 er mere end %4 time efter den første QSO kl. %2 (række %3): uden for konkurrencen, hvis den varer %4 time, som %5 gør</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest if it lasts %4 hours, as %5 do</source>
+        <translation>Tiden %1 er mere end %4 timer efter den første QSO kl. %2 (række %3): uden for konkurrencen, hvis den varer %4 timer, som %5 gør</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest if it lasts %4 minutes, as %5 do</source>
+        <translation>Tiden %1 er mere end %4 minutter efter den første QSO kl. %2 (række %3): uden for konkurrencen, hvis den varer %4 minutter, som %5 gør</translation>
+    </message>
+    <message>
+        <source>Callsign '%1' does not look like a callsign such as OH2ABC or OH2ABC/P</source>
+        <translation>Kaldesignalet '%1' ligner ikke et kaldesignal som OH2ABC eller OH2ABC/P</translation>
+    </message>
+    <message>
+        <source>No sent report: a CW report has three digits such as 599</source>
+        <translation>Ingen sendt rapport: en CW-rapport har tre cifre, f.eks. 599</translation>
+    </message>
+    <message>
+        <source>No sent report: a phone report has two digits such as 59</source>
+        <translation>Ingen sendt rapport: en fonirapport har to cifre, f.eks. 59</translation>
+    </message>
+    <message>
+        <source>Sent report '%1' is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Sendt rapport '%1' er ikke en CW-rapport: en CW-rapport har tre cifre, f.eks. 599</translation>
+    </message>
+    <message>
+        <source>Sent report '%1' is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Sendt rapport '%1' er ikke en fonirapport: en fonirapport har to cifre, f.eks. 59</translation>
+    </message>
+    <message>
+        <source>No received report: a CW report has three digits such as 599</source>
+        <translation>Ingen modtaget rapport: en CW-rapport har tre cifre, f.eks. 599</translation>
+    </message>
+    <message>
+        <source>No received report: a phone report has two digits such as 59</source>
+        <translation>Ingen modtaget rapport: en fonirapport har to cifre, f.eks. 59</translation>
+    </message>
+    <message>
+        <source>Received report '%1' is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Modtaget rapport '%1' er ikke en CW-rapport: en CW-rapport har tre cifre, f.eks. 599</translation>
+    </message>
+    <message>
+        <source>Received report '%1' is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Modtaget rapport '%1' er ikke en fonirapport: en fonirapport har to cifre, f.eks. 59</translation>
+    </message>
+    <message>
+        <source>No sent serial number</source>
+        <translation>Intet sendt serienummer</translation>
+    </message>
+    <message>
+        <source>Sent serial '%1' is not a number</source>
+        <translation>Sendt serienummer '%1' er ikke et tal</translation>
+    </message>
+    <message>
+        <source>Sent serial %1 on the first QSO: serial numbers start at 001</source>
+        <translation>Sendt serienummer %1 på første QSO: serienumrene starter ved 001</translation>
+    </message>
+    <message>
+        <source>Sent serial %1 does not follow %2 of the QSO before (row %3): expected %4</source>
+        <translation>Sendt serienummer %1 følger ikke efter %2 for QSO'en før (række %3): forventet %4</translation>
+    </message>
+    <message>
+        <source>No sent region code</source>
+        <translation>Ingen sendt områdekode</translation>
+    </message>
+    <message>
+        <source>Sent region %1 differs from your own region %2</source>
+        <translation>Sendt område %1 afviger fra dit eget område %2</translation>
+    </message>
+    <message>
+        <source>No received serial number</source>
+        <translation>Intet modtaget serienummer</translation>
+    </message>
+    <message>
+        <source>Received serial '%1' is not a number</source>
+        <translation>Modtaget serienummer '%1' er ikke et tal</translation>
+    </message>
+    <message>
+        <source>No received region code</source>
+        <translation>Ingen modtaget områdekode</translation>
+    </message>
+    <message>
+        <source>Region '%1' is not in this contest's multiplier list: it scores no multiplier</source>
+        <translation>Området '%1' er ikke på konkurrencens multiplikatorliste: det giver ingen multiplikator</translation>
+    </message>
+    <message>
+        <source>%1: no country has the prefix %2</source>
+        <translation>%1: intet land har præfikset %2</translation>
+    </message>
+    <message>
+        <source>%1: no country has the prefix %2 (a zero for the letter O?)</source>
+        <translation>%1: intet land har præfikset %2 (et nul i stedet for bogstavet O?)</translation>
+    </message>
+    <message>
+        <source>%1 is in %2: QSOs outside the NRAU countries score 0</source>
+        <translation>%1 er i %2: QSO'er uden for NRAU-landene giver 0 point</translation>
+    </message>
+    <message>
+        <source>Region %1 is a code of %2, but %3 is in %4</source>
+        <translation>Området %1 er en kode for %2, men %3 er i %4</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 in %3 earlier log (last %4)</source>
+        <translation>%1 sendte %2 i %3 tidligere log (senest %4)</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 in %3 earlier logs (last %4)</source>
+        <translation>%1 sendte %2 i %3 tidligere logs (senest %4)</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2?</source>
+        <translation>%1 findes ikke i dine tidligere logs; mente du %2?</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2 or %3?</source>
+        <translation>%1 findes ikke i dine tidligere logs; mente du %2 eller %3?</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2, %3 or %4?</source>
+        <translation>%1 findes ikke i dine tidligere logs; mente du %2, %3 eller %4?</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning</source>
+        <translation>%1 fejl, %2 advarsel</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings</source>
+        <translation>%1 fejl, %2 advarsler</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning</source>
+        <translation>%1 fejl, %2 advarsel</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings</source>
+        <translation>%1 fejl, %2 advarsler</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning, %3 hint</source>
+        <translation>%1 fejl, %2 advarsel, %3 tip</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning, %3 hints</source>
+        <translation>%1 fejl, %2 advarsel, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings, %3 hint</source>
+        <translation>%1 fejl, %2 advarsler, %3 tip</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings, %3 hints</source>
+        <translation>%1 fejl, %2 advarsler, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning, %3 hint</source>
+        <translation>%1 fejl, %2 advarsel, %3 tip</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning, %3 hints</source>
+        <translation>%1 fejl, %2 advarsel, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings, %3 hint</source>
+        <translation>%1 fejl, %2 advarsler, %3 tip</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings, %3 hints</source>
+        <translation>%1 fejl, %2 advarsler, %3 tips</translation>
     </message>
 </context>
 <context>

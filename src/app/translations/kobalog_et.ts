@@ -48,27 +48,241 @@
         <source>Log clean</source>
         <translation>Logi on korras</translation>
     </message>
-    <message numerus="yes">
-        <source>%n error(s)</source>
-        <translation><numerusform>%n viga</numerusform><numerusform>%n viga</numerusform></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n warning(s)</source>
-        <translation><numerusform>%n hoiatus</numerusform><numerusform>%n hoiatust</numerusform></translation>
+    <message>
+        <source>Dupe: %1 already worked on %2 m (row %3)</source>
+        <translation>Kordusside: %1 on juba logis %2 m alal (rida %3)</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <comment>errors, warnings</comment>
-        <translation>%1, %2</translation>
+        <source>Dupe: %1 already worked on %2 m in this period (row %3)</source>
+        <translation>Kordusside: %1 on juba logis %2 m alal selles perioodis (rida %3)</translation>
     </message>
     <message>
-        <source>%1, %2, %3</source>
-        <comment>errors, warnings, hints</comment>
-        <translation>%1, %2, %3</translation>
+        <source>Dupe: %1 already worked on %2 m in this part (row %3)</source>
+        <translation>Kordusside: %1 on juba logis %2 m alal selles osas (rida %3)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n hint(s)</source>
-        <translation><numerusform>%n vihje</numerusform><numerusform>%n vihjet</numerusform></translation>
+    <message>
+        <source>%1 already worked on %2 m in another period (row %3): a new QSO if this contest has %4-minute periods, as %5 do; a dupe if it allows one QSO per band</source>
+        <translation>%1 on juba logis %2 m alal teises perioodis (rida %3): uus QSO, kui võistlusel on %4-minutilised perioodid nagu %5; kordusside, kui lubatud on üks QSO sagedusala kohta</translation>
+    </message>
+    <message>
+        <source>No callsign: this row is neither written to the log file nor counted in the score</source>
+        <translation>Kutsung puudub: seda rida ei kirjutata logifaili ega arvestata punktides</translation>
+    </message>
+    <message>
+        <source>No frequency: this QSO is not written to the log file</source>
+        <translation>Sagedus puudub: seda QSO-d ei kirjutata logifaili</translation>
+    </message>
+    <message>
+        <source>Not written to the log file: the row has neither a frequency nor a callsign</source>
+        <translation>Ei kirjutata logifaili: real pole sagedust ega kutsungit</translation>
+    </message>
+    <message>
+        <source>Frequency '%1' is not a whole number of kHz such as 3525: the score cannot be computed</source>
+        <translation>Sagedus '%1' ei ole täisarv kilohertse, nagu 3525: punkte ei saa arvutada</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the 80 m (%2 kHz) and 40 m (%3 kHz) bands</source>
+        <translation>Sagedus %1 kHz on väljaspool 80 m (%2 kHz) ja 40 m (%3 kHz) sagedusala</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the contest's CW segments %2: the QSO scores no points</source>
+        <translation>Sagedus %1 kHz on väljaspool võistluse CW-lõike %2: QSO ei anna punkte</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the contest's SSB segments %2: the QSO scores no points</source>
+        <translation>Sagedus %1 kHz on väljaspool võistluse SSB-lõike %2: QSO ei anna punkte</translation>
+    </message>
+    <message>
+        <source>Time '%1' is not a UTC time HHMM from 0000 to 2359</source>
+        <translation>Aeg '%1' ei ole UTC aeg kujul HHMM vahemikus 0000 kuni 2359</translation>
+    </message>
+    <message>
+        <source>Time %1 is earlier than %2 of the QSO before (row %3)</source>
+        <translation>Aeg %1 on varasem kui eelmise QSO aeg %2 (rida %3)</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest's %4 hour, the QSO scores nothing</source>
+        <translation>Aeg %1 on rohkem kui %4 tund pärast esimest QSO-d kell %2 (rida %3): väljaspool võistluse kestust (%4 tund), QSO ei anna punkte</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest's %4 hours, the QSO scores nothing</source>
+        <translation>Aeg %1 on rohkem kui %4 tundi pärast esimest QSO-d kell %2 (rida %3): väljaspool võistluse kestust (%4 tundi), QSO ei anna punkte</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest's %4 minutes, the QSO scores nothing</source>
+        <translation>Aeg %1 on rohkem kui %4 minutit pärast esimest QSO-d kell %2 (rida %3): väljaspool võistluse kestust (%4 minutit), QSO ei anna punkte</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest if it lasts %4 hour, as %5 do</source>
+        <translation>Aeg %1 on rohkem kui %4 tund pärast esimest QSO-d kell %2 (rida %3): väljaspool võistlust, kui see kestab %4 tund nagu %5</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest if it lasts %4 hours, as %5 do</source>
+        <translation>Aeg %1 on rohkem kui %4 tundi pärast esimest QSO-d kell %2 (rida %3): väljaspool võistlust, kui see kestab %4 tundi nagu %5</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest if it lasts %4 minutes, as %5 do</source>
+        <translation>Aeg %1 on rohkem kui %4 minutit pärast esimest QSO-d kell %2 (rida %3): väljaspool võistlust, kui see kestab %4 minutit nagu %5</translation>
+    </message>
+    <message>
+        <source>Callsign '%1' does not look like a callsign such as OH2ABC or OH2ABC/P</source>
+        <translation>Kutsung '%1' ei näe välja nagu kutsung, näiteks OH2ABC või OH2ABC/P</translation>
+    </message>
+    <message>
+        <source>No sent report: a CW report has three digits such as 599</source>
+        <translation>Saadetud raport puudub: CW-raportis on kolm numbrit, näiteks 599</translation>
+    </message>
+    <message>
+        <source>No sent report: a phone report has two digits such as 59</source>
+        <translation>Saadetud raport puudub: foniraportis on kaks numbrit, näiteks 59</translation>
+    </message>
+    <message>
+        <source>Sent report '%1' is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Saadetud raport '%1' ei ole CW-raport: CW-raportis on kolm numbrit, näiteks 599</translation>
+    </message>
+    <message>
+        <source>Sent report '%1' is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Saadetud raport '%1' ei ole foniraport: foniraportis on kaks numbrit, näiteks 59</translation>
+    </message>
+    <message>
+        <source>No received report: a CW report has three digits such as 599</source>
+        <translation>Vastuvõetud raport puudub: CW-raportis on kolm numbrit, näiteks 599</translation>
+    </message>
+    <message>
+        <source>No received report: a phone report has two digits such as 59</source>
+        <translation>Vastuvõetud raport puudub: foniraportis on kaks numbrit, näiteks 59</translation>
+    </message>
+    <message>
+        <source>Received report '%1' is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Vastuvõetud raport '%1' ei ole CW-raport: CW-raportis on kolm numbrit, näiteks 599</translation>
+    </message>
+    <message>
+        <source>Received report '%1' is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Vastuvõetud raport '%1' ei ole foniraport: foniraportis on kaks numbrit, näiteks 59</translation>
+    </message>
+    <message>
+        <source>No sent serial number</source>
+        <translation>Saadetud järjekorranumber puudub</translation>
+    </message>
+    <message>
+        <source>Sent serial '%1' is not a number</source>
+        <translation>Saadetud järjekorranumber '%1' ei ole arv</translation>
+    </message>
+    <message>
+        <source>Sent serial %1 on the first QSO: serial numbers start at 001</source>
+        <translation>Saadetud järjekorranumber %1 esimesel QSO-l: järjekorranumbrid algavad 001-st</translation>
+    </message>
+    <message>
+        <source>Sent serial %1 does not follow %2 of the QSO before (row %3): expected %4</source>
+        <translation>Saadetud järjekorranumber %1 ei järgne eelmise QSO numbrile %2 (rida %3): oodati %4</translation>
+    </message>
+    <message>
+        <source>No sent region code</source>
+        <translation>Saadetud piirkonnakood puudub</translation>
+    </message>
+    <message>
+        <source>Sent region %1 differs from your own region %2</source>
+        <translation>Saadetud piirkond %1 erineb sinu enda piirkonnast %2</translation>
+    </message>
+    <message>
+        <source>No received serial number</source>
+        <translation>Vastuvõetud järjekorranumber puudub</translation>
+    </message>
+    <message>
+        <source>Received serial '%1' is not a number</source>
+        <translation>Vastuvõetud järjekorranumber '%1' ei ole arv</translation>
+    </message>
+    <message>
+        <source>No received region code</source>
+        <translation>Vastuvõetud piirkonnakood puudub</translation>
+    </message>
+    <message>
+        <source>Region '%1' is not in this contest's multiplier list: it scores no multiplier</source>
+        <translation>Piirkonda '%1' ei ole selle võistluse kordajate loendis: see ei anna kordajat</translation>
+    </message>
+    <message>
+        <source>%1: no country has the prefix %2</source>
+        <translation>%1: ühelgi maal pole prefiksit %2</translation>
+    </message>
+    <message>
+        <source>%1: no country has the prefix %2 (a zero for the letter O?)</source>
+        <translation>%1: ühelgi maal pole prefiksit %2 (null O-tähe asemel?)</translation>
+    </message>
+    <message>
+        <source>%1 is in %2: QSOs outside the NRAU countries score 0</source>
+        <translation>%1 asub maal %2: QSO-d väljaspool NRAU maid annavad 0 punkti</translation>
+    </message>
+    <message>
+        <source>Region %1 is a code of %2, but %3 is in %4</source>
+        <translation>Piirkond %1 on maa %2 kood, aga %3 asub maal %4</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 in %3 earlier log (last %4)</source>
+        <translation>%1 saatis %2 %3 varasemas logis (viimati %4)</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 in %3 earlier logs (last %4)</source>
+        <translation>%1 saatis %2 %3 varasemas logis (viimati %4)</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2?</source>
+        <translation>%1 pole sinu varasemates logides; kas mõtlesid %2?</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2 or %3?</source>
+        <translation>%1 pole sinu varasemates logides; kas mõtlesid %2 või %3?</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2, %3 or %4?</source>
+        <translation>%1 pole sinu varasemates logides; kas mõtlesid %2, %3 või %4?</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning</source>
+        <translation>%1 viga, %2 hoiatus</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings</source>
+        <translation>%1 viga, %2 hoiatust</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning</source>
+        <translation>%1 viga, %2 hoiatus</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings</source>
+        <translation>%1 viga, %2 hoiatust</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning, %3 hint</source>
+        <translation>%1 viga, %2 hoiatus, %3 vihje</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning, %3 hints</source>
+        <translation>%1 viga, %2 hoiatus, %3 vihjet</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings, %3 hint</source>
+        <translation>%1 viga, %2 hoiatust, %3 vihje</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings, %3 hints</source>
+        <translation>%1 viga, %2 hoiatust, %3 vihjet</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning, %3 hint</source>
+        <translation>%1 viga, %2 hoiatus, %3 vihje</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning, %3 hints</source>
+        <translation>%1 viga, %2 hoiatus, %3 vihjet</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings, %3 hint</source>
+        <translation>%1 viga, %2 hoiatust, %3 vihje</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings, %3 hints</source>
+        <translation>%1 viga, %2 hoiatust, %3 vihjet</translation>
     </message>
 </context>
 <context>

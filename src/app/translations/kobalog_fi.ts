@@ -48,27 +48,241 @@
         <source>Log clean</source>
         <translation>Loki kunnossa</translation>
     </message>
-    <message numerus="yes">
-        <source>%n error(s)</source>
-        <translation><numerusform>%n virhe</numerusform><numerusform>%n virhettä</numerusform></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n warning(s)</source>
-        <translation><numerusform>%n varoitus</numerusform><numerusform>%n varoitusta</numerusform></translation>
+    <message>
+        <source>Dupe: %1 already worked on %2 m (row %3)</source>
+        <translation>Tupla: %1 on jo pidetty %2 m:n bandilla (rivi %3)</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <comment>errors, warnings</comment>
-        <translation>%1, %2</translation>
+        <source>Dupe: %1 already worked on %2 m in this period (row %3)</source>
+        <translation>Tupla: %1 on jo pidetty %2 m:n bandilla tällä jaksolla (rivi %3)</translation>
     </message>
     <message>
-        <source>%1, %2, %3</source>
-        <comment>errors, warnings, hints</comment>
-        <translation>%1, %2, %3</translation>
+        <source>Dupe: %1 already worked on %2 m in this part (row %3)</source>
+        <translation>Tupla: %1 on jo pidetty %2 m:n bandilla tässä osassa (rivi %3)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n hint(s)</source>
-        <translation><numerusform>%n vihje</numerusform><numerusform>%n vihjettä</numerusform></translation>
+    <message>
+        <source>%1 already worked on %2 m in another period (row %3): a new QSO if this contest has %4-minute periods, as %5 do; a dupe if it allows one QSO per band</source>
+        <translation>%1 on jo pidetty %2 m:n bandilla toisella jaksolla (rivi %3): uusi yhteys, jos kilpailussa on %4 minuutin jaksot kuten %5; tupla, jos bandilla sallitaan vain yksi yhteys</translation>
+    </message>
+    <message>
+        <source>No callsign: this row is neither written to the log file nor counted in the score</source>
+        <translation>Ei tunnusta: riviä ei kirjoiteta lokitiedostoon eikä lasketa pisteisiin</translation>
+    </message>
+    <message>
+        <source>No frequency: this QSO is not written to the log file</source>
+        <translation>Ei taajuutta: tätä yhteyttä ei kirjoiteta lokitiedostoon</translation>
+    </message>
+    <message>
+        <source>Not written to the log file: the row has neither a frequency nor a callsign</source>
+        <translation>Ei kirjoiteta lokitiedostoon: rivillä ei ole taajuutta eikä tunnusta</translation>
+    </message>
+    <message>
+        <source>Frequency '%1' is not a whole number of kHz such as 3525: the score cannot be computed</source>
+        <translation>Taajuus '%1' ei ole kokonainen kilohertsimäärä, kuten 3525: pisteitä ei voi laskea</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the 80 m (%2 kHz) and 40 m (%3 kHz) bands</source>
+        <translation>Taajuus %1 kHz on 80 m:n (%2 kHz) ja 40 m:n (%3 kHz) bandien ulkopuolella</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the contest's CW segments %2: the QSO scores no points</source>
+        <translation>Taajuus %1 kHz on kilpailun CW-alueiden %2 ulkopuolella: yhteys ei tuota pisteitä</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the contest's SSB segments %2: the QSO scores no points</source>
+        <translation>Taajuus %1 kHz on kilpailun SSB-alueiden %2 ulkopuolella: yhteys ei tuota pisteitä</translation>
+    </message>
+    <message>
+        <source>Time '%1' is not a UTC time HHMM from 0000 to 2359</source>
+        <translation>Aika '%1' ei ole UTC-aika muodossa HHMM väliltä 0000–2359</translation>
+    </message>
+    <message>
+        <source>Time %1 is earlier than %2 of the QSO before (row %3)</source>
+        <translation>Aika %1 on aiempi kuin edellisen yhteyden aika %2 (rivi %3)</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest's %4 hour, the QSO scores nothing</source>
+        <translation>Aika %1 on yli %4 tunti ensimmäisen yhteyden ajan %2 jälkeen (rivi %3): kilpailun %4 tunnin ulkopuolella, yhteys ei tuota pisteitä</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest's %4 hours, the QSO scores nothing</source>
+        <translation>Aika %1 on yli %4 tuntia ensimmäisen yhteyden ajan %2 jälkeen (rivi %3): kilpailun %4 tunnin ulkopuolella, yhteys ei tuota pisteitä</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest's %4 minutes, the QSO scores nothing</source>
+        <translation>Aika %1 on yli %4 minuuttia ensimmäisen yhteyden ajan %2 jälkeen (rivi %3): kilpailun %4 minuutin ulkopuolella, yhteys ei tuota pisteitä</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest if it lasts %4 hour, as %5 do</source>
+        <translation>Aika %1 on yli %4 tunti ensimmäisen yhteyden ajan %2 jälkeen (rivi %3): kilpailun ulkopuolella, jos kilpailu kestää %4 tunnin kuten %5</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest if it lasts %4 hours, as %5 do</source>
+        <translation>Aika %1 on yli %4 tuntia ensimmäisen yhteyden ajan %2 jälkeen (rivi %3): kilpailun ulkopuolella, jos kilpailu kestää %4 tuntia kuten %5</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest if it lasts %4 minutes, as %5 do</source>
+        <translation>Aika %1 on yli %4 minuuttia ensimmäisen yhteyden ajan %2 jälkeen (rivi %3): kilpailun ulkopuolella, jos kilpailu kestää %4 minuuttia kuten %5</translation>
+    </message>
+    <message>
+        <source>Callsign '%1' does not look like a callsign such as OH2ABC or OH2ABC/P</source>
+        <translation>Tunnus '%1' ei näytä kutsutunnukselta, kuten OH2ABC tai OH2ABC/P</translation>
+    </message>
+    <message>
+        <source>No sent report: a CW report has three digits such as 599</source>
+        <translation>Ei lähetettyä raporttia: CW-raportissa on kolme numeroa, kuten 599</translation>
+    </message>
+    <message>
+        <source>No sent report: a phone report has two digits such as 59</source>
+        <translation>Ei lähetettyä raporttia: puheraportissa on kaksi numeroa, kuten 59</translation>
+    </message>
+    <message>
+        <source>Sent report '%1' is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Lähetetty raportti '%1' ei ole CW-raportti: CW-raportissa on kolme numeroa, kuten 599</translation>
+    </message>
+    <message>
+        <source>Sent report '%1' is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Lähetetty raportti '%1' ei ole puheraportti: puheraportissa on kaksi numeroa, kuten 59</translation>
+    </message>
+    <message>
+        <source>No received report: a CW report has three digits such as 599</source>
+        <translation>Ei vastaanotettua raporttia: CW-raportissa on kolme numeroa, kuten 599</translation>
+    </message>
+    <message>
+        <source>No received report: a phone report has two digits such as 59</source>
+        <translation>Ei vastaanotettua raporttia: puheraportissa on kaksi numeroa, kuten 59</translation>
+    </message>
+    <message>
+        <source>Received report '%1' is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Vastaanotettu raportti '%1' ei ole CW-raportti: CW-raportissa on kolme numeroa, kuten 599</translation>
+    </message>
+    <message>
+        <source>Received report '%1' is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Vastaanotettu raportti '%1' ei ole puheraportti: puheraportissa on kaksi numeroa, kuten 59</translation>
+    </message>
+    <message>
+        <source>No sent serial number</source>
+        <translation>Ei lähetettyä sarjanumeroa</translation>
+    </message>
+    <message>
+        <source>Sent serial '%1' is not a number</source>
+        <translation>Lähetetty sarjanumero '%1' ei ole numero</translation>
+    </message>
+    <message>
+        <source>Sent serial %1 on the first QSO: serial numbers start at 001</source>
+        <translation>Lähetetty sarjanumero %1 ensimmäisessä yhteydessä: sarjanumerot alkavat 001:stä</translation>
+    </message>
+    <message>
+        <source>Sent serial %1 does not follow %2 of the QSO before (row %3): expected %4</source>
+        <translation>Lähetetty sarjanumero %1 ei seuraa edellisen yhteyden numeroa %2 (rivi %3): odotettiin %4</translation>
+    </message>
+    <message>
+        <source>No sent region code</source>
+        <translation>Ei lähetettyä aluetunnusta</translation>
+    </message>
+    <message>
+        <source>Sent region %1 differs from your own region %2</source>
+        <translation>Lähetetty alue %1 poikkeaa omasta alueestasi %2</translation>
+    </message>
+    <message>
+        <source>No received serial number</source>
+        <translation>Ei vastaanotettua sarjanumeroa</translation>
+    </message>
+    <message>
+        <source>Received serial '%1' is not a number</source>
+        <translation>Vastaanotettu sarjanumero '%1' ei ole numero</translation>
+    </message>
+    <message>
+        <source>No received region code</source>
+        <translation>Ei vastaanotettua aluetunnusta</translation>
+    </message>
+    <message>
+        <source>Region '%1' is not in this contest's multiplier list: it scores no multiplier</source>
+        <translation>Alue '%1' ei ole tämän kilpailun kerroinlistalla: se ei tuota kerrointa</translation>
+    </message>
+    <message>
+        <source>%1: no country has the prefix %2</source>
+        <translation>%1: millään maalla ei ole prefiksiä %2</translation>
+    </message>
+    <message>
+        <source>%1: no country has the prefix %2 (a zero for the letter O?)</source>
+        <translation>%1: millään maalla ei ole prefiksiä %2 (nolla O-kirjaimen tilalla?)</translation>
+    </message>
+    <message>
+        <source>%1 is in %2: QSOs outside the NRAU countries score 0</source>
+        <translation>%1 on maassa %2: NRAU-maiden ulkopuoliset yhteydet tuottavat 0 pistettä</translation>
+    </message>
+    <message>
+        <source>Region %1 is a code of %2, but %3 is in %4</source>
+        <translation>Alue %1 on maan %2 tunnus, mutta %3 on maassa %4</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 in %3 earlier log (last %4)</source>
+        <translation>%1 lähetti %2 %3 aiemmassa lokissa (viimeksi %4)</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 in %3 earlier logs (last %4)</source>
+        <translation>%1 lähetti %2 %3 aiemmassa lokissa (viimeksi %4)</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2?</source>
+        <translation>%1 ei ole aiemmissa lokeissasi; tarkoititko %2?</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2 or %3?</source>
+        <translation>%1 ei ole aiemmissa lokeissasi; tarkoititko %2 tai %3?</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2, %3 or %4?</source>
+        <translation>%1 ei ole aiemmissa lokeissasi; tarkoititko %2, %3 tai %4?</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning</source>
+        <translation>%1 virhe, %2 varoitus</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings</source>
+        <translation>%1 virhe, %2 varoitusta</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning</source>
+        <translation>%1 virhettä, %2 varoitus</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings</source>
+        <translation>%1 virhettä, %2 varoitusta</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning, %3 hint</source>
+        <translation>%1 virhe, %2 varoitus, %3 vihje</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning, %3 hints</source>
+        <translation>%1 virhe, %2 varoitus, %3 vihjettä</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings, %3 hint</source>
+        <translation>%1 virhe, %2 varoitusta, %3 vihje</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings, %3 hints</source>
+        <translation>%1 virhe, %2 varoitusta, %3 vihjettä</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning, %3 hint</source>
+        <translation>%1 virhettä, %2 varoitus, %3 vihje</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning, %3 hints</source>
+        <translation>%1 virhettä, %2 varoitus, %3 vihjettä</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings, %3 hint</source>
+        <translation>%1 virhettä, %2 varoitusta, %3 vihje</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings, %3 hints</source>
+        <translation>%1 virhettä, %2 varoitusta, %3 vihjettä</translation>
     </message>
 </context>
 <context>

@@ -48,27 +48,241 @@
         <source>Log clean</source>
         <translation>Žurnalas tvarkingas</translation>
     </message>
-    <message numerus="yes">
-        <source>%n error(s)</source>
-        <translation><numerusform>%n klaida</numerusform><numerusform>%n klaidos</numerusform><numerusform>%n klaidų</numerusform></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n warning(s)</source>
-        <translation><numerusform>%n įspėjimas</numerusform><numerusform>%n įspėjimai</numerusform><numerusform>%n įspėjimų</numerusform></translation>
+    <message>
+        <source>Dupe: %1 already worked on %2 m (row %3)</source>
+        <translation>Pakartotinis QSO: %1 jau yra žurnale %2 m diapazone (eilutė %3)</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <comment>errors, warnings</comment>
-        <translation>%1, %2</translation>
+        <source>Dupe: %1 already worked on %2 m in this period (row %3)</source>
+        <translation>Pakartotinis QSO: %1 jau yra žurnale %2 m diapazone šiame periode (eilutė %3)</translation>
     </message>
     <message>
-        <source>%1, %2, %3</source>
-        <comment>errors, warnings, hints</comment>
-        <translation>%1, %2, %3</translation>
+        <source>Dupe: %1 already worked on %2 m in this part (row %3)</source>
+        <translation>Pakartotinis QSO: %1 jau yra žurnale %2 m diapazone šioje dalyje (eilutė %3)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n hint(s)</source>
-        <translation><numerusform>%n patarimas</numerusform><numerusform>%n patarimai</numerusform><numerusform>%n patarimų</numerusform></translation>
+    <message>
+        <source>%1 already worked on %2 m in another period (row %3): a new QSO if this contest has %4-minute periods, as %5 do; a dupe if it allows one QSO per band</source>
+        <translation>%1 jau yra žurnale %2 m diapazone kitame periode (eilutė %3): naujas QSO, jei varžybose yra %4 minučių periodai, kaip %5; pakartotinis QSO, jei leidžiamas vienas QSO diapazone</translation>
+    </message>
+    <message>
+        <source>No callsign: this row is neither written to the log file nor counted in the score</source>
+        <translation>Nėra šaukinio: ši eilutė neįrašoma į žurnalo failą ir neįskaičiuojama į taškus</translation>
+    </message>
+    <message>
+        <source>No frequency: this QSO is not written to the log file</source>
+        <translation>Nėra dažnio: šis QSO neįrašomas į žurnalo failą</translation>
+    </message>
+    <message>
+        <source>Not written to the log file: the row has neither a frequency nor a callsign</source>
+        <translation>Neįrašoma į žurnalo failą: eilutėje nėra nei dažnio, nei šaukinio</translation>
+    </message>
+    <message>
+        <source>Frequency '%1' is not a whole number of kHz such as 3525: the score cannot be computed</source>
+        <translation>Dažnis '%1' nėra sveikas kHz skaičius, pvz., 3525: taškų apskaičiuoti negalima</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the 80 m (%2 kHz) and 40 m (%3 kHz) bands</source>
+        <translation>Dažnis %1 kHz yra už 80 m (%2 kHz) ir 40 m (%3 kHz) diapazonų ribų</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the contest's CW segments %2: the QSO scores no points</source>
+        <translation>Dažnis %1 kHz yra už varžybų CW segmentų %2 ribų: QSO taškų neduoda</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the contest's SSB segments %2: the QSO scores no points</source>
+        <translation>Dažnis %1 kHz yra už varžybų SSB segmentų %2 ribų: QSO taškų neduoda</translation>
+    </message>
+    <message>
+        <source>Time '%1' is not a UTC time HHMM from 0000 to 2359</source>
+        <translation>Laikas '%1' nėra UTC laikas HHMM formatu nuo 0000 iki 2359</translation>
+    </message>
+    <message>
+        <source>Time %1 is earlier than %2 of the QSO before (row %3)</source>
+        <translation>Laikas %1 ankstesnis nei ankstesnio QSO laikas %2 (eilutė %3)</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest's %4 hour, the QSO scores nothing</source>
+        <translation>Laikas %1 yra daugiau nei %4 val. po pirmojo QSO %2 (eilutė %3): už varžybų trukmės (%4 val.) ribų, QSO taškų neduoda</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest's %4 hours, the QSO scores nothing</source>
+        <translation>Laikas %1 yra daugiau nei %4 val. po pirmojo QSO %2 (eilutė %3): už varžybų trukmės (%4 val.) ribų, QSO taškų neduoda</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest's %4 minutes, the QSO scores nothing</source>
+        <translation>Laikas %1 yra daugiau nei %4 min. po pirmojo QSO %2 (eilutė %3): už varžybų trukmės (%4 min.) ribų, QSO taškų neduoda</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest if it lasts %4 hour, as %5 do</source>
+        <translation>Laikas %1 yra daugiau nei %4 val. po pirmojo QSO %2 (eilutė %3): už varžybų ribų, jei jos trunka %4 val., kaip %5</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest if it lasts %4 hours, as %5 do</source>
+        <translation>Laikas %1 yra daugiau nei %4 val. po pirmojo QSO %2 (eilutė %3): už varžybų ribų, jei jos trunka %4 val., kaip %5</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest if it lasts %4 minutes, as %5 do</source>
+        <translation>Laikas %1 yra daugiau nei %4 min. po pirmojo QSO %2 (eilutė %3): už varžybų ribų, jei jos trunka %4 min., kaip %5</translation>
+    </message>
+    <message>
+        <source>Callsign '%1' does not look like a callsign such as OH2ABC or OH2ABC/P</source>
+        <translation>Šaukinys '%1' nepanašus į šaukinį, pvz., OH2ABC ar OH2ABC/P</translation>
+    </message>
+    <message>
+        <source>No sent report: a CW report has three digits such as 599</source>
+        <translation>Nėra siųsto raporto: CW raportą sudaro trys skaitmenys, pvz., 599</translation>
+    </message>
+    <message>
+        <source>No sent report: a phone report has two digits such as 59</source>
+        <translation>Nėra siųsto raporto: telefonijos raportą sudaro du skaitmenys, pvz., 59</translation>
+    </message>
+    <message>
+        <source>Sent report '%1' is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Siųstas raportas '%1' nėra CW raportas: CW raportą sudaro trys skaitmenys, pvz., 599</translation>
+    </message>
+    <message>
+        <source>Sent report '%1' is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Siųstas raportas '%1' nėra telefonijos raportas: telefonijos raportą sudaro du skaitmenys, pvz., 59</translation>
+    </message>
+    <message>
+        <source>No received report: a CW report has three digits such as 599</source>
+        <translation>Nėra gauto raporto: CW raportą sudaro trys skaitmenys, pvz., 599</translation>
+    </message>
+    <message>
+        <source>No received report: a phone report has two digits such as 59</source>
+        <translation>Nėra gauto raporto: telefonijos raportą sudaro du skaitmenys, pvz., 59</translation>
+    </message>
+    <message>
+        <source>Received report '%1' is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Gautas raportas '%1' nėra CW raportas: CW raportą sudaro trys skaitmenys, pvz., 599</translation>
+    </message>
+    <message>
+        <source>Received report '%1' is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Gautas raportas '%1' nėra telefonijos raportas: telefonijos raportą sudaro du skaitmenys, pvz., 59</translation>
+    </message>
+    <message>
+        <source>No sent serial number</source>
+        <translation>Nėra siųsto eilės numerio</translation>
+    </message>
+    <message>
+        <source>Sent serial '%1' is not a number</source>
+        <translation>Siųstas eilės numeris '%1' nėra skaičius</translation>
+    </message>
+    <message>
+        <source>Sent serial %1 on the first QSO: serial numbers start at 001</source>
+        <translation>Siųstas eilės numeris %1 pirmajame QSO: eilės numeriai prasideda nuo 001</translation>
+    </message>
+    <message>
+        <source>Sent serial %1 does not follow %2 of the QSO before (row %3): expected %4</source>
+        <translation>Siųstas eilės numeris %1 neseka po ankstesnio QSO numerio %2 (eilutė %3): tikėtasi %4</translation>
+    </message>
+    <message>
+        <source>No sent region code</source>
+        <translation>Nėra siųsto regiono kodo</translation>
+    </message>
+    <message>
+        <source>Sent region %1 differs from your own region %2</source>
+        <translation>Siųstas regionas %1 skiriasi nuo jūsų regiono %2</translation>
+    </message>
+    <message>
+        <source>No received serial number</source>
+        <translation>Nėra gauto eilės numerio</translation>
+    </message>
+    <message>
+        <source>Received serial '%1' is not a number</source>
+        <translation>Gautas eilės numeris '%1' nėra skaičius</translation>
+    </message>
+    <message>
+        <source>No received region code</source>
+        <translation>Nėra gauto regiono kodo</translation>
+    </message>
+    <message>
+        <source>Region '%1' is not in this contest's multiplier list: it scores no multiplier</source>
+        <translation>Regiono '%1' nėra šių varžybų daugiklių sąraše: jis daugiklio neduoda</translation>
+    </message>
+    <message>
+        <source>%1: no country has the prefix %2</source>
+        <translation>%1: jokia šalis neturi prefikso %2</translation>
+    </message>
+    <message>
+        <source>%1: no country has the prefix %2 (a zero for the letter O?)</source>
+        <translation>%1: jokia šalis neturi prefikso %2 (nulis vietoj raidės O?)</translation>
+    </message>
+    <message>
+        <source>%1 is in %2: QSOs outside the NRAU countries score 0</source>
+        <translation>%1 yra šalyje %2: QSO už NRAU šalių ribų duoda 0 taškų</translation>
+    </message>
+    <message>
+        <source>Region %1 is a code of %2, but %3 is in %4</source>
+        <translation>Regionas %1 yra šalies %2 kodas, bet %3 yra šalyje %4</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 in %3 earlier log (last %4)</source>
+        <translation>%1 siuntė %2 %3 ankstesniame žurnale (paskutinį kartą %4)</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 in %3 earlier logs (last %4)</source>
+        <translation>%1 siuntė %2 ankstesniuose žurnaluose: %3 (paskutinį kartą %4)</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2?</source>
+        <translation>%1 nėra jūsų ankstesniuose žurnaluose; gal turėjote omenyje %2?</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2 or %3?</source>
+        <translation>%1 nėra jūsų ankstesniuose žurnaluose; gal turėjote omenyje %2 ar %3?</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2, %3 or %4?</source>
+        <translation>%1 nėra jūsų ankstesniuose žurnaluose; gal turėjote omenyje %2, %3 ar %4?</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning</source>
+        <translation>Klaidų: %1, įspėjimų: %2</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings</source>
+        <translation>Klaidų: %1, įspėjimų: %2</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning</source>
+        <translation>Klaidų: %1, įspėjimų: %2</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings</source>
+        <translation>Klaidų: %1, įspėjimų: %2</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning, %3 hint</source>
+        <translation>Klaidų: %1, įspėjimų: %2, patarimų: %3</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning, %3 hints</source>
+        <translation>Klaidų: %1, įspėjimų: %2, patarimų: %3</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings, %3 hint</source>
+        <translation>Klaidų: %1, įspėjimų: %2, patarimų: %3</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings, %3 hints</source>
+        <translation>Klaidų: %1, įspėjimų: %2, patarimų: %3</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning, %3 hint</source>
+        <translation>Klaidų: %1, įspėjimų: %2, patarimų: %3</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning, %3 hints</source>
+        <translation>Klaidų: %1, įspėjimų: %2, patarimų: %3</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings, %3 hint</source>
+        <translation>Klaidų: %1, įspėjimų: %2, patarimų: %3</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings, %3 hints</source>
+        <translation>Klaidų: %1, įspėjimų: %2, patarimų: %3</translation>
     </message>
 </context>
 <context>

@@ -48,27 +48,241 @@
         <source>Log clean</source>
         <translation>Žurnāls ir kārtībā</translation>
     </message>
-    <message numerus="yes">
-        <source>%n error(s)</source>
-        <translation><numerusform>%n kļūda</numerusform><numerusform>%n kļūdas</numerusform><numerusform>%n kļūdu</numerusform></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n warning(s)</source>
-        <translation><numerusform>%n brīdinājums</numerusform><numerusform>%n brīdinājumi</numerusform><numerusform>%n brīdinājumu</numerusform></translation>
+    <message>
+        <source>Dupe: %1 already worked on %2 m (row %3)</source>
+        <translation>Atkārtots QSO: %1 jau ir žurnālā %2 m diapazonā (rinda %3)</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <comment>errors, warnings</comment>
-        <translation>%1, %2</translation>
+        <source>Dupe: %1 already worked on %2 m in this period (row %3)</source>
+        <translation>Atkārtots QSO: %1 jau ir žurnālā %2 m diapazonā šajā periodā (rinda %3)</translation>
     </message>
     <message>
-        <source>%1, %2, %3</source>
-        <comment>errors, warnings, hints</comment>
-        <translation>%1, %2, %3</translation>
+        <source>Dupe: %1 already worked on %2 m in this part (row %3)</source>
+        <translation>Atkārtots QSO: %1 jau ir žurnālā %2 m diapazonā šajā daļā (rinda %3)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n hint(s)</source>
-        <translation><numerusform>%n ieteikums</numerusform><numerusform>%n ieteikumi</numerusform><numerusform>%n ieteikumu</numerusform></translation>
+    <message>
+        <source>%1 already worked on %2 m in another period (row %3): a new QSO if this contest has %4-minute periods, as %5 do; a dupe if it allows one QSO per band</source>
+        <translation>%1 jau ir žurnālā %2 m diapazonā citā periodā (rinda %3): jauns QSO, ja sacensībās ir %4 minūšu periodi, kā %5; atkārtots QSO, ja atļauts viens QSO diapazonā</translation>
+    </message>
+    <message>
+        <source>No callsign: this row is neither written to the log file nor counted in the score</source>
+        <translation>Nav izsaukuma: šī rinda netiek ierakstīta žurnāla failā un netiek ieskaitīta punktos</translation>
+    </message>
+    <message>
+        <source>No frequency: this QSO is not written to the log file</source>
+        <translation>Nav frekvences: šis QSO netiek ierakstīts žurnāla failā</translation>
+    </message>
+    <message>
+        <source>Not written to the log file: the row has neither a frequency nor a callsign</source>
+        <translation>Netiek ierakstīts žurnāla failā: rindā nav ne frekvences, ne izsaukuma</translation>
+    </message>
+    <message>
+        <source>Frequency '%1' is not a whole number of kHz such as 3525: the score cannot be computed</source>
+        <translation>Frekvence '%1' nav vesels kHz skaits, piemēram, 3525: punktus nevar aprēķināt</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the 80 m (%2 kHz) and 40 m (%3 kHz) bands</source>
+        <translation>Frekvence %1 kHz ir ārpus 80 m (%2 kHz) un 40 m (%3 kHz) diapazoniem</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the contest's CW segments %2: the QSO scores no points</source>
+        <translation>Frekvence %1 kHz ir ārpus sacensību CW segmentiem %2: QSO nedod punktus</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the contest's SSB segments %2: the QSO scores no points</source>
+        <translation>Frekvence %1 kHz ir ārpus sacensību SSB segmentiem %2: QSO nedod punktus</translation>
+    </message>
+    <message>
+        <source>Time '%1' is not a UTC time HHMM from 0000 to 2359</source>
+        <translation>Laiks '%1' nav UTC laiks formātā HHMM no 0000 līdz 2359</translation>
+    </message>
+    <message>
+        <source>Time %1 is earlier than %2 of the QSO before (row %3)</source>
+        <translation>Laiks %1 ir agrāks par iepriekšējā QSO laiku %2 (rinda %3)</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest's %4 hour, the QSO scores nothing</source>
+        <translation>Laiks %1 ir vairāk nekā %4 st. pēc pirmā QSO plkst. %2 (rinda %3): ārpus sacensību ilguma (%4 st.), QSO nedod punktus</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest's %4 hours, the QSO scores nothing</source>
+        <translation>Laiks %1 ir vairāk nekā %4 st. pēc pirmā QSO plkst. %2 (rinda %3): ārpus sacensību ilguma (%4 st.), QSO nedod punktus</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest's %4 minutes, the QSO scores nothing</source>
+        <translation>Laiks %1 ir vairāk nekā %4 min. pēc pirmā QSO plkst. %2 (rinda %3): ārpus sacensību ilguma (%4 min.), QSO nedod punktus</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest if it lasts %4 hour, as %5 do</source>
+        <translation>Laiks %1 ir vairāk nekā %4 st. pēc pirmā QSO plkst. %2 (rinda %3): ārpus sacensībām, ja tās ilgst %4 st., kā %5</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest if it lasts %4 hours, as %5 do</source>
+        <translation>Laiks %1 ir vairāk nekā %4 st. pēc pirmā QSO plkst. %2 (rinda %3): ārpus sacensībām, ja tās ilgst %4 st., kā %5</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest if it lasts %4 minutes, as %5 do</source>
+        <translation>Laiks %1 ir vairāk nekā %4 min. pēc pirmā QSO plkst. %2 (rinda %3): ārpus sacensībām, ja tās ilgst %4 min., kā %5</translation>
+    </message>
+    <message>
+        <source>Callsign '%1' does not look like a callsign such as OH2ABC or OH2ABC/P</source>
+        <translation>Izsaukums '%1' neizskatās pēc izsaukuma signāla, piemēram, OH2ABC vai OH2ABC/P</translation>
+    </message>
+    <message>
+        <source>No sent report: a CW report has three digits such as 599</source>
+        <translation>Nav nosūtītā raporta: CW raportā ir trīs cipari, piemēram, 599</translation>
+    </message>
+    <message>
+        <source>No sent report: a phone report has two digits such as 59</source>
+        <translation>Nav nosūtītā raporta: telefonijas raportā ir divi cipari, piemēram, 59</translation>
+    </message>
+    <message>
+        <source>Sent report '%1' is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Nosūtītais raports '%1' nav CW raports: CW raportā ir trīs cipari, piemēram, 599</translation>
+    </message>
+    <message>
+        <source>Sent report '%1' is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Nosūtītais raports '%1' nav telefonijas raports: telefonijas raportā ir divi cipari, piemēram, 59</translation>
+    </message>
+    <message>
+        <source>No received report: a CW report has three digits such as 599</source>
+        <translation>Nav saņemtā raporta: CW raportā ir trīs cipari, piemēram, 599</translation>
+    </message>
+    <message>
+        <source>No received report: a phone report has two digits such as 59</source>
+        <translation>Nav saņemtā raporta: telefonijas raportā ir divi cipari, piemēram, 59</translation>
+    </message>
+    <message>
+        <source>Received report '%1' is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Saņemtais raports '%1' nav CW raports: CW raportā ir trīs cipari, piemēram, 599</translation>
+    </message>
+    <message>
+        <source>Received report '%1' is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Saņemtais raports '%1' nav telefonijas raports: telefonijas raportā ir divi cipari, piemēram, 59</translation>
+    </message>
+    <message>
+        <source>No sent serial number</source>
+        <translation>Nav nosūtītā kārtas numura</translation>
+    </message>
+    <message>
+        <source>Sent serial '%1' is not a number</source>
+        <translation>Nosūtītais kārtas numurs '%1' nav skaitlis</translation>
+    </message>
+    <message>
+        <source>Sent serial %1 on the first QSO: serial numbers start at 001</source>
+        <translation>Nosūtītais kārtas numurs %1 pirmajā QSO: kārtas numuri sākas ar 001</translation>
+    </message>
+    <message>
+        <source>Sent serial %1 does not follow %2 of the QSO before (row %3): expected %4</source>
+        <translation>Nosūtītais kārtas numurs %1 neseko iepriekšējā QSO numuram %2 (rinda %3): gaidīts %4</translation>
+    </message>
+    <message>
+        <source>No sent region code</source>
+        <translation>Nav nosūtītā reģiona koda</translation>
+    </message>
+    <message>
+        <source>Sent region %1 differs from your own region %2</source>
+        <translation>Nosūtītais reģions %1 atšķiras no jūsu reģiona %2</translation>
+    </message>
+    <message>
+        <source>No received serial number</source>
+        <translation>Nav saņemtā kārtas numura</translation>
+    </message>
+    <message>
+        <source>Received serial '%1' is not a number</source>
+        <translation>Saņemtais kārtas numurs '%1' nav skaitlis</translation>
+    </message>
+    <message>
+        <source>No received region code</source>
+        <translation>Nav saņemtā reģiona koda</translation>
+    </message>
+    <message>
+        <source>Region '%1' is not in this contest's multiplier list: it scores no multiplier</source>
+        <translation>Reģions '%1' nav šo sacensību reizinātāju sarakstā: tas nedod reizinātāju</translation>
+    </message>
+    <message>
+        <source>%1: no country has the prefix %2</source>
+        <translation>%1: nevienai valstij nav prefiksa %2</translation>
+    </message>
+    <message>
+        <source>%1: no country has the prefix %2 (a zero for the letter O?)</source>
+        <translation>%1: nevienai valstij nav prefiksa %2 (nulle burta O vietā?)</translation>
+    </message>
+    <message>
+        <source>%1 is in %2: QSOs outside the NRAU countries score 0</source>
+        <translation>%1 ir valstī %2: QSO ārpus NRAU valstīm dod 0 punktu</translation>
+    </message>
+    <message>
+        <source>Region %1 is a code of %2, but %3 is in %4</source>
+        <translation>Reģions %1 ir valsts %2 kods, bet %3 ir valstī %4</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 in %3 earlier log (last %4)</source>
+        <translation>%1 nosūtīja %2 %3 iepriekšējā žurnālā (pēdējo reizi %4)</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 in %3 earlier logs (last %4)</source>
+        <translation>%1 nosūtīja %2 iepriekšējos žurnālos: %3 (pēdējo reizi %4)</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2?</source>
+        <translation>%1 nav jūsu iepriekšējos žurnālos; vai domājāt %2?</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2 or %3?</source>
+        <translation>%1 nav jūsu iepriekšējos žurnālos; vai domājāt %2 vai %3?</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2, %3 or %4?</source>
+        <translation>%1 nav jūsu iepriekšējos žurnālos; vai domājāt %2, %3 vai %4?</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning</source>
+        <translation>Kļūdas: %1, brīdinājumi: %2</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings</source>
+        <translation>Kļūdas: %1, brīdinājumi: %2</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning</source>
+        <translation>Kļūdas: %1, brīdinājumi: %2</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings</source>
+        <translation>Kļūdas: %1, brīdinājumi: %2</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning, %3 hint</source>
+        <translation>Kļūdas: %1, brīdinājumi: %2, ieteikumi: %3</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning, %3 hints</source>
+        <translation>Kļūdas: %1, brīdinājumi: %2, ieteikumi: %3</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings, %3 hint</source>
+        <translation>Kļūdas: %1, brīdinājumi: %2, ieteikumi: %3</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings, %3 hints</source>
+        <translation>Kļūdas: %1, brīdinājumi: %2, ieteikumi: %3</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning, %3 hint</source>
+        <translation>Kļūdas: %1, brīdinājumi: %2, ieteikumi: %3</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning, %3 hints</source>
+        <translation>Kļūdas: %1, brīdinājumi: %2, ieteikumi: %3</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings, %3 hint</source>
+        <translation>Kļūdas: %1, brīdinājumi: %2, ieteikumi: %3</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings, %3 hints</source>
+        <translation>Kļūdas: %1, brīdinājumi: %2, ieteikumi: %3</translation>
     </message>
 </context>
 <context>

@@ -48,27 +48,241 @@
         <source>Log clean</source>
         <translation>Loggen er feilfri</translation>
     </message>
-    <message numerus="yes">
-        <source>%n error(s)</source>
-        <translation><numerusform>%n feil</numerusform><numerusform>%n feil</numerusform></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n warning(s)</source>
-        <translation><numerusform>%n advarsel</numerusform><numerusform>%n advarsler</numerusform></translation>
+    <message>
+        <source>Dupe: %1 already worked on %2 m (row %3)</source>
+        <translation>Dobbel: %1 allerede kjørt på %2 m (rad %3)</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <comment>errors, warnings</comment>
-        <translation>%1, %2</translation>
+        <source>Dupe: %1 already worked on %2 m in this period (row %3)</source>
+        <translation>Dobbel: %1 allerede kjørt på %2 m i denne perioden (rad %3)</translation>
     </message>
     <message>
-        <source>%1, %2, %3</source>
-        <comment>errors, warnings, hints</comment>
-        <translation>%1, %2, %3</translation>
+        <source>Dupe: %1 already worked on %2 m in this part (row %3)</source>
+        <translation>Dobbel: %1 allerede kjørt på %2 m i denne delen (rad %3)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n hint(s)</source>
-        <translation><numerusform>%n tips</numerusform><numerusform>%n tips</numerusform></translation>
+    <message>
+        <source>%1 already worked on %2 m in another period (row %3): a new QSO if this contest has %4-minute periods, as %5 do; a dupe if it allows one QSO per band</source>
+        <translation>%1 allerede kjørt på %2 m i en annen periode (rad %3): et nytt QSO hvis konkurransen har perioder på %4 minutter, slik %5 har; en dobbel hvis den tillater ett QSO per bånd</translation>
+    </message>
+    <message>
+        <source>No callsign: this row is neither written to the log file nor counted in the score</source>
+        <translation>Ingen kallesignal: raden blir verken skrevet til loggfilen eller talt med i poengsummen</translation>
+    </message>
+    <message>
+        <source>No frequency: this QSO is not written to the log file</source>
+        <translation>Ingen frekvens: dette QSO-et blir ikke skrevet til loggfilen</translation>
+    </message>
+    <message>
+        <source>Not written to the log file: the row has neither a frequency nor a callsign</source>
+        <translation>Blir ikke skrevet til loggfilen: raden har verken frekvens eller kallesignal</translation>
+    </message>
+    <message>
+        <source>Frequency '%1' is not a whole number of kHz such as 3525: the score cannot be computed</source>
+        <translation>Frekvensen '%1' er ikke et helt antall kHz som 3525: poengsummen kan ikke beregnes</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the 80 m (%2 kHz) and 40 m (%3 kHz) bands</source>
+        <translation>Frekvensen %1 kHz er utenfor 80 m-båndet (%2 kHz) og 40 m-båndet (%3 kHz)</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the contest's CW segments %2: the QSO scores no points</source>
+        <translation>Frekvensen %1 kHz er utenfor konkurransens CW-segmenter %2: QSO-et gir ingen poeng</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the contest's SSB segments %2: the QSO scores no points</source>
+        <translation>Frekvensen %1 kHz er utenfor konkurransens SSB-segmenter %2: QSO-et gir ingen poeng</translation>
+    </message>
+    <message>
+        <source>Time '%1' is not a UTC time HHMM from 0000 to 2359</source>
+        <translation>Tiden '%1' er ikke en UTC-tid HHMM fra 0000 til 2359</translation>
+    </message>
+    <message>
+        <source>Time %1 is earlier than %2 of the QSO before (row %3)</source>
+        <translation>Tiden %1 er tidligere enn %2 for QSO-et før (rad %3)</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest's %4 hour, the QSO scores nothing</source>
+        <translation>Tiden %1 er mer enn %4 time etter det første QSO-et kl. %2 (rad %3): utenfor konkurransens %4 time, QSO-et gir ingen poeng</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest's %4 hours, the QSO scores nothing</source>
+        <translation>Tiden %1 er mer enn %4 timer etter det første QSO-et kl. %2 (rad %3): utenfor konkurransens %4 timer, QSO-et gir ingen poeng</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest's %4 minutes, the QSO scores nothing</source>
+        <translation>Tiden %1 er mer enn %4 minutter etter det første QSO-et kl. %2 (rad %3): utenfor konkurransens %4 minutter, QSO-et gir ingen poeng</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest if it lasts %4 hour, as %5 do</source>
+        <translation>Tiden %1 er mer enn %4 time etter det første QSO-et kl. %2 (rad %3): utenfor konkurransen hvis den varer %4 time, slik %5 gjør</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest if it lasts %4 hours, as %5 do</source>
+        <translation>Tiden %1 er mer enn %4 timer etter det første QSO-et kl. %2 (rad %3): utenfor konkurransen hvis den varer %4 timer, slik %5 gjør</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest if it lasts %4 minutes, as %5 do</source>
+        <translation>Tiden %1 er mer enn %4 minutter etter det første QSO-et kl. %2 (rad %3): utenfor konkurransen hvis den varer %4 minutter, slik %5 gjør</translation>
+    </message>
+    <message>
+        <source>Callsign '%1' does not look like a callsign such as OH2ABC or OH2ABC/P</source>
+        <translation>Kallesignalet '%1' ser ikke ut som et kallesignal, f.eks. OH2ABC eller OH2ABC/P</translation>
+    </message>
+    <message>
+        <source>No sent report: a CW report has three digits such as 599</source>
+        <translation>Ingen sendt rapport: en CW-rapport har tre sifre, f.eks. 599</translation>
+    </message>
+    <message>
+        <source>No sent report: a phone report has two digits such as 59</source>
+        <translation>Ingen sendt rapport: en telefonirapport har to sifre, f.eks. 59</translation>
+    </message>
+    <message>
+        <source>Sent report '%1' is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Sendt rapport '%1' er ikke en CW-rapport: en CW-rapport har tre sifre, f.eks. 599</translation>
+    </message>
+    <message>
+        <source>Sent report '%1' is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Sendt rapport '%1' er ikke en telefonirapport: en telefonirapport har to sifre, f.eks. 59</translation>
+    </message>
+    <message>
+        <source>No received report: a CW report has three digits such as 599</source>
+        <translation>Ingen mottatt rapport: en CW-rapport har tre sifre, f.eks. 599</translation>
+    </message>
+    <message>
+        <source>No received report: a phone report has two digits such as 59</source>
+        <translation>Ingen mottatt rapport: en telefonirapport har to sifre, f.eks. 59</translation>
+    </message>
+    <message>
+        <source>Received report '%1' is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Mottatt rapport '%1' er ikke en CW-rapport: en CW-rapport har tre sifre, f.eks. 599</translation>
+    </message>
+    <message>
+        <source>Received report '%1' is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Mottatt rapport '%1' er ikke en telefonirapport: en telefonirapport har to sifre, f.eks. 59</translation>
+    </message>
+    <message>
+        <source>No sent serial number</source>
+        <translation>Mangler sendt serienummer</translation>
+    </message>
+    <message>
+        <source>Sent serial '%1' is not a number</source>
+        <translation>Sendt serienummer '%1' er ikke et tall</translation>
+    </message>
+    <message>
+        <source>Sent serial %1 on the first QSO: serial numbers start at 001</source>
+        <translation>Sendt serienummer %1 på første QSO: serienumrene starter på 001</translation>
+    </message>
+    <message>
+        <source>Sent serial %1 does not follow %2 of the QSO before (row %3): expected %4</source>
+        <translation>Sendt serienummer %1 følger ikke etter %2 for QSO-et før (rad %3): ventet %4</translation>
+    </message>
+    <message>
+        <source>No sent region code</source>
+        <translation>Mangler sendt områdekode</translation>
+    </message>
+    <message>
+        <source>Sent region %1 differs from your own region %2</source>
+        <translation>Sendt område %1 er et annet enn ditt eget område %2</translation>
+    </message>
+    <message>
+        <source>No received serial number</source>
+        <translation>Mangler mottatt serienummer</translation>
+    </message>
+    <message>
+        <source>Received serial '%1' is not a number</source>
+        <translation>Mottatt serienummer '%1' er ikke et tall</translation>
+    </message>
+    <message>
+        <source>No received region code</source>
+        <translation>Mangler mottatt områdekode</translation>
+    </message>
+    <message>
+        <source>Region '%1' is not in this contest's multiplier list: it scores no multiplier</source>
+        <translation>Området '%1' er ikke på konkurransens multiplikatorliste: det gir ingen multiplikator</translation>
+    </message>
+    <message>
+        <source>%1: no country has the prefix %2</source>
+        <translation>%1: ikke noe land har prefikset %2</translation>
+    </message>
+    <message>
+        <source>%1: no country has the prefix %2 (a zero for the letter O?)</source>
+        <translation>%1: ikke noe land har prefikset %2 (en null i stedet for bokstaven O?)</translation>
+    </message>
+    <message>
+        <source>%1 is in %2: QSOs outside the NRAU countries score 0</source>
+        <translation>%1 er i %2: QSO-er utenfor NRAU-landene gir 0 poeng</translation>
+    </message>
+    <message>
+        <source>Region %1 is a code of %2, but %3 is in %4</source>
+        <translation>Området %1 er en kode for %2, men %3 er i %4</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 in %3 earlier log (last %4)</source>
+        <translation>%1 sendte %2 i %3 tidligere logg (sist %4)</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 in %3 earlier logs (last %4)</source>
+        <translation>%1 sendte %2 i %3 tidligere logger (sist %4)</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2?</source>
+        <translation>%1 finnes ikke i dine tidligere logger; mente du %2?</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2 or %3?</source>
+        <translation>%1 finnes ikke i dine tidligere logger; mente du %2 eller %3?</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2, %3 or %4?</source>
+        <translation>%1 finnes ikke i dine tidligere logger; mente du %2, %3 eller %4?</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning</source>
+        <translation>%1 feil, %2 advarsel</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings</source>
+        <translation>%1 feil, %2 advarsler</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning</source>
+        <translation>%1 feil, %2 advarsel</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings</source>
+        <translation>%1 feil, %2 advarsler</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning, %3 hint</source>
+        <translation>%1 feil, %2 advarsel, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning, %3 hints</source>
+        <translation>%1 feil, %2 advarsel, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings, %3 hint</source>
+        <translation>%1 feil, %2 advarsler, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings, %3 hints</source>
+        <translation>%1 feil, %2 advarsler, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning, %3 hint</source>
+        <translation>%1 feil, %2 advarsel, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning, %3 hints</source>
+        <translation>%1 feil, %2 advarsel, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings, %3 hint</source>
+        <translation>%1 feil, %2 advarsler, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings, %3 hints</source>
+        <translation>%1 feil, %2 advarsler, %3 tips</translation>
     </message>
 </context>
 <context>

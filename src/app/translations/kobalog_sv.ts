@@ -48,27 +48,241 @@
         <source>Log clean</source>
         <translation>Loggen är felfri</translation>
     </message>
-    <message numerus="yes">
-        <source>%n error(s)</source>
-        <translation><numerusform>%n fel</numerusform><numerusform>%n fel</numerusform></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n warning(s)</source>
-        <translation><numerusform>%n varning</numerusform><numerusform>%n varningar</numerusform></translation>
+    <message>
+        <source>Dupe: %1 already worked on %2 m (row %3)</source>
+        <translation>Dubblett: %1 redan körd på %2 m (rad %3)</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <comment>errors, warnings</comment>
-        <translation>%1, %2</translation>
+        <source>Dupe: %1 already worked on %2 m in this period (row %3)</source>
+        <translation>Dubblett: %1 redan körd på %2 m i denna period (rad %3)</translation>
     </message>
     <message>
-        <source>%1, %2, %3</source>
-        <comment>errors, warnings, hints</comment>
-        <translation>%1, %2, %3</translation>
+        <source>Dupe: %1 already worked on %2 m in this part (row %3)</source>
+        <translation>Dubblett: %1 redan körd på %2 m i denna del (rad %3)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n hint(s)</source>
-        <translation><numerusform>%n tips</numerusform><numerusform>%n tips</numerusform></translation>
+    <message>
+        <source>%1 already worked on %2 m in another period (row %3): a new QSO if this contest has %4-minute periods, as %5 do; a dupe if it allows one QSO per band</source>
+        <translation>%1 redan körd på %2 m i en annan period (rad %3): ett nytt QSO om tävlingen har perioder på %4 minuter, som %5 har; en dubblett om den tillåter ett QSO per band</translation>
+    </message>
+    <message>
+        <source>No callsign: this row is neither written to the log file nor counted in the score</source>
+        <translation>Ingen anropssignal: raden skrivs inte till loggfilen och räknas inte i poängen</translation>
+    </message>
+    <message>
+        <source>No frequency: this QSO is not written to the log file</source>
+        <translation>Ingen frekvens: detta QSO skrivs inte till loggfilen</translation>
+    </message>
+    <message>
+        <source>Not written to the log file: the row has neither a frequency nor a callsign</source>
+        <translation>Skrivs inte till loggfilen: raden har varken frekvens eller anropssignal</translation>
+    </message>
+    <message>
+        <source>Frequency '%1' is not a whole number of kHz such as 3525: the score cannot be computed</source>
+        <translation>Frekvensen '%1' är inte ett helt antal kHz som 3525: poängen kan inte beräknas</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the 80 m (%2 kHz) and 40 m (%3 kHz) bands</source>
+        <translation>Frekvensen %1 kHz ligger utanför 80 m-bandet (%2 kHz) och 40 m-bandet (%3 kHz)</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the contest's CW segments %2: the QSO scores no points</source>
+        <translation>Frekvensen %1 kHz ligger utanför tävlingens CW-segment %2: QSO:t ger inga poäng</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the contest's SSB segments %2: the QSO scores no points</source>
+        <translation>Frekvensen %1 kHz ligger utanför tävlingens SSB-segment %2: QSO:t ger inga poäng</translation>
+    </message>
+    <message>
+        <source>Time '%1' is not a UTC time HHMM from 0000 to 2359</source>
+        <translation>Tiden '%1' är inte en UTC-tid HHMM mellan 0000 och 2359</translation>
+    </message>
+    <message>
+        <source>Time %1 is earlier than %2 of the QSO before (row %3)</source>
+        <translation>Tiden %1 är tidigare än %2 för QSO:t före (rad %3)</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest's %4 hour, the QSO scores nothing</source>
+        <translation>Tiden %1 är mer än %4 timme efter det första QSO:t kl. %2 (rad %3): utanför tävlingens %4 timme, QSO:t ger inga poäng</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest's %4 hours, the QSO scores nothing</source>
+        <translation>Tiden %1 är mer än %4 timmar efter det första QSO:t kl. %2 (rad %3): utanför tävlingens %4 timmar, QSO:t ger inga poäng</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest's %4 minutes, the QSO scores nothing</source>
+        <translation>Tiden %1 är mer än %4 minuter efter det första QSO:t kl. %2 (rad %3): utanför tävlingens %4 minuter, QSO:t ger inga poäng</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest if it lasts %4 hour, as %5 do</source>
+        <translation>Tiden %1 är mer än %4 timme efter det första QSO:t kl. %2 (rad %3): utanför tävlingen om den varar %4 timme, som %5 gör</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest if it lasts %4 hours, as %5 do</source>
+        <translation>Tiden %1 är mer än %4 timmar efter det första QSO:t kl. %2 (rad %3): utanför tävlingen om den varar %4 timmar, som %5 gör</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest if it lasts %4 minutes, as %5 do</source>
+        <translation>Tiden %1 är mer än %4 minuter efter det första QSO:t kl. %2 (rad %3): utanför tävlingen om den varar %4 minuter, som %5 gör</translation>
+    </message>
+    <message>
+        <source>Callsign '%1' does not look like a callsign such as OH2ABC or OH2ABC/P</source>
+        <translation>Anropssignalen '%1' ser inte ut som en anropssignal, t.ex. OH2ABC eller OH2ABC/P</translation>
+    </message>
+    <message>
+        <source>No sent report: a CW report has three digits such as 599</source>
+        <translation>Ingen sänd rapport: en CW-rapport har tre siffror, t.ex. 599</translation>
+    </message>
+    <message>
+        <source>No sent report: a phone report has two digits such as 59</source>
+        <translation>Ingen sänd rapport: en fonirapport har två siffror, t.ex. 59</translation>
+    </message>
+    <message>
+        <source>Sent report '%1' is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Sänd rapport '%1' är inte en CW-rapport: en CW-rapport har tre siffror, t.ex. 599</translation>
+    </message>
+    <message>
+        <source>Sent report '%1' is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Sänd rapport '%1' är inte en fonirapport: en fonirapport har två siffror, t.ex. 59</translation>
+    </message>
+    <message>
+        <source>No received report: a CW report has three digits such as 599</source>
+        <translation>Ingen mottagen rapport: en CW-rapport har tre siffror, t.ex. 599</translation>
+    </message>
+    <message>
+        <source>No received report: a phone report has two digits such as 59</source>
+        <translation>Ingen mottagen rapport: en fonirapport har två siffror, t.ex. 59</translation>
+    </message>
+    <message>
+        <source>Received report '%1' is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Mottagen rapport '%1' är inte en CW-rapport: en CW-rapport har tre siffror, t.ex. 599</translation>
+    </message>
+    <message>
+        <source>Received report '%1' is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Mottagen rapport '%1' är inte en fonirapport: en fonirapport har två siffror, t.ex. 59</translation>
+    </message>
+    <message>
+        <source>No sent serial number</source>
+        <translation>Inget sänt serienummer</translation>
+    </message>
+    <message>
+        <source>Sent serial '%1' is not a number</source>
+        <translation>Sänt serienummer '%1' är inte ett tal</translation>
+    </message>
+    <message>
+        <source>Sent serial %1 on the first QSO: serial numbers start at 001</source>
+        <translation>Sänt serienummer %1 på första QSO:t: serienumren börjar på 001</translation>
+    </message>
+    <message>
+        <source>Sent serial %1 does not follow %2 of the QSO before (row %3): expected %4</source>
+        <translation>Sänt serienummer %1 följer inte på %2 för QSO:t före (rad %3): väntat %4</translation>
+    </message>
+    <message>
+        <source>No sent region code</source>
+        <translation>Ingen sänd områdeskod</translation>
+    </message>
+    <message>
+        <source>Sent region %1 differs from your own region %2</source>
+        <translation>Sänt område %1 skiljer sig från ditt eget område %2</translation>
+    </message>
+    <message>
+        <source>No received serial number</source>
+        <translation>Inget mottaget serienummer</translation>
+    </message>
+    <message>
+        <source>Received serial '%1' is not a number</source>
+        <translation>Mottaget serienummer '%1' är inte ett tal</translation>
+    </message>
+    <message>
+        <source>No received region code</source>
+        <translation>Ingen mottagen områdeskod</translation>
+    </message>
+    <message>
+        <source>Region '%1' is not in this contest's multiplier list: it scores no multiplier</source>
+        <translation>Området '%1' finns inte i tävlingens multiplikatorlista: det ger ingen multiplikator</translation>
+    </message>
+    <message>
+        <source>%1: no country has the prefix %2</source>
+        <translation>%1: inget land har prefixet %2</translation>
+    </message>
+    <message>
+        <source>%1: no country has the prefix %2 (a zero for the letter O?)</source>
+        <translation>%1: inget land har prefixet %2 (en nolla i stället för bokstaven O?)</translation>
+    </message>
+    <message>
+        <source>%1 is in %2: QSOs outside the NRAU countries score 0</source>
+        <translation>%1 finns i %2: QSO:n utanför NRAU-länderna ger 0 poäng</translation>
+    </message>
+    <message>
+        <source>Region %1 is a code of %2, but %3 is in %4</source>
+        <translation>Området %1 är en kod för %2, men %3 finns i %4</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 in %3 earlier log (last %4)</source>
+        <translation>%1 sände %2 i %3 tidigare logg (senast %4)</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 in %3 earlier logs (last %4)</source>
+        <translation>%1 sände %2 i %3 tidigare loggar (senast %4)</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2?</source>
+        <translation>%1 finns inte i dina tidigare loggar; menade du %2?</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2 or %3?</source>
+        <translation>%1 finns inte i dina tidigare loggar; menade du %2 eller %3?</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2, %3 or %4?</source>
+        <translation>%1 finns inte i dina tidigare loggar; menade du %2, %3 eller %4?</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning</source>
+        <translation>%1 fel, %2 varning</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings</source>
+        <translation>%1 fel, %2 varningar</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning</source>
+        <translation>%1 fel, %2 varning</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings</source>
+        <translation>%1 fel, %2 varningar</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning, %3 hint</source>
+        <translation>%1 fel, %2 varning, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning, %3 hints</source>
+        <translation>%1 fel, %2 varning, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings, %3 hint</source>
+        <translation>%1 fel, %2 varningar, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings, %3 hints</source>
+        <translation>%1 fel, %2 varningar, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning, %3 hint</source>
+        <translation>%1 fel, %2 varning, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning, %3 hints</source>
+        <translation>%1 fel, %2 varning, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings, %3 hint</source>
+        <translation>%1 fel, %2 varningar, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings, %3 hints</source>
+        <translation>%1 fel, %2 varningar, %3 tips</translation>
     </message>
 </context>
 <context>
