@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QTableView>
+#include <algorithm>
 
 #include "CheckTexts.h"
 #include "ClickableLabel.h"
@@ -99,7 +100,14 @@ LogCheckPanel::LogCheckPanel(LogChecker& checker, QTableView* sheetView, QWidget
     list_->verticalHeader()->setDefaultSectionSize(20);
     list_->horizontalHeader()->setStretchLastSection(true);
     list_->setColumnWidth(FindingListModel::kRowColumn, 50);
-    list_->setColumnWidth(FindingListModel::kCellColumn, 80);
+    // Wide enough for the longest column title in the program's language.
+    int cellColumnWidth = 80;
+    for (int column = 0; column < kobalog::kColumnCount; ++column) {
+        cellColumnWidth = std::max(
+            cellColumnWidth,
+            list_->fontMetrics().horizontalAdvance(LogSheetModel::columnTitle(column)) + 12);
+    }
+    list_->setColumnWidth(FindingListModel::kCellColumn, cellColumnWidth);
     list_->setColumnWidth(FindingListModel::kSeverityColumn, 70);
     list_->installEventFilter(this);
     setWidget(list_);

@@ -2,6 +2,7 @@
 // test: its menus, a finding, the score report and Qt's own dialog texts in that language.
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTabBar>
@@ -50,6 +51,16 @@ QStringList textsThatDoNotFit(QWidget& window) {
     }
     for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
         check(tabs, tabs->tabText(0), tabs->tabBar()->sizeHint().width(), tabs->width());
+    }
+    for (QHeaderView* header : window.findChildren<QHeaderView*>()) {
+        if (header->orientation() != Qt::Horizontal || header->model() == nullptr) {
+            continue;
+        }
+        for (int section = 0; section < header->count(); ++section) {
+            const QString title = header->model()->headerData(section, Qt::Horizontal).toString();
+            check(header, title, header->fontMetrics().horizontalAdvance(title),
+                  header->sectionSize(section));
+        }
     }
     for (QMenuBar* bar : window.findChildren<QMenuBar*>()) {
         check(bar, bar->actions().value(0)->text(), bar->sizeHint().width(), bar->width());
@@ -157,6 +168,38 @@ TEST_F(LanguageWindowTest, BalticLanguages) {
          "Klaidų: 1, įspėjimų: 0",
          "Visi",
          false});
+}
+
+// What goes into files is the same in every language: the saved log, Bak.log and the ADIF file.
+TEST_F(LanguageWindowTest, FilesAreTheSameInEveryLanguage) {
+    QFile sample(QStringLiteral(KOBALOG_TEST_DATA_DIR "/clean_nrau_cw.log"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    const QByteArray log = sample.readAll();
+    QList<QByteArray> english;
+    for (const char* locale : {"C", "fi_FI", "sv_SE", "lt_LT"}) {
+        SCOPED_TRACE(locale);
+        Translations::install(*QCoreApplication::instance(), QLocale(locale));
+        writeFile("Bak.log", log);
+        TForm1& form = start();
+        interaction.saveAnswers.push_back(path("saved.log"));
+        form.Save1->trigger();
+        interaction.adifAnswers.push_back(path("saved.adi"));
+        form.ExportAdif1->trigger();
+        window->close();
+        window.reset();
+        const QList<QByteArray> files = {readFile("saved.log"), readFile("saved.adi"),
+                                         readFile("Bak.log")};
+        for (const QByteArray& file : files) {
+            EXPECT_FALSE(file.isEmpty());
+        }
+        if (english.isEmpty()) {
+            english = files;
+        } else {
+            EXPECT_EQ(files, english);
+        }
+        Translations::uninstall(*QCoreApplication::instance());
+    }
+    EXPECT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join(u'|').toStdString();
 }
 
 // English and the C locale load no language of their own; the counts keep their English forms.
