@@ -188,17 +188,21 @@ constexpr std::array<const char*, kMessageCount> kSources = {
     QT_TRANSLATE_NOOP("CheckTexts", "%1 errors, %2 warnings, %3 hints"),
 };
 
-// Fills %1 ... %9 in one pass, as the core does in English: an argument that holds "%1" (a cell
-// may) stays as it is.
-QString filled(const QString& pattern, const std::vector<std::string>& arguments) {
+}  // namespace
+
+std::span<const char* const> CheckTexts::sources() {
+    return kSources;
+}
+
+QString CheckTexts::filled(const QString& pattern, const QStringList& arguments) {
     QString text;
-    text.reserve(pattern.size() + 16 * static_cast<qsizetype>(arguments.size()));
+    text.reserve(pattern.size() + 16 * arguments.size());
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == u'%' && i + 1 < pattern.size() && pattern[i + 1] >= u'1' &&
             pattern[i + 1] <= u'9') {
-            const auto argument = static_cast<std::size_t>(pattern[i + 1].unicode() - u'1');
+            const qsizetype argument = pattern[i + 1].unicode() - u'1';
             if (argument < arguments.size()) {
-                text += cp1252::toQt(arguments[argument]);
+                text += arguments[argument];
                 ++i;
                 continue;
             }
@@ -208,17 +212,15 @@ QString filled(const QString& pattern, const std::vector<std::string>& arguments
     return text;
 }
 
-}  // namespace
-
-std::span<const char* const> CheckTexts::sources() {
-    return kSources;
-}
-
 QString CheckTexts::text(const kobalog::FindingText& text) {
     if (text.empty()) {
         return {};
     }
-    return filled(tr(kSources[static_cast<std::size_t>(text.message)]), text.arguments);
+    QStringList arguments;
+    for (const std::string& argument : text.arguments) {
+        arguments << cp1252::toQt(argument);
+    }
+    return filled(tr(kSources[static_cast<std::size_t>(text.message)]), arguments);
 }
 
 QString CheckTexts::severity(kobalog::Severity severity) {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 #include <span>
 
 #include "check/findings.h"
@@ -14,6 +15,9 @@ class CheckTexts {
 public:
     // The source text of every message, in the order of the ids.
     static std::span<const char* const> sources();
+    // Fills %1 ... %9 in one pass, as the core does in English: an argument that holds "%1" (a
+    // cell may) stays as it is.
+    static QString filled(const QString& pattern, const QStringList& arguments);
     // The sentence, or an empty text for a finding with nothing to tell.
     static QString text(const kobalog::FindingText& text);
     // "Error", "Warning" or "Hint".

@@ -5,7 +5,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
-#include "Cp1252.h"
+#include "ErrorTexts.h"
 #include "text/error.h"
 
 namespace {
@@ -68,10 +68,7 @@ QString DialogInteraction::chooseFileToSave(QWidget* parent, const QString& prop
 }
 
 QString errorMessage(const kobalog::Error& error) {
-    const std::string message = kobalog::withFullStop(error.what());
-    return error.encoding() == kobalog::MessageEncoding::Utf8
-               ? QString::fromUtf8(message.data(), qsizetype(message.size()))
-               : cp1252::toQt(message);
+    return ErrorTexts::text(error);
 }
 
 QString DialogInteraction::chooseAdifFile(QWidget* parent, const QString& proposedFile) {

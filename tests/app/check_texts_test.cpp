@@ -2,6 +2,7 @@
 
 #include "CheckTexts.h"
 #include "Cp1252.h"
+#include "ErrorTexts.h"
 
 namespace {
 
@@ -14,6 +15,34 @@ TEST(CheckTextsTest, TableHoldsExactlyTheCoreTemplates) {
     ASSERT_EQ(sources.size(), catalogue.size());
     for (const kobalog::MessageTemplate& entry : catalogue) {
         EXPECT_EQ(std::string_view(sources[static_cast<std::size_t>(entry.id)]), entry.english);
+    }
+}
+
+TEST(CheckTextsTest, ErrorTableHoldsExactlyTheCoreTemplates) {
+    const auto catalogue = kobalog::errorCatalogue();
+    const auto sources = ErrorTexts::sources();
+    ASSERT_EQ(sources.size(), catalogue.size());
+    for (const kobalog::ErrorTemplate& entry : catalogue) {
+        EXPECT_EQ(std::string_view(sources[static_cast<std::size_t>(entry.id)]), entry.english);
+    }
+}
+
+// Untranslated, an error reads as the core tells it, with the box's full stop.
+TEST(CheckTextsTest, ErrorsReadAsTheCoreTellsThemInEnglish) {
+    using kobalog::Error;
+    using kobalog::ErrorMessage;
+    const struct {
+        Error error;
+        const char* expected;
+    } cases[] = {
+        {Error(ErrorMessage::CannotOpenFile, {"/tmp/\xC3\xA4%1.log"},
+               kobalog::MessageEncoding::Utf8),
+         "Cannot open file /tmp/\u00E4%1.log."},
+        {Error(ErrorMessage::NotAnInteger, {"3.5"}), "'3.5' is not a valid integer value."},
+        {Error("done."), "done."},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(ErrorTexts::text(test.error).toStdString(), test.expected);
     }
 }
 

@@ -5,7 +5,7 @@
     <name>AdifExport</name>
     <message>
         <source>The ADIF file was written without these QSOs and fields, which ADIF cannot hold as they stand:</source>
-        <translation>ADIF-filen blev skrevet uden disse QSO'er og felter, som ADIF ikke kan rumme, som de er:</translation>
+        <translation>ADIF-filen blev skrevet uden disse QSO&apos;er og felter, som ADIF ikke kan rumme, som de er:</translation>
     </message>
 </context>
 <context>
@@ -77,40 +77,40 @@
         <translation>Bliver ikke skrevet i logfilen: rækken har hverken frekvens eller kaldesignal</translation>
     </message>
     <message>
-        <source>Frequency '%1' is not a whole number of kHz such as 3525: the score cannot be computed</source>
-        <translation>Frekvensen '%1' er ikke et helt antal kHz som 3525: pointsummen kan ikke beregnes</translation>
+        <source>Frequency &apos;%1&apos; is not a whole number of kHz such as 3525: the score cannot be computed</source>
+        <translation>Frekvensen &apos;%1&apos; er ikke et helt antal kHz som 3525: pointsummen kan ikke beregnes</translation>
     </message>
     <message>
         <source>Frequency %1 kHz is outside the 80 m (%2 kHz) and 40 m (%3 kHz) bands</source>
         <translation>Frekvensen %1 kHz er uden for 80 m-båndet (%2 kHz) og 40 m-båndet (%3 kHz)</translation>
     </message>
     <message>
-        <source>Frequency %1 kHz is outside the contest's CW segments %2: the QSO scores no points</source>
-        <translation>Frekvensen %1 kHz er uden for konkurrencens CW-segmenter %2: QSO'en giver ingen point</translation>
+        <source>Frequency %1 kHz is outside the contest&apos;s CW segments %2: the QSO scores no points</source>
+        <translation>Frekvensen %1 kHz er uden for konkurrencens CW-segmenter %2: QSO&apos;en giver ingen point</translation>
     </message>
     <message>
-        <source>Frequency %1 kHz is outside the contest's SSB segments %2: the QSO scores no points</source>
-        <translation>Frekvensen %1 kHz er uden for konkurrencens SSB-segmenter %2: QSO'en giver ingen point</translation>
+        <source>Frequency %1 kHz is outside the contest&apos;s SSB segments %2: the QSO scores no points</source>
+        <translation>Frekvensen %1 kHz er uden for konkurrencens SSB-segmenter %2: QSO&apos;en giver ingen point</translation>
     </message>
     <message>
-        <source>Time '%1' is not a UTC time HHMM from 0000 to 2359</source>
-        <translation>Tiden '%1' er ikke et UTC-tidspunkt HHMM fra 0000 til 2359</translation>
+        <source>Time &apos;%1&apos; is not a UTC time HHMM from 0000 to 2359</source>
+        <translation>Tiden &apos;%1&apos; er ikke et UTC-tidspunkt HHMM fra 0000 til 2359</translation>
     </message>
     <message>
         <source>Time %1 is earlier than %2 of the QSO before (row %3)</source>
-        <translation>Tiden %1 er tidligere end %2 for QSO'en før (række %3)</translation>
+        <translation>Tiden %1 er tidligere end %2 for QSO&apos;en før (række %3)</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest's %4 hour, the QSO scores nothing</source>
-        <translation>Tiden %1 er mere end %4 time efter den første QSO kl. %2 (række %3): uden for konkurrencens %4 time, QSO'en giver ingen point</translation>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
+        <translation>Tiden %1 er mere end %4 time efter den første QSO kl. %2 (række %3): uden for konkurrencens %4 time, QSO&apos;en giver ingen point</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest's %4 hours, the QSO scores nothing</source>
-        <translation>Tiden %1 er mere end %4 timer efter den første QSO kl. %2 (række %3): uden for konkurrencens %4 timer, QSO'en giver ingen point</translation>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
+        <translation>Tiden %1 er mere end %4 timer efter den første QSO kl. %2 (række %3): uden for konkurrencens %4 timer, QSO&apos;en giver ingen point</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest's %4 minutes, the QSO scores nothing</source>
-        <translation>Tiden %1 er mere end %4 minutter efter den første QSO kl. %2 (række %3): uden for konkurrencens %4 minutter, QSO'en giver ingen point</translation>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
+        <translation>Tiden %1 er mere end %4 minutter efter den første QSO kl. %2 (række %3): uden for konkurrencens %4 minutter, QSO&apos;en giver ingen point</translation>
     </message>
     <message>
         <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest if it lasts %4 hour, as %5 do</source>
@@ -125,8 +125,8 @@
         <translation>Tiden %1 er mere end %4 minutter efter den første QSO kl. %2 (række %3): uden for konkurrencen, hvis den varer %4 minutter, som %5 gør</translation>
     </message>
     <message>
-        <source>Callsign '%1' does not look like a callsign such as OH2ABC or OH2ABC/P</source>
-        <translation>Kaldesignalet '%1' ligner ikke et kaldesignal som OH2ABC eller OH2ABC/P</translation>
+        <source>Callsign &apos;%1&apos; does not look like a callsign such as OH2ABC or OH2ABC/P</source>
+        <translation>Kaldesignalet &apos;%1&apos; ligner ikke et kaldesignal som OH2ABC eller OH2ABC/P</translation>
     </message>
     <message>
         <source>No sent report: a CW report has three digits such as 599</source>
@@ -137,12 +137,12 @@
         <translation>Ingen sendt rapport: en fonirapport har to cifre, f.eks. 59</translation>
     </message>
     <message>
-        <source>Sent report '%1' is not a CW report: a CW report has three digits such as 599</source>
-        <translation>Sendt rapport '%1' er ikke en CW-rapport: en CW-rapport har tre cifre, f.eks. 599</translation>
+        <source>Sent report &apos;%1&apos; is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Sendt rapport &apos;%1&apos; er ikke en CW-rapport: en CW-rapport har tre cifre, f.eks. 599</translation>
     </message>
     <message>
-        <source>Sent report '%1' is not a phone report: a phone report has two digits such as 59</source>
-        <translation>Sendt rapport '%1' er ikke en fonirapport: en fonirapport har to cifre, f.eks. 59</translation>
+        <source>Sent report &apos;%1&apos; is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Sendt rapport &apos;%1&apos; er ikke en fonirapport: en fonirapport har to cifre, f.eks. 59</translation>
     </message>
     <message>
         <source>No received report: a CW report has three digits such as 599</source>
@@ -153,20 +153,20 @@
         <translation>Ingen modtaget rapport: en fonirapport har to cifre, f.eks. 59</translation>
     </message>
     <message>
-        <source>Received report '%1' is not a CW report: a CW report has three digits such as 599</source>
-        <translation>Modtaget rapport '%1' er ikke en CW-rapport: en CW-rapport har tre cifre, f.eks. 599</translation>
+        <source>Received report &apos;%1&apos; is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Modtaget rapport &apos;%1&apos; er ikke en CW-rapport: en CW-rapport har tre cifre, f.eks. 599</translation>
     </message>
     <message>
-        <source>Received report '%1' is not a phone report: a phone report has two digits such as 59</source>
-        <translation>Modtaget rapport '%1' er ikke en fonirapport: en fonirapport har to cifre, f.eks. 59</translation>
+        <source>Received report &apos;%1&apos; is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Modtaget rapport &apos;%1&apos; er ikke en fonirapport: en fonirapport har to cifre, f.eks. 59</translation>
     </message>
     <message>
         <source>No sent serial number</source>
         <translation>Intet sendt serienummer</translation>
     </message>
     <message>
-        <source>Sent serial '%1' is not a number</source>
-        <translation>Sendt serienummer '%1' er ikke et tal</translation>
+        <source>Sent serial &apos;%1&apos; is not a number</source>
+        <translation>Sendt serienummer &apos;%1&apos; er ikke et tal</translation>
     </message>
     <message>
         <source>Sent serial %1 on the first QSO: serial numbers start at 001</source>
@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>Sent serial %1 does not follow %2 of the QSO before (row %3): expected %4</source>
-        <translation>Sendt serienummer %1 følger ikke efter %2 for QSO'en før (række %3): forventet %4</translation>
+        <translation>Sendt serienummer %1 følger ikke efter %2 for QSO&apos;en før (række %3): forventet %4</translation>
     </message>
     <message>
         <source>No sent region code</source>
@@ -189,16 +189,16 @@
         <translation>Intet modtaget serienummer</translation>
     </message>
     <message>
-        <source>Received serial '%1' is not a number</source>
-        <translation>Modtaget serienummer '%1' er ikke et tal</translation>
+        <source>Received serial &apos;%1&apos; is not a number</source>
+        <translation>Modtaget serienummer &apos;%1&apos; er ikke et tal</translation>
     </message>
     <message>
         <source>No received region code</source>
         <translation>Ingen modtaget områdekode</translation>
     </message>
     <message>
-        <source>Region '%1' is not in this contest's multiplier list: it scores no multiplier</source>
-        <translation>Området '%1' er ikke på konkurrencens multiplikatorliste: det giver ingen multiplikator</translation>
+        <source>Region &apos;%1&apos; is not in this contest&apos;s multiplier list: it scores no multiplier</source>
+        <translation>Området &apos;%1&apos; er ikke på konkurrencens multiplikatorliste: det giver ingen multiplikator</translation>
     </message>
     <message>
         <source>%1: no country has the prefix %2</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>%1 is in %2: QSOs outside the NRAU countries score 0</source>
-        <translation>%1 er i %2: QSO'er uden for NRAU-landene giver 0 point</translation>
+        <translation>%1 er i %2: QSO&apos;er uden for NRAU-landene giver 0 point</translation>
     </message>
     <message>
         <source>Region %1 is a code of %2, but %3 is in %4</source>
@@ -294,6 +294,37 @@
     <message>
         <source>Export ADIF</source>
         <translation>Eksportér ADIF</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTexts</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; er ikke et gyldigt heltal</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>&apos;%1&apos; er ikke en gyldig dato</translation>
+    </message>
+    <message>
+        <source>Grid index out of range</source>
+        <translation>Gitterindeks uden for området</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Kan ikke åbne filen %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Kan ikke oprette filen %1</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Fejl ved skrivning til filen</translation>
+    </message>
+    <message>
+        <source>The clipboard holds %1 rows; at most %2 can be pasted at once</source>
+        <translation>Udklipsholderen indeholder %1 rækker; højst %2 kan indsættes ad gangen</translation>
     </message>
 </context>
 <context>
@@ -463,8 +494,8 @@
         <translation>Søg:</translation>
     </message>
     <message>
-        <source>'%1' is not in the log sheet.</source>
-        <translation>'%1' findes ikke i logarket.</translation>
+        <source>&apos;%1&apos; is not in the log sheet.</source>
+        <translation>&apos;%1&apos; findes ikke i logarket.</translation>
     </message>
 </context>
 <context>
@@ -678,8 +709,8 @@
         <translation>Realtid</translation>
     </message>
     <message>
-        <source>'%1' is not a Cabrillo log</source>
-        <translation>'%1' er ikke en Cabrillo-log</translation>
+        <source>&apos;%1&apos; is not a Cabrillo log</source>
+        <translation>&apos;%1&apos; er ikke en Cabrillo-log</translation>
     </message>
     <message>
         <source>Failed to set calendar date or time</source>

@@ -77,39 +77,39 @@
         <translation>Ei kirjutata logifaili: real pole sagedust ega kutsungit</translation>
     </message>
     <message>
-        <source>Frequency '%1' is not a whole number of kHz such as 3525: the score cannot be computed</source>
-        <translation>Sagedus '%1' ei ole täisarv kilohertse, nagu 3525: punkte ei saa arvutada</translation>
+        <source>Frequency &apos;%1&apos; is not a whole number of kHz such as 3525: the score cannot be computed</source>
+        <translation>Sagedus &apos;%1&apos; ei ole täisarv kilohertse, nagu 3525: punkte ei saa arvutada</translation>
     </message>
     <message>
         <source>Frequency %1 kHz is outside the 80 m (%2 kHz) and 40 m (%3 kHz) bands</source>
         <translation>Sagedus %1 kHz on väljaspool 80 m (%2 kHz) ja 40 m (%3 kHz) sagedusala</translation>
     </message>
     <message>
-        <source>Frequency %1 kHz is outside the contest's CW segments %2: the QSO scores no points</source>
+        <source>Frequency %1 kHz is outside the contest&apos;s CW segments %2: the QSO scores no points</source>
         <translation>Sagedus %1 kHz on väljaspool võistluse CW-lõike %2: QSO ei anna punkte</translation>
     </message>
     <message>
-        <source>Frequency %1 kHz is outside the contest's SSB segments %2: the QSO scores no points</source>
+        <source>Frequency %1 kHz is outside the contest&apos;s SSB segments %2: the QSO scores no points</source>
         <translation>Sagedus %1 kHz on väljaspool võistluse SSB-lõike %2: QSO ei anna punkte</translation>
     </message>
     <message>
-        <source>Time '%1' is not a UTC time HHMM from 0000 to 2359</source>
-        <translation>Aeg '%1' ei ole UTC aeg kujul HHMM vahemikus 0000 kuni 2359</translation>
+        <source>Time &apos;%1&apos; is not a UTC time HHMM from 0000 to 2359</source>
+        <translation>Aeg &apos;%1&apos; ei ole UTC aeg kujul HHMM vahemikus 0000 kuni 2359</translation>
     </message>
     <message>
         <source>Time %1 is earlier than %2 of the QSO before (row %3)</source>
         <translation>Aeg %1 on varasem kui eelmise QSO aeg %2 (rida %3)</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest's %4 hour, the QSO scores nothing</source>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
         <translation>Aeg %1 on rohkem kui %4 tund pärast esimest QSO-d kell %2 (rida %3): väljaspool võistluse kestust (%4 tund), QSO ei anna punkte</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest's %4 hours, the QSO scores nothing</source>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
         <translation>Aeg %1 on rohkem kui %4 tundi pärast esimest QSO-d kell %2 (rida %3): väljaspool võistluse kestust (%4 tundi), QSO ei anna punkte</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest's %4 minutes, the QSO scores nothing</source>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
         <translation>Aeg %1 on rohkem kui %4 minutit pärast esimest QSO-d kell %2 (rida %3): väljaspool võistluse kestust (%4 minutit), QSO ei anna punkte</translation>
     </message>
     <message>
@@ -125,8 +125,8 @@
         <translation>Aeg %1 on rohkem kui %4 minutit pärast esimest QSO-d kell %2 (rida %3): väljaspool võistlust, kui see kestab %4 minutit nagu %5</translation>
     </message>
     <message>
-        <source>Callsign '%1' does not look like a callsign such as OH2ABC or OH2ABC/P</source>
-        <translation>Kutsung '%1' ei näe välja nagu kutsung, näiteks OH2ABC või OH2ABC/P</translation>
+        <source>Callsign &apos;%1&apos; does not look like a callsign such as OH2ABC or OH2ABC/P</source>
+        <translation>Kutsung &apos;%1&apos; ei näe välja nagu kutsung, näiteks OH2ABC või OH2ABC/P</translation>
     </message>
     <message>
         <source>No sent report: a CW report has three digits such as 599</source>
@@ -137,12 +137,12 @@
         <translation>Saadetud raport puudub: foniraportis on kaks numbrit, näiteks 59</translation>
     </message>
     <message>
-        <source>Sent report '%1' is not a CW report: a CW report has three digits such as 599</source>
-        <translation>Saadetud raport '%1' ei ole CW-raport: CW-raportis on kolm numbrit, näiteks 599</translation>
+        <source>Sent report &apos;%1&apos; is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Saadetud raport &apos;%1&apos; ei ole CW-raport: CW-raportis on kolm numbrit, näiteks 599</translation>
     </message>
     <message>
-        <source>Sent report '%1' is not a phone report: a phone report has two digits such as 59</source>
-        <translation>Saadetud raport '%1' ei ole foniraport: foniraportis on kaks numbrit, näiteks 59</translation>
+        <source>Sent report &apos;%1&apos; is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Saadetud raport &apos;%1&apos; ei ole foniraport: foniraportis on kaks numbrit, näiteks 59</translation>
     </message>
     <message>
         <source>No received report: a CW report has three digits such as 599</source>
@@ -153,20 +153,20 @@
         <translation>Vastuvõetud raport puudub: foniraportis on kaks numbrit, näiteks 59</translation>
     </message>
     <message>
-        <source>Received report '%1' is not a CW report: a CW report has three digits such as 599</source>
-        <translation>Vastuvõetud raport '%1' ei ole CW-raport: CW-raportis on kolm numbrit, näiteks 599</translation>
+        <source>Received report &apos;%1&apos; is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Vastuvõetud raport &apos;%1&apos; ei ole CW-raport: CW-raportis on kolm numbrit, näiteks 599</translation>
     </message>
     <message>
-        <source>Received report '%1' is not a phone report: a phone report has two digits such as 59</source>
-        <translation>Vastuvõetud raport '%1' ei ole foniraport: foniraportis on kaks numbrit, näiteks 59</translation>
+        <source>Received report &apos;%1&apos; is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Vastuvõetud raport &apos;%1&apos; ei ole foniraport: foniraportis on kaks numbrit, näiteks 59</translation>
     </message>
     <message>
         <source>No sent serial number</source>
         <translation>Saadetud järjekorranumber puudub</translation>
     </message>
     <message>
-        <source>Sent serial '%1' is not a number</source>
-        <translation>Saadetud järjekorranumber '%1' ei ole arv</translation>
+        <source>Sent serial &apos;%1&apos; is not a number</source>
+        <translation>Saadetud järjekorranumber &apos;%1&apos; ei ole arv</translation>
     </message>
     <message>
         <source>Sent serial %1 on the first QSO: serial numbers start at 001</source>
@@ -189,16 +189,16 @@
         <translation>Vastuvõetud järjekorranumber puudub</translation>
     </message>
     <message>
-        <source>Received serial '%1' is not a number</source>
-        <translation>Vastuvõetud järjekorranumber '%1' ei ole arv</translation>
+        <source>Received serial &apos;%1&apos; is not a number</source>
+        <translation>Vastuvõetud järjekorranumber &apos;%1&apos; ei ole arv</translation>
     </message>
     <message>
         <source>No received region code</source>
         <translation>Vastuvõetud piirkonnakood puudub</translation>
     </message>
     <message>
-        <source>Region '%1' is not in this contest's multiplier list: it scores no multiplier</source>
-        <translation>Piirkonda '%1' ei ole selle võistluse kordajate loendis: see ei anna kordajat</translation>
+        <source>Region &apos;%1&apos; is not in this contest&apos;s multiplier list: it scores no multiplier</source>
+        <translation>Piirkonda &apos;%1&apos; ei ole selle võistluse kordajate loendis: see ei anna kordajat</translation>
     </message>
     <message>
         <source>%1: no country has the prefix %2</source>
@@ -294,6 +294,37 @@
     <message>
         <source>Export ADIF</source>
         <translation>Ekspordi ADIF</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTexts</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ei ole korrektne täisarv</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>&apos;%1&apos; ei ole korrektne kuupäev</translation>
+    </message>
+    <message>
+        <source>Grid index out of range</source>
+        <translation>Tabeli indeks on vahemikust väljas</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Faili %1 ei saa avada</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Faili %1 ei saa luua</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Viga faili kirjutamisel</translation>
+    </message>
+    <message>
+        <source>The clipboard holds %1 rows; at most %2 can be pasted at once</source>
+        <translation>Lõikelaual on %1 rida; korraga saab kleepida kuni %2</translation>
     </message>
 </context>
 <context>
@@ -463,8 +494,8 @@
         <translation>Otsi:</translation>
     </message>
     <message>
-        <source>'%1' is not in the log sheet.</source>
-        <translation>'%1' ei ole logilehel.</translation>
+        <source>&apos;%1&apos; is not in the log sheet.</source>
+        <translation>&apos;%1&apos; ei ole logilehel.</translation>
     </message>
 </context>
 <context>
@@ -678,8 +709,8 @@
         <translation>Reaalaeg</translation>
     </message>
     <message>
-        <source>'%1' is not a Cabrillo log</source>
-        <translation>'%1' ei ole Cabrillo logi</translation>
+        <source>&apos;%1&apos; is not a Cabrillo log</source>
+        <translation>&apos;%1&apos; ei ole Cabrillo logi</translation>
     </message>
     <message>
         <source>Failed to set calendar date or time</source>

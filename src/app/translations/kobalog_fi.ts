@@ -77,39 +77,39 @@
         <translation>Ei kirjoiteta lokitiedostoon: rivillä ei ole taajuutta eikä tunnusta</translation>
     </message>
     <message>
-        <source>Frequency '%1' is not a whole number of kHz such as 3525: the score cannot be computed</source>
-        <translation>Taajuus '%1' ei ole kokonainen kilohertsimäärä, kuten 3525: pisteitä ei voi laskea</translation>
+        <source>Frequency &apos;%1&apos; is not a whole number of kHz such as 3525: the score cannot be computed</source>
+        <translation>Taajuus &apos;%1&apos; ei ole kokonainen kilohertsimäärä, kuten 3525: pisteitä ei voi laskea</translation>
     </message>
     <message>
         <source>Frequency %1 kHz is outside the 80 m (%2 kHz) and 40 m (%3 kHz) bands</source>
         <translation>Taajuus %1 kHz on 80 m:n (%2 kHz) ja 40 m:n (%3 kHz) bandien ulkopuolella</translation>
     </message>
     <message>
-        <source>Frequency %1 kHz is outside the contest's CW segments %2: the QSO scores no points</source>
+        <source>Frequency %1 kHz is outside the contest&apos;s CW segments %2: the QSO scores no points</source>
         <translation>Taajuus %1 kHz on kilpailun CW-alueiden %2 ulkopuolella: yhteys ei tuota pisteitä</translation>
     </message>
     <message>
-        <source>Frequency %1 kHz is outside the contest's SSB segments %2: the QSO scores no points</source>
+        <source>Frequency %1 kHz is outside the contest&apos;s SSB segments %2: the QSO scores no points</source>
         <translation>Taajuus %1 kHz on kilpailun SSB-alueiden %2 ulkopuolella: yhteys ei tuota pisteitä</translation>
     </message>
     <message>
-        <source>Time '%1' is not a UTC time HHMM from 0000 to 2359</source>
-        <translation>Aika '%1' ei ole UTC-aika muodossa HHMM väliltä 0000–2359</translation>
+        <source>Time &apos;%1&apos; is not a UTC time HHMM from 0000 to 2359</source>
+        <translation>Aika &apos;%1&apos; ei ole UTC-aika muodossa HHMM väliltä 0000–2359</translation>
     </message>
     <message>
         <source>Time %1 is earlier than %2 of the QSO before (row %3)</source>
         <translation>Aika %1 on aiempi kuin edellisen yhteyden aika %2 (rivi %3)</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest's %4 hour, the QSO scores nothing</source>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
         <translation>Aika %1 on yli %4 tunti ensimmäisen yhteyden ajan %2 jälkeen (rivi %3): kilpailun %4 tunnin ulkopuolella, yhteys ei tuota pisteitä</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest's %4 hours, the QSO scores nothing</source>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
         <translation>Aika %1 on yli %4 tuntia ensimmäisen yhteyden ajan %2 jälkeen (rivi %3): kilpailun %4 tunnin ulkopuolella, yhteys ei tuota pisteitä</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest's %4 minutes, the QSO scores nothing</source>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
         <translation>Aika %1 on yli %4 minuuttia ensimmäisen yhteyden ajan %2 jälkeen (rivi %3): kilpailun %4 minuutin ulkopuolella, yhteys ei tuota pisteitä</translation>
     </message>
     <message>
@@ -125,8 +125,8 @@
         <translation>Aika %1 on yli %4 minuuttia ensimmäisen yhteyden ajan %2 jälkeen (rivi %3): kilpailun ulkopuolella, jos kilpailu kestää %4 minuuttia kuten %5</translation>
     </message>
     <message>
-        <source>Callsign '%1' does not look like a callsign such as OH2ABC or OH2ABC/P</source>
-        <translation>Tunnus '%1' ei näytä kutsutunnukselta, kuten OH2ABC tai OH2ABC/P</translation>
+        <source>Callsign &apos;%1&apos; does not look like a callsign such as OH2ABC or OH2ABC/P</source>
+        <translation>Tunnus &apos;%1&apos; ei näytä kutsutunnukselta, kuten OH2ABC tai OH2ABC/P</translation>
     </message>
     <message>
         <source>No sent report: a CW report has three digits such as 599</source>
@@ -137,12 +137,12 @@
         <translation>Ei lähetettyä raporttia: puheraportissa on kaksi numeroa, kuten 59</translation>
     </message>
     <message>
-        <source>Sent report '%1' is not a CW report: a CW report has three digits such as 599</source>
-        <translation>Lähetetty raportti '%1' ei ole CW-raportti: CW-raportissa on kolme numeroa, kuten 599</translation>
+        <source>Sent report &apos;%1&apos; is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Lähetetty raportti &apos;%1&apos; ei ole CW-raportti: CW-raportissa on kolme numeroa, kuten 599</translation>
     </message>
     <message>
-        <source>Sent report '%1' is not a phone report: a phone report has two digits such as 59</source>
-        <translation>Lähetetty raportti '%1' ei ole puheraportti: puheraportissa on kaksi numeroa, kuten 59</translation>
+        <source>Sent report &apos;%1&apos; is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Lähetetty raportti &apos;%1&apos; ei ole puheraportti: puheraportissa on kaksi numeroa, kuten 59</translation>
     </message>
     <message>
         <source>No received report: a CW report has three digits such as 599</source>
@@ -153,20 +153,20 @@
         <translation>Ei vastaanotettua raporttia: puheraportissa on kaksi numeroa, kuten 59</translation>
     </message>
     <message>
-        <source>Received report '%1' is not a CW report: a CW report has three digits such as 599</source>
-        <translation>Vastaanotettu raportti '%1' ei ole CW-raportti: CW-raportissa on kolme numeroa, kuten 599</translation>
+        <source>Received report &apos;%1&apos; is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Vastaanotettu raportti &apos;%1&apos; ei ole CW-raportti: CW-raportissa on kolme numeroa, kuten 599</translation>
     </message>
     <message>
-        <source>Received report '%1' is not a phone report: a phone report has two digits such as 59</source>
-        <translation>Vastaanotettu raportti '%1' ei ole puheraportti: puheraportissa on kaksi numeroa, kuten 59</translation>
+        <source>Received report &apos;%1&apos; is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Vastaanotettu raportti &apos;%1&apos; ei ole puheraportti: puheraportissa on kaksi numeroa, kuten 59</translation>
     </message>
     <message>
         <source>No sent serial number</source>
         <translation>Ei lähetettyä sarjanumeroa</translation>
     </message>
     <message>
-        <source>Sent serial '%1' is not a number</source>
-        <translation>Lähetetty sarjanumero '%1' ei ole numero</translation>
+        <source>Sent serial &apos;%1&apos; is not a number</source>
+        <translation>Lähetetty sarjanumero &apos;%1&apos; ei ole numero</translation>
     </message>
     <message>
         <source>Sent serial %1 on the first QSO: serial numbers start at 001</source>
@@ -189,16 +189,16 @@
         <translation>Ei vastaanotettua sarjanumeroa</translation>
     </message>
     <message>
-        <source>Received serial '%1' is not a number</source>
-        <translation>Vastaanotettu sarjanumero '%1' ei ole numero</translation>
+        <source>Received serial &apos;%1&apos; is not a number</source>
+        <translation>Vastaanotettu sarjanumero &apos;%1&apos; ei ole numero</translation>
     </message>
     <message>
         <source>No received region code</source>
         <translation>Ei vastaanotettua aluetunnusta</translation>
     </message>
     <message>
-        <source>Region '%1' is not in this contest's multiplier list: it scores no multiplier</source>
-        <translation>Alue '%1' ei ole tämän kilpailun kerroinlistalla: se ei tuota kerrointa</translation>
+        <source>Region &apos;%1&apos; is not in this contest&apos;s multiplier list: it scores no multiplier</source>
+        <translation>Alue &apos;%1&apos; ei ole tämän kilpailun kerroinlistalla: se ei tuota kerrointa</translation>
     </message>
     <message>
         <source>%1: no country has the prefix %2</source>
@@ -294,6 +294,37 @@
     <message>
         <source>Export ADIF</source>
         <translation>Vie ADIF</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTexts</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ei ole kelvollinen kokonaisluku</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>&apos;%1&apos; ei ole kelvollinen päivämäärä</translation>
+    </message>
+    <message>
+        <source>Grid index out of range</source>
+        <translation>Ruudukon indeksi on alueen ulkopuolella</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Tiedostoa %1 ei voi avata</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Tiedostoa %1 ei voi luoda</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Virhe kirjoitettaessa tiedostoon</translation>
+    </message>
+    <message>
+        <source>The clipboard holds %1 rows; at most %2 can be pasted at once</source>
+        <translation>Leikepöydällä on %1 riviä; kerralla voi liittää enintään %2</translation>
     </message>
 </context>
 <context>
@@ -463,8 +494,8 @@
         <translation>Etsi:</translation>
     </message>
     <message>
-        <source>'%1' is not in the log sheet.</source>
-        <translation>'%1' ei löydy lokilehdeltä.</translation>
+        <source>&apos;%1&apos; is not in the log sheet.</source>
+        <translation>&apos;%1&apos; ei löydy lokilehdeltä.</translation>
     </message>
 </context>
 <context>
@@ -678,8 +709,8 @@
         <translation>Reaaliaika</translation>
     </message>
     <message>
-        <source>'%1' is not a Cabrillo log</source>
-        <translation>'%1' ei ole Cabrillo-loki</translation>
+        <source>&apos;%1&apos; is not a Cabrillo log</source>
+        <translation>&apos;%1&apos; ei ole Cabrillo-loki</translation>
     </message>
     <message>
         <source>Failed to set calendar date or time</source>

@@ -77,39 +77,39 @@
         <translation>Neįrašoma į žurnalo failą: eilutėje nėra nei dažnio, nei šaukinio</translation>
     </message>
     <message>
-        <source>Frequency '%1' is not a whole number of kHz such as 3525: the score cannot be computed</source>
-        <translation>Dažnis '%1' nėra sveikas kHz skaičius, pvz., 3525: taškų apskaičiuoti negalima</translation>
+        <source>Frequency &apos;%1&apos; is not a whole number of kHz such as 3525: the score cannot be computed</source>
+        <translation>Dažnis &apos;%1&apos; nėra sveikas kHz skaičius, pvz., 3525: taškų apskaičiuoti negalima</translation>
     </message>
     <message>
         <source>Frequency %1 kHz is outside the 80 m (%2 kHz) and 40 m (%3 kHz) bands</source>
         <translation>Dažnis %1 kHz yra už 80 m (%2 kHz) ir 40 m (%3 kHz) diapazonų ribų</translation>
     </message>
     <message>
-        <source>Frequency %1 kHz is outside the contest's CW segments %2: the QSO scores no points</source>
+        <source>Frequency %1 kHz is outside the contest&apos;s CW segments %2: the QSO scores no points</source>
         <translation>Dažnis %1 kHz yra už varžybų CW segmentų %2 ribų: QSO taškų neduoda</translation>
     </message>
     <message>
-        <source>Frequency %1 kHz is outside the contest's SSB segments %2: the QSO scores no points</source>
+        <source>Frequency %1 kHz is outside the contest&apos;s SSB segments %2: the QSO scores no points</source>
         <translation>Dažnis %1 kHz yra už varžybų SSB segmentų %2 ribų: QSO taškų neduoda</translation>
     </message>
     <message>
-        <source>Time '%1' is not a UTC time HHMM from 0000 to 2359</source>
-        <translation>Laikas '%1' nėra UTC laikas HHMM formatu nuo 0000 iki 2359</translation>
+        <source>Time &apos;%1&apos; is not a UTC time HHMM from 0000 to 2359</source>
+        <translation>Laikas &apos;%1&apos; nėra UTC laikas HHMM formatu nuo 0000 iki 2359</translation>
     </message>
     <message>
         <source>Time %1 is earlier than %2 of the QSO before (row %3)</source>
         <translation>Laikas %1 ankstesnis nei ankstesnio QSO laikas %2 (eilutė %3)</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest's %4 hour, the QSO scores nothing</source>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
         <translation>Laikas %1 yra daugiau nei %4 val. po pirmojo QSO %2 (eilutė %3): už varžybų trukmės (%4 val.) ribų, QSO taškų neduoda</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest's %4 hours, the QSO scores nothing</source>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
         <translation>Laikas %1 yra daugiau nei %4 val. po pirmojo QSO %2 (eilutė %3): už varžybų trukmės (%4 val.) ribų, QSO taškų neduoda</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest's %4 minutes, the QSO scores nothing</source>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
         <translation>Laikas %1 yra daugiau nei %4 min. po pirmojo QSO %2 (eilutė %3): už varžybų trukmės (%4 min.) ribų, QSO taškų neduoda</translation>
     </message>
     <message>
@@ -125,8 +125,8 @@
         <translation>Laikas %1 yra daugiau nei %4 min. po pirmojo QSO %2 (eilutė %3): už varžybų ribų, jei jos trunka %4 min., kaip %5</translation>
     </message>
     <message>
-        <source>Callsign '%1' does not look like a callsign such as OH2ABC or OH2ABC/P</source>
-        <translation>Šaukinys '%1' nepanašus į šaukinį, pvz., OH2ABC ar OH2ABC/P</translation>
+        <source>Callsign &apos;%1&apos; does not look like a callsign such as OH2ABC or OH2ABC/P</source>
+        <translation>Šaukinys &apos;%1&apos; nepanašus į šaukinį, pvz., OH2ABC ar OH2ABC/P</translation>
     </message>
     <message>
         <source>No sent report: a CW report has three digits such as 599</source>
@@ -137,12 +137,12 @@
         <translation>Nėra siųsto raporto: telefonijos raportą sudaro du skaitmenys, pvz., 59</translation>
     </message>
     <message>
-        <source>Sent report '%1' is not a CW report: a CW report has three digits such as 599</source>
-        <translation>Siųstas raportas '%1' nėra CW raportas: CW raportą sudaro trys skaitmenys, pvz., 599</translation>
+        <source>Sent report &apos;%1&apos; is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Siųstas raportas &apos;%1&apos; nėra CW raportas: CW raportą sudaro trys skaitmenys, pvz., 599</translation>
     </message>
     <message>
-        <source>Sent report '%1' is not a phone report: a phone report has two digits such as 59</source>
-        <translation>Siųstas raportas '%1' nėra telefonijos raportas: telefonijos raportą sudaro du skaitmenys, pvz., 59</translation>
+        <source>Sent report &apos;%1&apos; is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Siųstas raportas &apos;%1&apos; nėra telefonijos raportas: telefonijos raportą sudaro du skaitmenys, pvz., 59</translation>
     </message>
     <message>
         <source>No received report: a CW report has three digits such as 599</source>
@@ -153,20 +153,20 @@
         <translation>Nėra gauto raporto: telefonijos raportą sudaro du skaitmenys, pvz., 59</translation>
     </message>
     <message>
-        <source>Received report '%1' is not a CW report: a CW report has three digits such as 599</source>
-        <translation>Gautas raportas '%1' nėra CW raportas: CW raportą sudaro trys skaitmenys, pvz., 599</translation>
+        <source>Received report &apos;%1&apos; is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Gautas raportas &apos;%1&apos; nėra CW raportas: CW raportą sudaro trys skaitmenys, pvz., 599</translation>
     </message>
     <message>
-        <source>Received report '%1' is not a phone report: a phone report has two digits such as 59</source>
-        <translation>Gautas raportas '%1' nėra telefonijos raportas: telefonijos raportą sudaro du skaitmenys, pvz., 59</translation>
+        <source>Received report &apos;%1&apos; is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Gautas raportas &apos;%1&apos; nėra telefonijos raportas: telefonijos raportą sudaro du skaitmenys, pvz., 59</translation>
     </message>
     <message>
         <source>No sent serial number</source>
         <translation>Nėra siųsto eilės numerio</translation>
     </message>
     <message>
-        <source>Sent serial '%1' is not a number</source>
-        <translation>Siųstas eilės numeris '%1' nėra skaičius</translation>
+        <source>Sent serial &apos;%1&apos; is not a number</source>
+        <translation>Siųstas eilės numeris &apos;%1&apos; nėra skaičius</translation>
     </message>
     <message>
         <source>Sent serial %1 on the first QSO: serial numbers start at 001</source>
@@ -189,16 +189,16 @@
         <translation>Nėra gauto eilės numerio</translation>
     </message>
     <message>
-        <source>Received serial '%1' is not a number</source>
-        <translation>Gautas eilės numeris '%1' nėra skaičius</translation>
+        <source>Received serial &apos;%1&apos; is not a number</source>
+        <translation>Gautas eilės numeris &apos;%1&apos; nėra skaičius</translation>
     </message>
     <message>
         <source>No received region code</source>
         <translation>Nėra gauto regiono kodo</translation>
     </message>
     <message>
-        <source>Region '%1' is not in this contest's multiplier list: it scores no multiplier</source>
-        <translation>Regiono '%1' nėra šių varžybų daugiklių sąraše: jis daugiklio neduoda</translation>
+        <source>Region &apos;%1&apos; is not in this contest&apos;s multiplier list: it scores no multiplier</source>
+        <translation>Regiono &apos;%1&apos; nėra šių varžybų daugiklių sąraše: jis daugiklio neduoda</translation>
     </message>
     <message>
         <source>%1: no country has the prefix %2</source>
@@ -294,6 +294,37 @@
     <message>
         <source>Export ADIF</source>
         <translation>Eksportuoti ADIF</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTexts</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; nėra tinkamas sveikasis skaičius</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>&apos;%1&apos; nėra tinkama data</translation>
+    </message>
+    <message>
+        <source>Grid index out of range</source>
+        <translation>Lentelės indeksas už ribų</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Nepavyksta atverti failo %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Nepavyksta sukurti failo %1</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Klaida rašant į failą</translation>
+    </message>
+    <message>
+        <source>The clipboard holds %1 rows; at most %2 can be pasted at once</source>
+        <translation>Iškarpinėje yra eilučių: %1; vienu metu galima įdėti ne daugiau kaip %2</translation>
     </message>
 </context>
 <context>
@@ -463,8 +494,8 @@
         <translation>Ieškoti:</translation>
     </message>
     <message>
-        <source>'%1' is not in the log sheet.</source>
-        <translation>'%1' žurnalo lape nėra.</translation>
+        <source>&apos;%1&apos; is not in the log sheet.</source>
+        <translation>&apos;%1&apos; žurnalo lape nėra.</translation>
     </message>
 </context>
 <context>
@@ -678,8 +709,8 @@
         <translation>Realus laikas</translation>
     </message>
     <message>
-        <source>'%1' is not a Cabrillo log</source>
-        <translation>'%1' nėra Cabrillo žurnalas</translation>
+        <source>&apos;%1&apos; is not a Cabrillo log</source>
+        <translation>&apos;%1&apos; nėra Cabrillo žurnalas</translation>
     </message>
     <message>
         <source>Failed to set calendar date or time</source>

@@ -77,39 +77,39 @@
         <translation>Netiek ierakstīts žurnāla failā: rindā nav ne frekvences, ne izsaukuma</translation>
     </message>
     <message>
-        <source>Frequency '%1' is not a whole number of kHz such as 3525: the score cannot be computed</source>
-        <translation>Frekvence '%1' nav vesels kHz skaits, piemēram, 3525: punktus nevar aprēķināt</translation>
+        <source>Frequency &apos;%1&apos; is not a whole number of kHz such as 3525: the score cannot be computed</source>
+        <translation>Frekvence &apos;%1&apos; nav vesels kHz skaits, piemēram, 3525: punktus nevar aprēķināt</translation>
     </message>
     <message>
         <source>Frequency %1 kHz is outside the 80 m (%2 kHz) and 40 m (%3 kHz) bands</source>
         <translation>Frekvence %1 kHz ir ārpus 80 m (%2 kHz) un 40 m (%3 kHz) diapazoniem</translation>
     </message>
     <message>
-        <source>Frequency %1 kHz is outside the contest's CW segments %2: the QSO scores no points</source>
+        <source>Frequency %1 kHz is outside the contest&apos;s CW segments %2: the QSO scores no points</source>
         <translation>Frekvence %1 kHz ir ārpus sacensību CW segmentiem %2: QSO nedod punktus</translation>
     </message>
     <message>
-        <source>Frequency %1 kHz is outside the contest's SSB segments %2: the QSO scores no points</source>
+        <source>Frequency %1 kHz is outside the contest&apos;s SSB segments %2: the QSO scores no points</source>
         <translation>Frekvence %1 kHz ir ārpus sacensību SSB segmentiem %2: QSO nedod punktus</translation>
     </message>
     <message>
-        <source>Time '%1' is not a UTC time HHMM from 0000 to 2359</source>
-        <translation>Laiks '%1' nav UTC laiks formātā HHMM no 0000 līdz 2359</translation>
+        <source>Time &apos;%1&apos; is not a UTC time HHMM from 0000 to 2359</source>
+        <translation>Laiks &apos;%1&apos; nav UTC laiks formātā HHMM no 0000 līdz 2359</translation>
     </message>
     <message>
         <source>Time %1 is earlier than %2 of the QSO before (row %3)</source>
         <translation>Laiks %1 ir agrāks par iepriekšējā QSO laiku %2 (rinda %3)</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest's %4 hour, the QSO scores nothing</source>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
         <translation>Laiks %1 ir vairāk nekā %4 st. pēc pirmā QSO plkst. %2 (rinda %3): ārpus sacensību ilguma (%4 st.), QSO nedod punktus</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest's %4 hours, the QSO scores nothing</source>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
         <translation>Laiks %1 ir vairāk nekā %4 st. pēc pirmā QSO plkst. %2 (rinda %3): ārpus sacensību ilguma (%4 st.), QSO nedod punktus</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest's %4 minutes, the QSO scores nothing</source>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
         <translation>Laiks %1 ir vairāk nekā %4 min. pēc pirmā QSO plkst. %2 (rinda %3): ārpus sacensību ilguma (%4 min.), QSO nedod punktus</translation>
     </message>
     <message>
@@ -125,8 +125,8 @@
         <translation>Laiks %1 ir vairāk nekā %4 min. pēc pirmā QSO plkst. %2 (rinda %3): ārpus sacensībām, ja tās ilgst %4 min., kā %5</translation>
     </message>
     <message>
-        <source>Callsign '%1' does not look like a callsign such as OH2ABC or OH2ABC/P</source>
-        <translation>Izsaukums '%1' neizskatās pēc izsaukuma signāla, piemēram, OH2ABC vai OH2ABC/P</translation>
+        <source>Callsign &apos;%1&apos; does not look like a callsign such as OH2ABC or OH2ABC/P</source>
+        <translation>Izsaukums &apos;%1&apos; neizskatās pēc izsaukuma signāla, piemēram, OH2ABC vai OH2ABC/P</translation>
     </message>
     <message>
         <source>No sent report: a CW report has three digits such as 599</source>
@@ -137,12 +137,12 @@
         <translation>Nav nosūtītā raporta: telefonijas raportā ir divi cipari, piemēram, 59</translation>
     </message>
     <message>
-        <source>Sent report '%1' is not a CW report: a CW report has three digits such as 599</source>
-        <translation>Nosūtītais raports '%1' nav CW raports: CW raportā ir trīs cipari, piemēram, 599</translation>
+        <source>Sent report &apos;%1&apos; is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Nosūtītais raports &apos;%1&apos; nav CW raports: CW raportā ir trīs cipari, piemēram, 599</translation>
     </message>
     <message>
-        <source>Sent report '%1' is not a phone report: a phone report has two digits such as 59</source>
-        <translation>Nosūtītais raports '%1' nav telefonijas raports: telefonijas raportā ir divi cipari, piemēram, 59</translation>
+        <source>Sent report &apos;%1&apos; is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Nosūtītais raports &apos;%1&apos; nav telefonijas raports: telefonijas raportā ir divi cipari, piemēram, 59</translation>
     </message>
     <message>
         <source>No received report: a CW report has three digits such as 599</source>
@@ -153,20 +153,20 @@
         <translation>Nav saņemtā raporta: telefonijas raportā ir divi cipari, piemēram, 59</translation>
     </message>
     <message>
-        <source>Received report '%1' is not a CW report: a CW report has three digits such as 599</source>
-        <translation>Saņemtais raports '%1' nav CW raports: CW raportā ir trīs cipari, piemēram, 599</translation>
+        <source>Received report &apos;%1&apos; is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Saņemtais raports &apos;%1&apos; nav CW raports: CW raportā ir trīs cipari, piemēram, 599</translation>
     </message>
     <message>
-        <source>Received report '%1' is not a phone report: a phone report has two digits such as 59</source>
-        <translation>Saņemtais raports '%1' nav telefonijas raports: telefonijas raportā ir divi cipari, piemēram, 59</translation>
+        <source>Received report &apos;%1&apos; is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Saņemtais raports &apos;%1&apos; nav telefonijas raports: telefonijas raportā ir divi cipari, piemēram, 59</translation>
     </message>
     <message>
         <source>No sent serial number</source>
         <translation>Nav nosūtītā kārtas numura</translation>
     </message>
     <message>
-        <source>Sent serial '%1' is not a number</source>
-        <translation>Nosūtītais kārtas numurs '%1' nav skaitlis</translation>
+        <source>Sent serial &apos;%1&apos; is not a number</source>
+        <translation>Nosūtītais kārtas numurs &apos;%1&apos; nav skaitlis</translation>
     </message>
     <message>
         <source>Sent serial %1 on the first QSO: serial numbers start at 001</source>
@@ -189,16 +189,16 @@
         <translation>Nav saņemtā kārtas numura</translation>
     </message>
     <message>
-        <source>Received serial '%1' is not a number</source>
-        <translation>Saņemtais kārtas numurs '%1' nav skaitlis</translation>
+        <source>Received serial &apos;%1&apos; is not a number</source>
+        <translation>Saņemtais kārtas numurs &apos;%1&apos; nav skaitlis</translation>
     </message>
     <message>
         <source>No received region code</source>
         <translation>Nav saņemtā reģiona koda</translation>
     </message>
     <message>
-        <source>Region '%1' is not in this contest's multiplier list: it scores no multiplier</source>
-        <translation>Reģions '%1' nav šo sacensību reizinātāju sarakstā: tas nedod reizinātāju</translation>
+        <source>Region &apos;%1&apos; is not in this contest&apos;s multiplier list: it scores no multiplier</source>
+        <translation>Reģions &apos;%1&apos; nav šo sacensību reizinātāju sarakstā: tas nedod reizinātāju</translation>
     </message>
     <message>
         <source>%1: no country has the prefix %2</source>
@@ -294,6 +294,37 @@
     <message>
         <source>Export ADIF</source>
         <translation>Eksportēt ADIF</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTexts</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; nav derīgs vesels skaitlis</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>&apos;%1&apos; nav derīgs datums</translation>
+    </message>
+    <message>
+        <source>Grid index out of range</source>
+        <translation>Režģa indekss ir ārpus diapazona</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Nevar atvērt failu %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Nevar izveidot failu %1</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Kļūda, rakstot failā</translation>
+    </message>
+    <message>
+        <source>The clipboard holds %1 rows; at most %2 can be pasted at once</source>
+        <translation>Starpliktuvē ir rindas: %1; vienlaikus var ielīmēt ne vairāk kā %2</translation>
     </message>
 </context>
 <context>
@@ -463,8 +494,8 @@
         <translation>Meklēt:</translation>
     </message>
     <message>
-        <source>'%1' is not in the log sheet.</source>
-        <translation>'%1' nav žurnāla lapā.</translation>
+        <source>&apos;%1&apos; is not in the log sheet.</source>
+        <translation>&apos;%1&apos; nav žurnāla lapā.</translation>
     </message>
 </context>
 <context>
@@ -678,8 +709,8 @@
         <translation>Reāllaiks</translation>
     </message>
     <message>
-        <source>'%1' is not a Cabrillo log</source>
-        <translation>'%1' nav Cabrillo žurnāls</translation>
+        <source>&apos;%1&apos; is not a Cabrillo log</source>
+        <translation>&apos;%1&apos; nav Cabrillo žurnāls</translation>
     </message>
     <message>
         <source>Failed to set calendar date or time</source>

@@ -77,39 +77,39 @@
         <translation>Blir ikke skrevet til loggfilen: raden har verken frekvens eller kallesignal</translation>
     </message>
     <message>
-        <source>Frequency '%1' is not a whole number of kHz such as 3525: the score cannot be computed</source>
-        <translation>Frekvensen '%1' er ikke et helt antall kHz som 3525: poengsummen kan ikke beregnes</translation>
+        <source>Frequency &apos;%1&apos; is not a whole number of kHz such as 3525: the score cannot be computed</source>
+        <translation>Frekvensen &apos;%1&apos; er ikke et helt antall kHz som 3525: poengsummen kan ikke beregnes</translation>
     </message>
     <message>
         <source>Frequency %1 kHz is outside the 80 m (%2 kHz) and 40 m (%3 kHz) bands</source>
         <translation>Frekvensen %1 kHz er utenfor 80 m-båndet (%2 kHz) og 40 m-båndet (%3 kHz)</translation>
     </message>
     <message>
-        <source>Frequency %1 kHz is outside the contest's CW segments %2: the QSO scores no points</source>
+        <source>Frequency %1 kHz is outside the contest&apos;s CW segments %2: the QSO scores no points</source>
         <translation>Frekvensen %1 kHz er utenfor konkurransens CW-segmenter %2: QSO-et gir ingen poeng</translation>
     </message>
     <message>
-        <source>Frequency %1 kHz is outside the contest's SSB segments %2: the QSO scores no points</source>
+        <source>Frequency %1 kHz is outside the contest&apos;s SSB segments %2: the QSO scores no points</source>
         <translation>Frekvensen %1 kHz er utenfor konkurransens SSB-segmenter %2: QSO-et gir ingen poeng</translation>
     </message>
     <message>
-        <source>Time '%1' is not a UTC time HHMM from 0000 to 2359</source>
-        <translation>Tiden '%1' er ikke en UTC-tid HHMM fra 0000 til 2359</translation>
+        <source>Time &apos;%1&apos; is not a UTC time HHMM from 0000 to 2359</source>
+        <translation>Tiden &apos;%1&apos; er ikke en UTC-tid HHMM fra 0000 til 2359</translation>
     </message>
     <message>
         <source>Time %1 is earlier than %2 of the QSO before (row %3)</source>
         <translation>Tiden %1 er tidligere enn %2 for QSO-et før (rad %3)</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest's %4 hour, the QSO scores nothing</source>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
         <translation>Tiden %1 er mer enn %4 time etter det første QSO-et kl. %2 (rad %3): utenfor konkurransens %4 time, QSO-et gir ingen poeng</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest's %4 hours, the QSO scores nothing</source>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
         <translation>Tiden %1 er mer enn %4 timer etter det første QSO-et kl. %2 (rad %3): utenfor konkurransens %4 timer, QSO-et gir ingen poeng</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest's %4 minutes, the QSO scores nothing</source>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
         <translation>Tiden %1 er mer enn %4 minutter etter det første QSO-et kl. %2 (rad %3): utenfor konkurransens %4 minutter, QSO-et gir ingen poeng</translation>
     </message>
     <message>
@@ -125,8 +125,8 @@
         <translation>Tiden %1 er mer enn %4 minutter etter det første QSO-et kl. %2 (rad %3): utenfor konkurransen hvis den varer %4 minutter, slik %5 gjør</translation>
     </message>
     <message>
-        <source>Callsign '%1' does not look like a callsign such as OH2ABC or OH2ABC/P</source>
-        <translation>Kallesignalet '%1' ser ikke ut som et kallesignal, f.eks. OH2ABC eller OH2ABC/P</translation>
+        <source>Callsign &apos;%1&apos; does not look like a callsign such as OH2ABC or OH2ABC/P</source>
+        <translation>Kallesignalet &apos;%1&apos; ser ikke ut som et kallesignal, f.eks. OH2ABC eller OH2ABC/P</translation>
     </message>
     <message>
         <source>No sent report: a CW report has three digits such as 599</source>
@@ -137,12 +137,12 @@
         <translation>Ingen sendt rapport: en telefonirapport har to sifre, f.eks. 59</translation>
     </message>
     <message>
-        <source>Sent report '%1' is not a CW report: a CW report has three digits such as 599</source>
-        <translation>Sendt rapport '%1' er ikke en CW-rapport: en CW-rapport har tre sifre, f.eks. 599</translation>
+        <source>Sent report &apos;%1&apos; is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Sendt rapport &apos;%1&apos; er ikke en CW-rapport: en CW-rapport har tre sifre, f.eks. 599</translation>
     </message>
     <message>
-        <source>Sent report '%1' is not a phone report: a phone report has two digits such as 59</source>
-        <translation>Sendt rapport '%1' er ikke en telefonirapport: en telefonirapport har to sifre, f.eks. 59</translation>
+        <source>Sent report &apos;%1&apos; is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Sendt rapport &apos;%1&apos; er ikke en telefonirapport: en telefonirapport har to sifre, f.eks. 59</translation>
     </message>
     <message>
         <source>No received report: a CW report has three digits such as 599</source>
@@ -153,20 +153,20 @@
         <translation>Ingen mottatt rapport: en telefonirapport har to sifre, f.eks. 59</translation>
     </message>
     <message>
-        <source>Received report '%1' is not a CW report: a CW report has three digits such as 599</source>
-        <translation>Mottatt rapport '%1' er ikke en CW-rapport: en CW-rapport har tre sifre, f.eks. 599</translation>
+        <source>Received report &apos;%1&apos; is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Mottatt rapport &apos;%1&apos; er ikke en CW-rapport: en CW-rapport har tre sifre, f.eks. 599</translation>
     </message>
     <message>
-        <source>Received report '%1' is not a phone report: a phone report has two digits such as 59</source>
-        <translation>Mottatt rapport '%1' er ikke en telefonirapport: en telefonirapport har to sifre, f.eks. 59</translation>
+        <source>Received report &apos;%1&apos; is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Mottatt rapport &apos;%1&apos; er ikke en telefonirapport: en telefonirapport har to sifre, f.eks. 59</translation>
     </message>
     <message>
         <source>No sent serial number</source>
         <translation>Mangler sendt serienummer</translation>
     </message>
     <message>
-        <source>Sent serial '%1' is not a number</source>
-        <translation>Sendt serienummer '%1' er ikke et tall</translation>
+        <source>Sent serial &apos;%1&apos; is not a number</source>
+        <translation>Sendt serienummer &apos;%1&apos; er ikke et tall</translation>
     </message>
     <message>
         <source>Sent serial %1 on the first QSO: serial numbers start at 001</source>
@@ -189,16 +189,16 @@
         <translation>Mangler mottatt serienummer</translation>
     </message>
     <message>
-        <source>Received serial '%1' is not a number</source>
-        <translation>Mottatt serienummer '%1' er ikke et tall</translation>
+        <source>Received serial &apos;%1&apos; is not a number</source>
+        <translation>Mottatt serienummer &apos;%1&apos; er ikke et tall</translation>
     </message>
     <message>
         <source>No received region code</source>
         <translation>Mangler mottatt områdekode</translation>
     </message>
     <message>
-        <source>Region '%1' is not in this contest's multiplier list: it scores no multiplier</source>
-        <translation>Området '%1' er ikke på konkurransens multiplikatorliste: det gir ingen multiplikator</translation>
+        <source>Region &apos;%1&apos; is not in this contest&apos;s multiplier list: it scores no multiplier</source>
+        <translation>Området &apos;%1&apos; er ikke på konkurransens multiplikatorliste: det gir ingen multiplikator</translation>
     </message>
     <message>
         <source>%1: no country has the prefix %2</source>
@@ -294,6 +294,37 @@
     <message>
         <source>Export ADIF</source>
         <translation>Eksporter ADIF</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTexts</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; er ikke et gyldig heltall</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>&apos;%1&apos; er ikke en gyldig dato</translation>
+    </message>
+    <message>
+        <source>Grid index out of range</source>
+        <translation>Rutenettindeks utenfor området</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Kan ikke åpne filen %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Kan ikke opprette filen %1</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Feil ved skriving til filen</translation>
+    </message>
+    <message>
+        <source>The clipboard holds %1 rows; at most %2 can be pasted at once</source>
+        <translation>Utklippstavlen inneholder %1 rader; høyst %2 kan limes inn om gangen</translation>
     </message>
 </context>
 <context>
@@ -463,8 +494,8 @@
         <translation>Søk:</translation>
     </message>
     <message>
-        <source>'%1' is not in the log sheet.</source>
-        <translation>'%1' finnes ikke i loggarket.</translation>
+        <source>&apos;%1&apos; is not in the log sheet.</source>
+        <translation>&apos;%1&apos; finnes ikke i loggarket.</translation>
     </message>
 </context>
 <context>
@@ -678,8 +709,8 @@
         <translation>Sanntid</translation>
     </message>
     <message>
-        <source>'%1' is not a Cabrillo log</source>
-        <translation>'%1' er ikke en Cabrillo-logg</translation>
+        <source>&apos;%1&apos; is not a Cabrillo log</source>
+        <translation>&apos;%1&apos; er ikke en Cabrillo-logg</translation>
     </message>
     <message>
         <source>Failed to set calendar date or time</source>

@@ -77,39 +77,39 @@
         <translation>Skrivs inte till loggfilen: raden har varken frekvens eller anropssignal</translation>
     </message>
     <message>
-        <source>Frequency '%1' is not a whole number of kHz such as 3525: the score cannot be computed</source>
-        <translation>Frekvensen '%1' är inte ett helt antal kHz som 3525: poängen kan inte beräknas</translation>
+        <source>Frequency &apos;%1&apos; is not a whole number of kHz such as 3525: the score cannot be computed</source>
+        <translation>Frekvensen &apos;%1&apos; är inte ett helt antal kHz som 3525: poängen kan inte beräknas</translation>
     </message>
     <message>
         <source>Frequency %1 kHz is outside the 80 m (%2 kHz) and 40 m (%3 kHz) bands</source>
         <translation>Frekvensen %1 kHz ligger utanför 80 m-bandet (%2 kHz) och 40 m-bandet (%3 kHz)</translation>
     </message>
     <message>
-        <source>Frequency %1 kHz is outside the contest's CW segments %2: the QSO scores no points</source>
+        <source>Frequency %1 kHz is outside the contest&apos;s CW segments %2: the QSO scores no points</source>
         <translation>Frekvensen %1 kHz ligger utanför tävlingens CW-segment %2: QSO:t ger inga poäng</translation>
     </message>
     <message>
-        <source>Frequency %1 kHz is outside the contest's SSB segments %2: the QSO scores no points</source>
+        <source>Frequency %1 kHz is outside the contest&apos;s SSB segments %2: the QSO scores no points</source>
         <translation>Frekvensen %1 kHz ligger utanför tävlingens SSB-segment %2: QSO:t ger inga poäng</translation>
     </message>
     <message>
-        <source>Time '%1' is not a UTC time HHMM from 0000 to 2359</source>
-        <translation>Tiden '%1' är inte en UTC-tid HHMM mellan 0000 och 2359</translation>
+        <source>Time &apos;%1&apos; is not a UTC time HHMM from 0000 to 2359</source>
+        <translation>Tiden &apos;%1&apos; är inte en UTC-tid HHMM mellan 0000 och 2359</translation>
     </message>
     <message>
         <source>Time %1 is earlier than %2 of the QSO before (row %3)</source>
         <translation>Tiden %1 är tidigare än %2 för QSO:t före (rad %3)</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest's %4 hour, the QSO scores nothing</source>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
         <translation>Tiden %1 är mer än %4 timme efter det första QSO:t kl. %2 (rad %3): utanför tävlingens %4 timme, QSO:t ger inga poäng</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest's %4 hours, the QSO scores nothing</source>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
         <translation>Tiden %1 är mer än %4 timmar efter det första QSO:t kl. %2 (rad %3): utanför tävlingens %4 timmar, QSO:t ger inga poäng</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest's %4 minutes, the QSO scores nothing</source>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
         <translation>Tiden %1 är mer än %4 minuter efter det första QSO:t kl. %2 (rad %3): utanför tävlingens %4 minuter, QSO:t ger inga poäng</translation>
     </message>
     <message>
@@ -125,8 +125,8 @@
         <translation>Tiden %1 är mer än %4 minuter efter det första QSO:t kl. %2 (rad %3): utanför tävlingen om den varar %4 minuter, som %5 gör</translation>
     </message>
     <message>
-        <source>Callsign '%1' does not look like a callsign such as OH2ABC or OH2ABC/P</source>
-        <translation>Anropssignalen '%1' ser inte ut som en anropssignal, t.ex. OH2ABC eller OH2ABC/P</translation>
+        <source>Callsign &apos;%1&apos; does not look like a callsign such as OH2ABC or OH2ABC/P</source>
+        <translation>Anropssignalen &apos;%1&apos; ser inte ut som en anropssignal, t.ex. OH2ABC eller OH2ABC/P</translation>
     </message>
     <message>
         <source>No sent report: a CW report has three digits such as 599</source>
@@ -137,12 +137,12 @@
         <translation>Ingen sänd rapport: en fonirapport har två siffror, t.ex. 59</translation>
     </message>
     <message>
-        <source>Sent report '%1' is not a CW report: a CW report has three digits such as 599</source>
-        <translation>Sänd rapport '%1' är inte en CW-rapport: en CW-rapport har tre siffror, t.ex. 599</translation>
+        <source>Sent report &apos;%1&apos; is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Sänd rapport &apos;%1&apos; är inte en CW-rapport: en CW-rapport har tre siffror, t.ex. 599</translation>
     </message>
     <message>
-        <source>Sent report '%1' is not a phone report: a phone report has two digits such as 59</source>
-        <translation>Sänd rapport '%1' är inte en fonirapport: en fonirapport har två siffror, t.ex. 59</translation>
+        <source>Sent report &apos;%1&apos; is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Sänd rapport &apos;%1&apos; är inte en fonirapport: en fonirapport har två siffror, t.ex. 59</translation>
     </message>
     <message>
         <source>No received report: a CW report has three digits such as 599</source>
@@ -153,20 +153,20 @@
         <translation>Ingen mottagen rapport: en fonirapport har två siffror, t.ex. 59</translation>
     </message>
     <message>
-        <source>Received report '%1' is not a CW report: a CW report has three digits such as 599</source>
-        <translation>Mottagen rapport '%1' är inte en CW-rapport: en CW-rapport har tre siffror, t.ex. 599</translation>
+        <source>Received report &apos;%1&apos; is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Mottagen rapport &apos;%1&apos; är inte en CW-rapport: en CW-rapport har tre siffror, t.ex. 599</translation>
     </message>
     <message>
-        <source>Received report '%1' is not a phone report: a phone report has two digits such as 59</source>
-        <translation>Mottagen rapport '%1' är inte en fonirapport: en fonirapport har två siffror, t.ex. 59</translation>
+        <source>Received report &apos;%1&apos; is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Mottagen rapport &apos;%1&apos; är inte en fonirapport: en fonirapport har två siffror, t.ex. 59</translation>
     </message>
     <message>
         <source>No sent serial number</source>
         <translation>Inget sänt serienummer</translation>
     </message>
     <message>
-        <source>Sent serial '%1' is not a number</source>
-        <translation>Sänt serienummer '%1' är inte ett tal</translation>
+        <source>Sent serial &apos;%1&apos; is not a number</source>
+        <translation>Sänt serienummer &apos;%1&apos; är inte ett tal</translation>
     </message>
     <message>
         <source>Sent serial %1 on the first QSO: serial numbers start at 001</source>
@@ -189,16 +189,16 @@
         <translation>Inget mottaget serienummer</translation>
     </message>
     <message>
-        <source>Received serial '%1' is not a number</source>
-        <translation>Mottaget serienummer '%1' är inte ett tal</translation>
+        <source>Received serial &apos;%1&apos; is not a number</source>
+        <translation>Mottaget serienummer &apos;%1&apos; är inte ett tal</translation>
     </message>
     <message>
         <source>No received region code</source>
         <translation>Ingen mottagen områdeskod</translation>
     </message>
     <message>
-        <source>Region '%1' is not in this contest's multiplier list: it scores no multiplier</source>
-        <translation>Området '%1' finns inte i tävlingens multiplikatorlista: det ger ingen multiplikator</translation>
+        <source>Region &apos;%1&apos; is not in this contest&apos;s multiplier list: it scores no multiplier</source>
+        <translation>Området &apos;%1&apos; finns inte i tävlingens multiplikatorlista: det ger ingen multiplikator</translation>
     </message>
     <message>
         <source>%1: no country has the prefix %2</source>
@@ -294,6 +294,37 @@
     <message>
         <source>Export ADIF</source>
         <translation>Exportera ADIF</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTexts</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; är inte ett giltigt heltal</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>&apos;%1&apos; är inte ett giltigt datum</translation>
+    </message>
+    <message>
+        <source>Grid index out of range</source>
+        <translation>Rutnätsindex utanför intervallet</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Kan inte öppna filen %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Kan inte skapa filen %1</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Fel vid skrivning till filen</translation>
+    </message>
+    <message>
+        <source>The clipboard holds %1 rows; at most %2 can be pasted at once</source>
+        <translation>Urklippet innehåller %1 rader; högst %2 kan klistras in på en gång</translation>
     </message>
 </context>
 <context>
@@ -463,8 +494,8 @@
         <translation>Sök:</translation>
     </message>
     <message>
-        <source>'%1' is not in the log sheet.</source>
-        <translation>'%1' finns inte i loggbladet.</translation>
+        <source>&apos;%1&apos; is not in the log sheet.</source>
+        <translation>&apos;%1&apos; finns inte i loggbladet.</translation>
     </message>
 </context>
 <context>
@@ -678,8 +709,8 @@
         <translation>Realtid</translation>
     </message>
     <message>
-        <source>'%1' is not a Cabrillo log</source>
-        <translation>'%1' är inte en Cabrillo-logg</translation>
+        <source>&apos;%1&apos; is not a Cabrillo log</source>
+        <translation>&apos;%1&apos; är inte en Cabrillo-logg</translation>
     </message>
     <message>
         <source>Failed to set calendar date or time</source>

@@ -61,8 +61,7 @@ std::string dateText(const Date& date) {
 }
 
 Date parseDate(std::string_view text) {
-    // Appended rather than added: GCC 12 at -O3 warns falsely about "'" + std::string.
-    const Error invalid(std::string("'").append(text).append("' is not a valid date"));
+    const Error invalid(ErrorMessage::NotADate, {std::string(text)});
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
         throw invalid;
     }
