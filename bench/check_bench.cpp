@@ -26,7 +26,7 @@ constexpr const char* kCountryFile = "/usr/share/hamradio-files/cty.dat";
 // The check as the window runs it: with the installed country file when there is one.
 const kobalog::CheckContext& checkContext() {
     static const kobalog::CheckContext context = [] {
-        kobalog::CheckContext c{"CW", kobalog::kContests[0].name, "PP"};
+        kobalog::CheckContext c{kobalog::Mode::Cw, kobalog::kContests[0].name, "PP"};
         if (auto file = kobalog::CountryFile::read(kCountryFile)) {
             c.countries = std::make_shared<const kobalog::CountryFile>(std::move(*file));
         }

@@ -9,6 +9,7 @@
 
 #include "check/scoring.h"
 #include "contest/contests.h"
+#include "contest/regions.h"
 #include "formats/cabrillo.h"
 #include "text/text.h"
 #include "text/text_file.h"
@@ -68,7 +69,7 @@ SheetRow generatedQso(int index) {
     cells[kColWorkedCall] = workedCall(index);
     cells[kColRcvdReport] = "599";
     cells[kColRcvdSerial] = serialText(index * 7 % 997 + 1);
-    cells[kColRcvdRegion] = kFinnishCodes[static_cast<std::size_t>(index * 5 % 18)];
+    cells[kColRcvdRegion] = regionCodesIn(kFinnishList)[static_cast<std::size_t>(index * 5 % 18)];
     return cells;
 }
 
@@ -91,7 +92,7 @@ void writeGeneratedLog(const std::string& path, int qsoCount, int firstQso,
         }
     }
     const StationData station = generatedStation();
-    const QsoLineContext context{kContests[0].mode, date, station.callsign};
+    const QsoLineContext context{std::string(modeText(kContests[0].mode)), date, station.callsign};
     writeTextFile(path, buildCabrilloLog(station, context, sheet).lines);
 }
 

@@ -118,7 +118,9 @@ void checkLoadedLog(std::string_view bytes) {
     station.contest = log.contest;
     station.callsign = log.callsign;
     station.operators = log.operators;
-    checkExport(station, {log.mode.value_or(""), log.date, log.callsign}, sheet);
+    checkExport(station,
+                {log.mode ? std::string(kobalog::modeText(*log.mode)) : "", log.date, log.callsign},
+                sheet);
 }
 
 // The bytes cut at line feeds: contest, callsign, operators, mode, date, then cells row by row.

@@ -88,7 +88,7 @@ void checkParsedLog(const Lines& lines, const ParsedLog& log, int tagCursor) {
                    log.contest);
     }
     if (log.mode) {
-        FUZZ_CHECK(*log.mode == kobalog::kModeCw || *log.mode == kobalog::kModePhone);
+        FUZZ_CHECK(*log.mode == kobalog::Mode::Cw || *log.mode == kobalog::Mode::Phone);
     }
     if (log.category) {
         FUZZ_CHECK(*log.category >= 0 && *log.category < kobalog::kCategoryCount);
@@ -160,7 +160,8 @@ void checkSavedLogReopens(const ParsedLog& log, const kobalog::LogSheet& sheet) 
     station.name = log.name;
     station.address = log.address;
     station.email = log.email;
-    const kobalog::QsoLineContext context{log.mode.value_or(""), log.date, log.callsign};
+    const kobalog::QsoLineContext context{log.mode ? std::string(kobalog::modeText(*log.mode)) : "",
+                                          log.date, log.callsign};
     const kobalog::BuiltLog built = kobalog::buildCabrilloLog(station, context, sheet);
 
     int tagCursor = 0;

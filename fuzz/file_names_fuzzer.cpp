@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!unfitForFileNames(portable[i]));
         FUZZ_CHECK(portable[i] == callsign[i] || portable[i] == '-');
     }
-    FUZZ_CHECK(kobalog::defaultLogName(callsign, "CW") == portable + "_CW.log");
+    FUZZ_CHECK(kobalog::defaultLogName(callsign, kobalog::Mode::Cw) == portable + "_CW.log");
 
     const std::chrono::system_clock::time_point instant{std::chrono::seconds{seconds}};
     const std::string entry = kobalog::historyEntryName(instant, number, callsign);

@@ -56,7 +56,7 @@ CheckContext contextOf(FuzzInput& input) {
                                                            "KALAKUKKOKILPAILU CW",
                                                            "SAINION-MUISTOKILPAILU "};
     CheckContext context;
-    context.mode = input.flag() ? "CW" : "PH";
+    context.mode = input.flag() ? kobalog::Mode::Cw : kobalog::Mode::Phone;
     context.contest = input.flag() ? input.text(kMaxTextLength)
                                    : std::string(kContests[input.byte() % kContests.size()]);
     context.ownRegion = input.flag() ? "PP" : input.text(2);

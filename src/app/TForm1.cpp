@@ -34,6 +34,7 @@
 #include "TForm2.h"
 #include "TypedKey.h"
 #include "contest/contests.h"
+#include "contest/regions.h"
 #include "formats/log_load.h"
 #include "text/text.h"
 #include "text/text_file.h"
@@ -91,7 +92,7 @@ void TForm1::setupControls() {
     for (const char* category : kobalog::kCategories) {
         CategoryComboBox->addItem(qt(category));
     }
-    for (const char* region : kobalog::kRegions) {
+    for (const std::string& region : kobalog::regionListEntries()) {
         MSGBox1->addItem(qt(region));
     }
     for (QComboBox* combo : {ContestComboBox, MSGBox1}) {
@@ -172,7 +173,7 @@ void TForm1::wireLogCheck() {
     logChecker_ = new LogChecker(
         *sheetModel_,
         [this] {
-            return kobalog::CheckContext{bytes(ModeLabel->text()),
+            return kobalog::CheckContext{kobalog::modeFromText(bytes(ModeLabel->text())),
                                          bytes(ContestComboBox->currentText()),
                                          kobalog::regionCode(bytes(MSGBox1->currentText())),
                                          countryFiles_->countries(),
@@ -258,8 +259,9 @@ void TForm1::FormCreate() {
     const auto instant = now();
 
     ContestComboBox->setCurrentIndex(0);
-    ModeLabel->setText(qt(kobalog::kContests[0].mode));
-    RSTEdit->setText(qt(kobalog::defaultReportForMode(bytes(ModeLabel->text()))));
+    ModeLabel->setText(qt(kobalog::modeText(kobalog::kContests[0].mode)));
+    RSTEdit->setText(
+        qt(kobalog::defaultReportForMode(kobalog::modeFromText(bytes(ModeLabel->text())))));
     applyNamingRule();
 
     CategoryComboBox->setCurrentIndex(0);
@@ -326,14 +328,17 @@ void TForm1::showError(const kobalog::Error& error) {
 // Station setup
 
 void TForm1::applyNamingRule() {
-    DefaultLogName = kobalog::defaultLogName(bytes(CallsignEdit->text()), bytes(ModeLabel->text()));
+    DefaultLogName = kobalog::defaultLogName(bytes(CallsignEdit->text()),
+                                             kobalog::modeFromText(bytes(ModeLabel->text())));
 }
 
 void TForm1::ContestComboBoxChange(std::optional<int> position) {
     if (position && *position >= 0 && *position < kobalog::kContestCount) {
-        ModeLabel->setText(qt(kobalog::kContests[static_cast<std::size_t>(*position)].mode));
+        ModeLabel->setText(
+            qt(kobalog::modeText(kobalog::kContests[static_cast<std::size_t>(*position)].mode)));
     }
-    RSTEdit->setText(qt(kobalog::defaultReportForMode(bytes(ModeLabel->text()))));
+    RSTEdit->setText(
+        qt(kobalog::defaultReportForMode(kobalog::modeFromText(bytes(ModeLabel->text())))));
     applyNamingRule();
 }
 
@@ -687,7 +692,7 @@ void TForm1::applyLog(std::vector<std::string> lines) {
         ContestComboBox->setCurrentIndex(*log.contestEntry);
     }
     if (log.mode) {
-        ModeLabel->setText(qt(*log.mode));
+        ModeLabel->setText(qt(kobalog::modeText(*log.mode)));
         RSTEdit->setText(qt(kobalog::defaultReportForMode(*log.mode)));
     }
     CallsignEdit->setText(qt(log.callsign));

@@ -3,13 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "contest/contests.h"
+
 // What the log check reads besides the sheet.
 namespace kobalog {
 
 class CountryFile;
 
 struct CheckContext {
-    std::string mode;       // the log's mode, "CW" or "PH"
+    Mode mode = Mode::Cw;
     std::string contest;    // the contest text: picks the contest's rules and multiplier list
     std::string ownRegion;  // the own region code
     // The country file; without it the check leaves out what needs a call's country.

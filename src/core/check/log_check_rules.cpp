@@ -4,6 +4,7 @@
 
 #include "check/scoring.h"
 #include "contest/contests.h"
+#include "contest/regions.h"
 #include "text/clock.h"
 #include "text/text.h"
 
@@ -96,21 +97,6 @@ std::string_view spokenName(std::string_view name) {
     return name;
 }
 
-std::string_view nrauCountryName(std::string_view prefix) {
-    constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kNames = {{
-        {"OH", "Finland"},
-        {"LA", "Norway"},
-        {"ES", "Estonia"},
-        {"SM", "Sweden"},
-    }};
-    for (const auto& [countryPrefix, name] : kNames) {
-        if (countryPrefix == prefix) {
-            return name;
-        }
-    }
-    return prefix;
-}
-
 // True when the text is its own capitals: ASCII without small letters, as calls are mostly
 // typed. Reading such a cell in place spares a copy that wide reads would wait on just after.
 bool isAsciiWithoutSmallLetters(std::string_view text) {
@@ -198,11 +184,11 @@ bool looksLikeCallsign(std::string_view call) {
     return true;
 }
 
-CellRules::CellRules() : contest_(&contestRules("", kModePhone)) {}
+CellRules::CellRules() : contest_(&contestRules("", Mode::Phone)) {}
 
 CellRules::CellRules(const CheckContext& context)
     : ownRegion_(context.ownRegion),
-      phone_(context.mode != kModeCw),
+      phone_(context.mode == Mode::Phone),
       contest_(&contestRules(context.contest, context.mode)),
       countries_(context.countries) {
     MultTable table;
@@ -424,14 +410,14 @@ FindingText CellRules::describe(const Finding& finding, const LogSheet& sheet) c
         case Problem::RegionOfOtherCountry: {
             const std::string call = callForCountry(value(kColWorkedCall));
             const Country* country = countries_ ? countries_->countryOf(call).country : nullptr;
-            std::string countryName(country ? spokenName(country->name) : "?");
+            std::string callCountry(country ? spokenName(country->name) : "?");
             if (finding.problem == Problem::CallOutsideNrau) {
-                return {M::CallOutsideNrau, {call, std::move(countryName)}};
+                return {M::CallOutsideNrau, {call, std::move(callCountry)}};
             }
             const std::string code = value(kColRcvdRegion);
             return {M::RegionOfOtherCountry,
-                    {code, std::string(nrauCountryName(countryOfRegion(code))), call,
-                     std::move(countryName)}};
+                    {code, std::string(countryName(countryOfRegion(code))), call,
+                     std::move(callCountry)}};
         }
         case Problem::FrequencyWithoutCall:
             return {M::FrequencyWithoutCall};

@@ -71,7 +71,7 @@ private:
     static std::optional<std::size_t> codeSlot(std::string_view code);
 
     std::string ownRegion_;
-    bool phone_ = true;  // every mode but CW reads as phone
+    bool phone_ = true;
     const ContestRules* contest_;
     std::shared_ptr<const CountryFile> countries_;
     std::array<bool, std::size_t{26} * 26> multiplierCodes_{};

@@ -8,34 +8,6 @@
 
 namespace kobalog {
 
-const std::array<const char*, 18> kFinnishCodes = {
-    "AL", "KE", "LA", "PP", "EK", "KL", "PH", "PS", "EP",
-    "KP", "PM", "ES", "KT", "PK", "UU", "KU", "PO", "VA",
-};
-
-const std::array<const char*, 134> kNrauCodes = {
-    "HM", "JR", "PU", "TL", "HR", "LN", "RP", "VC", "IV", "LV",  //
-    "SR", "VO", "JG", "PL", "TA", "VP", "AA", "JA", "OP", "SV",  //
-    "AK", "MR", "OS", "TE", "BU", "NO", "RL", "TR", "FI", "NT",  //
-    "SF", "VF", "HE", "OF", "ST", "VG", "HO", "AT", "KN", "SI",  //
-    "UT", "KD", "MM", "SU", "VU", "KI", "PA", "TG", "VV", "KM",  //
-    "PN", "TI", "AL", "KE", "LA", "PP", "EK", "KL", "PH", "PS",  //
-    "EP", "KP", "PM", "ES", "KT", "PK", "UU", "KU", "PO", "VA",  //
-    "AH", "FY", "RI", "SS", "BH", "GR", "RK", "VI", "FA", "KH",  //
-    "RO", "VJ", "FB", "NJ", "SJ", "VS", "BL", "JO", "OR", "VB",  //
-    "DA", "KA", "SE", "VD", "GA", "KR", "SL", "VL", "GO", "NB",  //
-    "SO", "VM", "HA", "OG", "UP", "NV", "JL", "IS", "AI", "GU",  //
-    "LU", "SD", "AU", "JE", "MD", "TS", "BA", "JP", "OE", "TU",  //
-    "BV", "KG", "PR", "VE", "CE", "KV", "RE", "VK", "DG", "LI",  //
-    "RR", "VR", "DO", "LM",
-};
-
-// The region codes that the NRAU-Baltic cross-checking robot (nraubaltic.eu, 2022) accepts and
-// the 134 codes lack: AG, BO, IN and MO, the Norwegian counties Agder, Buskerud, Innlandet and
-// More og Romsdal since the 2020 reform; SA, Satakunta of Finland (merged into "PM" in the region
-// list); VN of Sweden, the code of the rules' own example "59(9) 001 VN".
-const std::array<const char*, 6> kLaterNrauCodes = {"AG", "BO", "IN", "MO", "SA", "VN"};
-
 namespace {
 
 // Per-band tallies; sums wrap around as 32-bit numbers do instead of overflowing.
@@ -101,18 +73,19 @@ std::string markLine(const WorkedMarks& worked, int entries) {
 }  // namespace
 
 void buildMultTable(MultTable& table, std::string_view contestText) {
-    auto write = [&](const auto& codes, std::int32_t points) {
-        table.count = static_cast<std::int32_t>(codes.size());
-        std::copy(codes.begin(), codes.end(), table.codes.begin());
-        table.pointsPerQso = points;
+    auto append = [&](RegionLists list) {
+        for (std::string_view code : regionCodesIn(list)) {
+            table.codes[static_cast<std::size_t>(table.count++)] = code;
+        }
     };
+    table.count = 0;
     if (isNrauContest(contestText)) {
-        write(kNrauCodes, kNrauPointsPerQso);
-        std::copy(kLaterNrauCodes.begin(), kLaterNrauCodes.end(),
-                  table.codes.begin() + kNrauCodes.size());
-        table.count += static_cast<std::int32_t>(kLaterNrauCodes.size());
+        append(kNrauList);
+        append(kNrauLaterList);
+        table.pointsPerQso = kNrauPointsPerQso;
     } else {
-        write(kFinnishCodes, kFinnishPointsPerQso);
+        append(kFinnishList);
+        table.pointsPerQso = kFinnishPointsPerQso;
     }
 }
 

@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "contest/contest_rules.h"
+#include "contest/regions.h"
 #include "sheet/log_sheet.h"
 
 namespace kobalog {
 
 // Room in the multiplier table and the worked marks: one more than the longer code list.
 inline constexpr int kMultCapacity = 141;
+static_assert(regionCountIn(kNrauList) + regionCountIn(kNrauLaterList) < kMultCapacity &&
+              regionCountIn(kFinnishList) < kMultCapacity);
 
 // The multiplier codes of the current contest family and the points of every QSO.
 struct MultTable {
@@ -24,18 +27,12 @@ struct MultTable {
 // Per-band worked marks, parallel to MultTable::codes: empty, or the code itself once worked.
 using WorkedMarks = std::array<std::string, kMultCapacity>;
 
-// The Finnish region codes (18) and the NRAU codes (134), in list order.
-extern const std::array<const char*, 18> kFinnishCodes;
-extern const std::array<const char*, 134> kNrauCodes;
-// The codes the NRAU-Baltic organisers accept beyond those 134; the NRAU table lists them last.
-extern const std::array<const char*, 6> kLaterNrauCodes;
-
 // QSO points of every QSO in the two contest families.
 inline constexpr std::int32_t kFinnishPointsPerQso = 2;
 inline constexpr std::int32_t kNrauPointsPerQso = 2;
 
 // Rebuilds the table for a contest text: the NRAU list and its later codes when "NRAU" occurs in
-// it, else the Finnish list. Entries beyond the new list keep what they held.
+// it, else the Finnish list (see regions.h). Entries beyond the new list keep what they held.
 void buildMultTable(MultTable& table, std::string_view contestText);
 
 // Counts QSOs, points and multipliers per band and returns the fifteen lines of the score report.

@@ -102,43 +102,18 @@ constexpr std::array<NrauCountry, 14> kNrauCountries = {{
     {"YL", "YL"},
 }};
 
-struct RegionCountry {
-    std::string_view code;
-    std::string_view country;
-};
-
-// The region codes whose country is certain. Finland: the 18 codes of the region list, and SA
-// (Satakunta), which the NRAU-Baltic cross-checking robot of 2022 accepts. Norway: the 19
-// counties (fylker) of the NRAU code list with JA (Jan Mayen) and SV (Svalbard), and AG, BO, IN
-// and MO, which the 2022 robot accepts for the counties since the 2020 reform (Agder, Buskerud,
-// Innlandet, Møre og Romsdal). Estonia: its 15 counties and Tallinn. Sweden: VN, the code of the
-// rules' own example "59(9) 001 VN". The country of the other NRAU codes is not cited here.
-constexpr std::array<RegionCountry, 61> kRegionCountries = {{
-    {"AL", "OH"}, {"KE", "OH"}, {"LA", "OH"}, {"PP", "OH"}, {"EK", "OH"}, {"KL", "OH"},
-    {"PH", "OH"}, {"PS", "OH"}, {"EP", "OH"}, {"KP", "OH"}, {"PM", "OH"}, {"ES", "OH"},
-    {"KT", "OH"}, {"PK", "OH"}, {"UU", "OH"}, {"KU", "OH"}, {"PO", "OH"}, {"VA", "OH"},
-    {"SA", "OH"}, {"AA", "LA"}, {"JA", "LA"}, {"OP", "LA"}, {"SV", "LA"}, {"AK", "LA"},
-    {"MR", "LA"}, {"OS", "LA"}, {"TE", "LA"}, {"BU", "LA"}, {"NO", "LA"}, {"RL", "LA"},
-    {"TR", "LA"}, {"FI", "LA"}, {"NT", "LA"}, {"SF", "LA"}, {"VF", "LA"}, {"HE", "LA"},
-    {"OF", "LA"}, {"ST", "LA"}, {"VG", "LA"}, {"HO", "LA"}, {"AG", "LA"}, {"BO", "LA"},
-    {"IN", "LA"}, {"MO", "LA"}, {"HM", "ES"}, {"JR", "ES"}, {"PU", "ES"}, {"TL", "ES"},
-    {"HR", "ES"}, {"LN", "ES"}, {"RP", "ES"}, {"VC", "ES"}, {"IV", "ES"}, {"LV", "ES"},
-    {"SR", "ES"}, {"VO", "ES"}, {"JG", "ES"}, {"PL", "ES"}, {"TA", "ES"}, {"VP", "ES"},
-    {"VN", "SM"},
-}};
-
 }  // namespace
 
 bool isNrauContest(std::string_view contestText) {
     return contestText.find("NRAU") != std::string_view::npos;
 }
 
-const ContestRules& contestRules(std::string_view contestText, std::string_view mode) {
+const ContestRules& contestRules(std::string_view contestText, Mode mode) {
     if (const auto entry = findContest(contestText)) {
         return kListRules[static_cast<std::size_t>(*entry)];
     }
     if (isNrauContest(contestText)) {
-        return mode == kModeCw ? kTypedNrauCw : kTypedNrauPhone;
+        return mode == Mode::Cw ? kTypedNrauCw : kTypedNrauPhone;
     }
     return kTypedFinnish;
 }
@@ -179,15 +154,6 @@ std::string_view nrauCountryOf(std::string_view mainPrefix) {
 
 bool isNrauCountry(std::string_view mainPrefix) {
     return !nrauCountryOf(mainPrefix).empty();
-}
-
-std::string_view countryOfRegion(std::string_view code) {
-    for (const RegionCountry& region : kRegionCountries) {
-        if (region.code == code) {
-            return region.country;
-        }
-    }
-    return {};
 }
 
 }  // namespace kobalog

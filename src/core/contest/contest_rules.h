@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "contest/contests.h"
+
 // What each contest of the contest list is: its family, bands, segments, hours, periods, dupe
 // rule and who may be worked. Scoring, the log check, the ADIF export and the Enter band rules
 // all read this one table.
@@ -66,7 +68,7 @@ bool isNrauContest(std::string_view contestText);
 
 // Returns the rules of a contest text and mode ("CW" or "PH"): an entry of the contest list by
 // its text, else a typed text by its family.
-const ContestRules& contestRules(std::string_view contestText, std::string_view mode);
+const ContestRules& contestRules(std::string_view contestText, Mode mode);
 
 // Returns "Kalakukko and Sainio": the contests of a family whose rules are known, named for a
 // warning that says which rule it assumes.
@@ -82,10 +84,6 @@ std::string segmentText(const ContestRules& rules);
 // The countries whose stations an NRAU-Baltic QSO may work, by the main prefix of their entry in
 // the country file: ES JW JX LA LY OH OH0 OJ0 OX OY OZ SM TF YL.
 bool isNrauCountry(std::string_view mainPrefix);
-
-// Returns the NRAU country a region code belongs to (by the main prefix of the country file:
-// "OH", "LA", "ES", "SM"), or an empty view when the code's country is not cited here.
-std::string_view countryOfRegion(std::string_view code);
 
 // Returns the NRAU country of a country file entry: the country that NRAU-Baltic counts it for
 // (Svalbard and Jan Mayen for Norway, Aland and Market Reef for Finland, the Faroes and Greenland

@@ -1,51 +1,50 @@
 #include "contest/contests.h"
 
+#include <algorithm>
+
+#include "contest/regions.h"
 #include "text/text.h"
 
 namespace kobalog {
 
 const std::array<ContestEntry, kContestCount> kContests = {{
-    {"CCF-JOULU-SPRINT CW", "CW"},
-    {"CCF-JOULU-SPRINT SSB", "PH"},
-    {"KUUTOSTEN-KUUDENNEN-P\xC4IV\xC4N-CUP CW", "CW"},
-    {"VIITOSTEN-SYYSOTTELU-CW", "CW"},
-    {"VIITOSTEN-SYYSOTTELU-SSB", "PH"},
-    {"KESAKISA 24.7.2016-SSB", "PH"},
-    {"SAINION-MUISTOKILPAILU ", "CW"},
-    {"KALAKUKKOKILPAILU CW", "CW"},
-    {"KALAKUKKOKILPAILU SSB", "PH"},
-    {"NRAU CW", "CW"},
-    {"NRAU SSB ", "PH"},
+    {"CCF-JOULU-SPRINT CW", Mode::Cw},
+    {"CCF-JOULU-SPRINT SSB", Mode::Phone},
+    {"KUUTOSTEN-KUUDENNEN-P\xC4IV\xC4N-CUP CW", Mode::Cw},
+    {"VIITOSTEN-SYYSOTTELU-CW", Mode::Cw},
+    {"VIITOSTEN-SYYSOTTELU-SSB", Mode::Phone},
+    {"KESAKISA 24.7.2016-SSB", Mode::Phone},
+    {"SAINION-MUISTOKILPAILU ", Mode::Cw},
+    {"KALAKUKKOKILPAILU CW", Mode::Cw},
+    {"KALAKUKKOKILPAILU SSB", Mode::Phone},
+    {"NRAU CW", Mode::Cw},
+    {"NRAU SSB ", Mode::Phone},
 }};
 
 const std::array<const char*, kCategoryCount> kCategories = {
     "SINGLE-OP HIGH", "SINGLE-OP LOW", "SINGLE-OP QRP", "SINGLE-OP NOVICE-TECH", "MULTI-OP HIGH",
 };
 
-// "\xE4" is the small a with diaeresis of code page 1252; no hex digit follows it.
-const std::array<const char*, kRegionCount> kRegions = {
-    "AL Ahvenanmaa",
-    "KE Keski-Suomi",
-    "LA Lappi",
-    "PP Pohjois-Pohjanmaa",
-    "EK Etel\xE4-Karjala",
-    "KL Kymenlaakso",
-    "PH P\xE4ij\xE4t-H\xE4me",
-    "PS Pohjois-Savo",
-    "EP Etel\xE4-Pohjanmaa",
-    "KP Keski-Pohjanmaa",
-    "PM Pirkanmaa SA Satakunta",
-    "ES Etel\xE4-Savo",
-    "KT Kanta-H\xE4me",
-    "PK Pohjois-Karjala",
-    "UU Uusimaa",
-    "KU Kainuu",
-    "PO Pohjanmaa",
-    "VA Varsinais-Suomi",
-};
+std::string_view modeText(Mode mode) {
+    return mode == Mode::Cw ? "CW" : "PH";
+}
 
-std::string defaultReportForMode(std::string_view mode) {
-    return mode == kModePhone ? "59" : "599";
+std::optional<Mode> parseMode(std::string_view text) {
+    text = trimmedView(text);
+    for (Mode mode : {Mode::Cw, Mode::Phone}) {
+        if (text == modeText(mode)) {
+            return mode;
+        }
+    }
+    return std::nullopt;
+}
+
+Mode modeFromText(std::string_view text) {
+    return text == modeText(Mode::Cw) ? Mode::Cw : Mode::Phone;
+}
+
+std::string defaultReportForMode(Mode mode) {
+    return mode == Mode::Phone ? "59" : "599";
 }
 
 std::string portableFileName(std::string_view text) {
@@ -60,8 +59,8 @@ std::string portableFileName(std::string_view text) {
     return name;
 }
 
-std::string defaultLogName(std::string_view callsign, std::string_view mode) {
-    return portableFileName(callsign) + (mode == kModeCw ? "_CW.log" : "_SSB.log");
+std::string defaultLogName(std::string_view callsign, Mode mode) {
+    return portableFileName(callsign) + (mode == Mode::Cw ? "_CW.log" : "_SSB.log");
 }
 
 std::string regionCode(std::string_view regionText) {
@@ -103,12 +102,12 @@ std::optional<int> categoryFromTags(std::string_view operatorValue, std::string_
 }
 
 std::optional<int> findRegion(std::string_view code) {
-    for (int i = 0; i < kRegionCount; ++i) {
-        if (charRange(kRegions[static_cast<std::size_t>(i)], 1, 2) == code) {
-            return i;
-        }
+    const auto codes = regionCodesIn(kFinnishList);
+    const auto found = std::find(codes.begin(), codes.end(), code);
+    if (found == codes.end()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return static_cast<int>(found - codes.begin());
 }
 
 }  // namespace kobalog

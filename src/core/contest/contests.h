@@ -1,34 +1,40 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace kobalog {
 
-// One entry of the contest list with the mode its choice sets ("CW" or "PH").
+// The mode of a log: each contest of the list sets one, and a loaded log keeps its own.
+enum class Mode : std::uint8_t { Cw, Phone };
+
+// The mode as the window shows it and the Cabrillo QSO line writes it: "CW" or "PH".
+std::string_view modeText(Mode mode);
+// The mode of such a text, trimmed: "CW" or "PH" exactly, else nothing.
+std::optional<Mode> parseMode(std::string_view text);
+// The mode of the text the window shows, which is always one of the two: anything but "CW" is
+// taken for phone.
+Mode modeFromText(std::string_view text);
+
+// One entry of the contest list with the mode its choice sets.
 struct ContestEntry {
     const char* name;  // code page 1252; entries 6 and 10 end with a blank that belongs to them
-    const char* mode;
+    Mode mode;
 };
 
 inline constexpr int kContestCount = 11;
 inline constexpr int kCategoryCount = 5;
-inline constexpr int kRegionCount = 18;
 
 // The contest list in its order. The "\xC4" of entry 2 is the capital A with diaeresis.
 extern const std::array<ContestEntry, kContestCount> kContests;
 // The category list in its order.
 extern const std::array<const char*, kCategoryCount> kCategories;
-// The region list in its order (code page 1252); each entry begins with its two-letter code.
-extern const std::array<const char*, kRegionCount> kRegions;
 
-inline constexpr std::string_view kModeCw = "CW";
-inline constexpr std::string_view kModePhone = "PH";
-
-// Returns the default report of a mode: "59" for "PH", "599" for anything else.
-std::string defaultReportForMode(std::string_view mode);
+// Returns the default report of a mode: "59" for phone, "599" for CW.
+std::string defaultReportForMode(Mode mode);
 
 // Returns the text with every character a file name on Linux or Windows cannot hold (the control
 // characters below code 32 and / \ : * ? " < > |) replaced by "-". Only ASCII characters change,
@@ -36,8 +42,8 @@ std::string defaultReportForMode(std::string_view mode);
 std::string portableFileName(std::string_view text);
 
 // Returns the file name "Save As..." proposes: the callsign as it stands, made portable, then
-// "_CW.log" when the mode is exactly "CW", else "_SSB.log".
-std::string defaultLogName(std::string_view callsign, std::string_view mode);
+// "_CW.log" or "_SSB.log".
+std::string defaultLogName(std::string_view callsign, Mode mode);
 
 // Returns the own region code: the first two characters of the region text (fewer when shorter).
 std::string regionCode(std::string_view regionText);
@@ -55,7 +61,7 @@ std::string categoryPower(std::string_view category);
 // CATEGORY-POWER values, or nothing when the selection stays as it was.
 std::optional<int> categoryFromTags(std::string_view operatorValue, std::string_view powerValue);
 
-// Returns the position of the first region entry whose first two characters equal `code`, or
+// Returns the position in the region list (regionListEntries) of the entry of `code`, or
 // nothing.
 std::optional<int> findRegion(std::string_view code);
 

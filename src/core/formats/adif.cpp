@@ -90,19 +90,16 @@ std::string adifTime(std::string_view cell) {
     return valid ? time : std::string();
 }
 
-std::string adifMode(std::string_view mode) {
-    const std::string trimmed = trim(mode);
-    if (trimmed == kModeCw) {
-        return "CW";
+std::string adifMode(std::string_view modeText) {
+    const auto mode = parseMode(modeText);
+    if (!mode) {
+        return {};
     }
-    if (trimmed == kModePhone) {
-        return "SSB";
-    }
-    return {};
+    return *mode == Mode::Cw ? "CW" : "SSB";
 }
 
 // CONTEST_ID: ADIF's enumeration value for the contests it lists, else the contest text.
-std::string contestId(std::string_view contest, std::string_view mode) {
+std::string contestId(std::string_view contest, Mode mode) {
     if (const char* id = contestRules(contest, mode).adifContestId) {
         return id;
     }
@@ -321,7 +318,7 @@ AdifLog buildAdifLog(const StationData& station, const QsoLineContext& context,
                               context.ownCall,
                               singleOperator(station.operators),
                               std::string(station.operators),
-                              contestId(station.contest, context.mode)};
+                              contestId(station.contest, modeFromText(context.mode))};
     // Dated as the Cabrillo log dates its lines, the QSOs left out included.
     QsoDating dating(context.date);
     for (int row = 0; row < sheet.rowCount(); ++row) {

@@ -662,8 +662,8 @@ ParsedLog parseCabrilloLog(const std::vector<std::string>& lines, int& tagCursor
 
     if (log.contestEntry) {
         log.mode = kContests[static_cast<std::size_t>(*log.contestEntry)].mode;
-    } else if (firstQsoMode && (*firstQsoMode == kModeCw || *firstQsoMode == kModePhone)) {
-        log.mode = *firstQsoMode;
+    } else if (firstQsoMode) {
+        log.mode = parseMode(*firstQsoMode);
     }
     return log;
 }

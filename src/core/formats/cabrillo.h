@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "contest/contests.h"
 #include "sheet/log_sheet.h"
 #include "text/clock.h"
 
@@ -108,7 +109,7 @@ std::optional<QsoFields> readQsoFields(std::string_view value);
 struct ParsedLog {
     std::string contest;              // value of "CONTEST:"
     std::optional<int> contestEntry;  // the contest list entry it names, if any
-    std::optional<std::string> mode;  // mode the load sets ("CW" or "PH"), if any
+    std::optional<Mode> mode;         // mode the load sets, if any
     std::string callsign;
     std::string operators;
     std::optional<int> category;  // category list entry to select, if any

@@ -23,7 +23,7 @@ const std::vector<Row> kThisYear = {
 };
 
 const CheckContext kThisContest = [] {
-    CheckContext context{"CW", "CCF-JOULU-SPRINT CW", "PP"};
+    CheckContext context{Mode::Cw, "CCF-JOULU-SPRINT CW", "PP"};
     context.ownCall = "OH2XYZ";
     context.date = "2017-12-26";
     return context;

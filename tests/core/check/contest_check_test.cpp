@@ -25,7 +25,7 @@ std::shared_ptr<const CountryFile> fixtureCountries() {
     return file;
 }
 
-CheckContext contextOf(const char* contest, const char* mode = "CW") {
+CheckContext contextOf(const char* contest, Mode mode = Mode::Cw) {
     return {mode, contest, "PP", fixtureCountries()};
 }
 
@@ -64,7 +64,7 @@ TEST_P(RepeatFindings, FollowTheContestsDupeRule) {
     if (c.repeat.otherPart) {
         const Row alone =
             Row{"", "3700", c.repeat.time, "59", "001", "PP", "OH1AA", "59", "005", "UU"};
-        check.checkAll(sheetOf({alone}), contextOf(c.otherPartContest, "PH"));
+        check.checkAll(sheetOf({alone}), contextOf(c.otherPartContest, Mode::Phone));
         EXPECT_EQ(problemsOf(check, 0), c.expected);
         return;
     }

@@ -37,7 +37,7 @@ const std::vector<Row> kCleanLog = {
     Row{"", "7020", "0640", "599", "003", "PP", "OH1AA", "599", "009", "UU"},
 };
 
-const CheckContext kNrauCw{"CW", "NRAU CW", "PP"};
+const CheckContext kNrauCw{Mode::Cw, "NRAU CW", "PP"};
 
 struct CellCase {
     const char* name;
@@ -65,8 +65,8 @@ TEST_P(CellFindings, RowOneGivesExactlyTheseFindings) {
     }
 }
 
-const CheckContext kNrauPhone{"PH", "NRAU SSB ", "PP"};
-const CheckContext kFinnishCw{"CW", "CCF-JOULU-SPRINT CW", "PP"};
+const CheckContext kNrauPhone{Mode::Phone, "NRAU SSB ", "PP"};
+const CheckContext kFinnishCw{Mode::Cw, "CCF-JOULU-SPRINT CW", "PP"};
 using P = Problem;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -365,7 +365,7 @@ LogCheck checkedLog(const std::string& file, LogSheet& sheet) {
     Cursor cursor;
     replaceQsos(sheet, cursor, std::move(log.qsos));
     LogCheck check;
-    check.checkAll(sheet, {log.mode.value_or("CW"), log.contest, log.sentRegion});
+    check.checkAll(sheet, {log.mode.value_or(Mode::Cw), log.contest, log.sentRegion});
     return check;
 }
 

@@ -47,12 +47,14 @@ TEST(ScoringTables, HoldTheFinnishAndNrauCodeLists) {
     EXPECT_EQ(nrau.pointsPerQso, 2);
     EXPECT_EQ(nrau.codes[0], "HM");
     EXPECT_EQ(nrau.codes[133], "LM");
-    for (std::size_t i = 0; i < kFinnishCodes.size(); ++i) {
-        EXPECT_EQ(nrau.codes[52 + i], kFinnishCodes[i]) << "entry " << 52 + i;
+    const auto finnishCodes = regionCodesIn(kFinnishList);
+    for (std::size_t i = 0; i < finnishCodes.size(); ++i) {
+        EXPECT_EQ(nrau.codes[52 + i], finnishCodes[i]) << "entry " << 52 + i;
     }
     // The codes the organisers accept since, after the 134 of the list.
-    for (std::size_t i = 0; i < kLaterNrauCodes.size(); ++i) {
-        EXPECT_EQ(nrau.codes[134 + i], kLaterNrauCodes[i]) << "entry " << 134 + i;
+    const auto laterCodes = regionCodesIn(kNrauLaterList);
+    for (std::size_t i = 0; i < laterCodes.size(); ++i) {
+        EXPECT_EQ(nrau.codes[134 + i], laterCodes[i]) << "entry " << 134 + i;
     }
     // Every code two capital letters, none twice.
     const std::set<std::string> distinct(nrau.codes.begin(), nrau.codes.begin() + 140);

@@ -8,102 +8,88 @@
 namespace kobalog {
 namespace {
 
-TEST(ContestList, HoldsTheElevenContestsWithTheirModes) {
-    const ContestEntry expected[kContestCount] = {
-        {"CCF-JOULU-SPRINT CW", "CW"},
-        {"CCF-JOULU-SPRINT SSB", "PH"},
-        {"KUUTOSTEN-KUUDENNEN-P\xC4IV\xC4N-CUP CW", "CW"},
-        {"VIITOSTEN-SYYSOTTELU-CW", "CW"},
-        {"VIITOSTEN-SYYSOTTELU-SSB", "PH"},
-        {"KESAKISA 24.7.2016-SSB", "PH"},
-        {"SAINION-MUISTOKILPAILU ", "CW"},
-        {"KALAKUKKOKILPAILU CW", "CW"},
-        {"KALAKUKKOKILPAILU SSB", "PH"},
-        {"NRAU CW", "CW"},
-        {"NRAU SSB ", "PH"},
-    };
-    for (int i = 0; i < kContestCount; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(std::string(kContests[i].name), expected[i].name);
-        EXPECT_EQ(std::string(kContests[i].mode), expected[i].mode);
+TEST(ContestList, EachContestIsFoundByItsNameAndSetsTheModeOfItsName) {
+    ASSERT_EQ(kContests.size(), 11u);
+    for (std::size_t i = 0; i < kContests.size(); ++i) {
+        const std::string name = kContests[i].name;
+        SCOPED_TRACE(name);
+        // The loader and the typed contest text find an entry by its trimmed name.
+        EXPECT_EQ(findContest(name), static_cast<int>(i));
+        EXPECT_EQ(findContest(" " + name + " "), static_cast<int>(i));
+        // An SSB contest logs phone; every other one of the list is CW (Sainio names no mode).
+        const Mode mode = name.find("SSB") != std::string::npos ? Mode::Phone : Mode::Cw;
+        EXPECT_EQ(kContests[i].mode, mode);
+        EXPECT_EQ(defaultReportForMode(kContests[i].mode), mode == Mode::Phone ? "59" : "599");
+        EXPECT_EQ(defaultLogName("N0CALL", kContests[i].mode),
+                  mode == Mode::Phone ? "N0CALL_SSB.log" : "N0CALL_CW.log");
     }
-    // The A with diaeresis is one byte of code 196, twice.
-    const std::string kuutosten = kContests[2].name;
+    // Names in code page 1252: the A with diaeresis is one byte of code 196, twice.
+    const std::string kuutosten =
+        kContests[*findContest("KUUTOSTEN-KUUDENNEN-P\xC4IV\xC4N-CUP CW")].name;
     EXPECT_EQ(kuutosten.size(), 33u);
-    EXPECT_EQ(static_cast<unsigned char>(kuutosten[21]), 0xC4);
-    EXPECT_EQ(static_cast<unsigned char>(kuutosten[24]), 0xC4);
+    // Two names end with a blank that belongs to them, as the log file writes them.
+    EXPECT_EQ(std::string(kContests[*findContest("NRAU SSB")].name), "NRAU SSB ");
+    EXPECT_EQ(std::string(kContests[*findContest("SAINION-MUISTOKILPAILU")].name),
+              "SAINION-MUISTOKILPAILU ");
 }
 
-TEST(CategoryList, HoldsTheFiveCategoriesInOrder) {
-    const std::string expected[kCategoryCount] = {
-        "SINGLE-OP HIGH",        "SINGLE-OP LOW", "SINGLE-OP QRP",
-        "SINGLE-OP NOVICE-TECH", "MULTI-OP HIGH",
-    };
-    for (int i = 0; i < kCategoryCount; ++i) {
-        EXPECT_EQ(kCategories[i], expected[i]);
-    }
+TEST(ContestList, ModeTextsAreTheTwoOfTheLogFile) {
+    EXPECT_EQ(modeText(Mode::Cw), "CW");
+    EXPECT_EQ(modeText(Mode::Phone), "PH");
+    EXPECT_EQ(parseMode(" PH "), Mode::Phone);
+    EXPECT_EQ(parseMode("CW"), Mode::Cw);
+    EXPECT_EQ(parseMode("cw"), std::nullopt);
+    EXPECT_EQ(parseMode("RY"), std::nullopt);
+    EXPECT_EQ(modeFromText("CW"), Mode::Cw);
+    EXPECT_EQ(modeFromText("PH"), Mode::Phone);
 }
 
-TEST(RegionList, HoldsTheEighteenRegionsInCodePage1252) {
-    const std::string expected[kRegionCount] = {
-        "AL Ahvenanmaa",
-        "KE Keski-Suomi",
-        "LA Lappi",
-        "PP Pohjois-Pohjanmaa",
-        std::string("EK Etel") + '\xE4' + "-Karjala",
-        "KL Kymenlaakso",
-        std::string("PH P") + '\xE4' + "ij" + '\xE4' + "t-H" + '\xE4' + "me",
-        "PS Pohjois-Savo",
-        std::string("EP Etel") + '\xE4' + "-Pohjanmaa",
-        "KP Keski-Pohjanmaa",
-        "PM Pirkanmaa SA Satakunta",
-        std::string("ES Etel") + '\xE4' + "-Savo",
-        std::string("KT Kanta-H") + '\xE4' + "me",
-        "PK Pohjois-Karjala",
-        "UU Uusimaa",
-        "KU Kainuu",
-        "PO Pohjanmaa",
-        "VA Varsinais-Suomi",
-    };
-    for (int i = 0; i < kRegionCount; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(kRegions[i], expected[i]);
+TEST(CategoryList, EachCategorySplitsIntoTagsThatSelectItAgain) {
+    ASSERT_EQ(kCategories.size(), 5u);
+    for (std::size_t i = 0; i < kCategories.size(); ++i) {
+        SCOPED_TRACE(kCategories[i]);
+        const std::string operatorValue = categoryOperator(kCategories[i]);
+        const std::string powerValue = categoryPower(kCategories[i]);
+        EXPECT_FALSE(operatorValue.empty());
+        EXPECT_FALSE(powerValue.empty());
+        EXPECT_EQ(operatorValue + " " + powerValue, kCategories[i]);
+        EXPECT_EQ(categoryFromTags(operatorValue, powerValue), static_cast<int>(i));
     }
+    EXPECT_EQ(categoryOperator(""), "");
+    EXPECT_EQ(categoryPower(""), "");
 }
 
 TEST(ContestSetup, DefaultReportFollowsTheMode) {
-    EXPECT_EQ(defaultReportForMode("PH"), "59");
-    EXPECT_EQ(defaultReportForMode("CW"), "599");
-    EXPECT_EQ(defaultReportForMode("ph"), "599");
-    EXPECT_EQ(defaultReportForMode(""), "599");
+    EXPECT_EQ(defaultReportForMode(Mode::Phone), "59");
+    EXPECT_EQ(defaultReportForMode(Mode::Cw), "599");
 }
 
 TEST(ContestSetup, DefaultLogNameIsThePortableCallsignAndTheMode) {
     struct Case {
         std::string callsign;
-        std::string mode;
+        Mode mode;
         std::string expected;
     };
     const Case cases[] = {
-        {"N0CALL", "CW", "N0CALL_CW.log"},
-        {"N0CALL", "PH", "N0CALL_SSB.log"},
-        {"OH2XYZ/P", "CW", "OH2XYZ-P_CW.log"},
-        {"OH2XYZ/P", "PH", "OH2XYZ-P_SSB.log"},
-        {"SM/OH2XYZ/M", "CW", "SM-OH2XYZ-M_CW.log"},
+        {"N0CALL", Mode::Cw, "N0CALL_CW.log"},
+        {"N0CALL", Mode::Phone, "N0CALL_SSB.log"},
+        {"OH2XYZ/P", Mode::Cw, "OH2XYZ-P_CW.log"},
+        {"OH2XYZ/P", Mode::Phone, "OH2XYZ-P_SSB.log"},
+        {"SM/OH2XYZ/M", Mode::Cw, "SM-OH2XYZ-M_CW.log"},
         // Nothing a file name on Linux or Windows cannot hold, control characters included.
-        {"A\\B:C*D?E\"F<G>H|I", "CW", "A-B-C-D-E-F-G-H-I_CW.log"},
+        {"A\\B:C*D?E\"F<G>H|I", Mode::Cw, "A-B-C-D-E-F-G-H-I_CW.log"},
         {"OH\x01\t\x1F"
          "2",
-         "CW", "OH---2_CW.log"},
+         Mode::Cw, "OH---2_CW.log"},
         // Every other character stays: blanks, dots, dashes, code page 1252 letters, DEL.
-        {"..", "CW", ".._CW.log"},
-        {"OH-2.X Y\xC4\x7F", "CW", "OH-2.X Y\xC4\x7F_CW.log"},
-        {"", "CW", "_CW.log"},
-        {"", "PH", "_SSB.log"},
-        {" n0call ", "cw", " n0call _SSB.log"},
+        {"..", Mode::Cw, ".._CW.log"},
+        {"OH-2.X Y\xC4\x7F", Mode::Cw, "OH-2.X Y\xC4\x7F_CW.log"},
+        {"", Mode::Cw, "_CW.log"},
+        {"", Mode::Phone, "_SSB.log"},
+        {" n0call ", Mode::Phone, " n0call _SSB.log"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.callsign + " " + c.mode);
+        SCOPED_TRACE(c.callsign + " " + std::string(modeText(c.mode)));
         EXPECT_EQ(defaultLogName(c.callsign, c.mode), c.expected);
     }
 }
@@ -115,66 +101,42 @@ TEST(ContestSetup, RegionCodeIsTheFirstTwoCharacters) {
     EXPECT_EQ(regionCode(""), "");
 }
 
-TEST(ContestSetup, FindsAContestByItsTrimmedText) {
-    EXPECT_EQ(findContest("VIITOSTEN-SYYSOTTELU-CW"), 3);
-    EXPECT_EQ(findContest("NRAU SSB"), 10);
-    EXPECT_EQ(findContest("  NRAU CW "), 9);
+TEST(ContestSetup, FindsNoContestByAnotherText) {
     EXPECT_EQ(findContest("nrau cw"), std::nullopt);
     EXPECT_EQ(findContest("NRAU"), std::nullopt);
     EXPECT_EQ(findContest(""), std::nullopt);
-}
-
-TEST(CategorySplit, GivesTheOperatorAndPowerValues) {
-    struct Case {
-        std::string category;
-        std::string operatorValue;
-        std::string powerValue;
-    };
-    const Case cases[] = {
-        {"SINGLE-OP HIGH", "SINGLE-OP", "HIGH"},
-        {"SINGLE-OP LOW", "SINGLE-OP", "LOW"},
-        {"SINGLE-OP QRP", "SINGLE-OP", "QRP"},
-        {"SINGLE-OP NOVICE-TECH", "SINGLE-OP", "NOVICE-TECH"},
-        {"MULTI-OP HIGH", "MULTI-OP", "HIGH"},
-        {"", "", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.category);
-        EXPECT_EQ(categoryOperator(c.category), c.operatorValue);
-        EXPECT_EQ(categoryPower(c.category), c.powerValue);
-    }
 }
 
 TEST(CategorySplit, ALoadedLogSelectsTheCategoryFromItsTags) {
     struct Case {
         std::string operatorValue;
         std::string powerValue;
-        std::optional<int> category;
+        const char* category;  // nullptr: the selection stays
     };
     const Case cases[] = {
-        {"SINGLE-OP", "HIGH", 0},
-        {"SINGLE-OP", "LOW", 1},
-        {"SINGLE-OP", "QRP", 2},
-        {"SINGLE-OP", "NOVICE-TECH", 3},
-        {"SINGLE-OP-ASSISTED", "LOW", 1},
-        {"SINGLE-OP", "", std::nullopt},
-        {"SINGLE-OP", "low", std::nullopt},
-        {"SINGLE-OP", "HIGH ", std::nullopt},
-        {"MULTI-OP", "HIGH", 4},
-        {"MULTI-OP", "LOW", 4},
-        {"single-op", "LOW", 4},
-        {"", "", 4},
+        {"SINGLE-OP-ASSISTED", "LOW", "SINGLE-OP LOW"},
+        {"SINGLE-OP", "", nullptr},
+        {"SINGLE-OP", "low", nullptr},
+        {"SINGLE-OP", "HIGH ", nullptr},
+        // Anything but a single operator is the one multi-operator entry.
+        {"MULTI-OP", "LOW", "MULTI-OP HIGH"},
+        {"single-op", "LOW", "MULTI-OP HIGH"},
+        {"", "", "MULTI-OP HIGH"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.operatorValue + " / " + c.powerValue);
-        EXPECT_EQ(categoryFromTags(c.operatorValue, c.powerValue), c.category);
+        const auto category = categoryFromTags(c.operatorValue, c.powerValue);
+        if (c.category == nullptr) {
+            EXPECT_EQ(category, std::nullopt);
+        } else {
+            ASSERT_TRUE(category.has_value());
+            EXPECT_EQ(kCategories[static_cast<std::size_t>(*category)], std::string(c.category));
+        }
     }
 }
 
-TEST(ContestSetup, FindsTheFirstRegionByItsCode) {
-    EXPECT_EQ(findRegion("AL"), 0);
-    EXPECT_EQ(findRegion("PM"), 10);
-    EXPECT_EQ(findRegion("VA"), 17);
+TEST(ContestSetup, FindsNoRegionByAnotherText) {
+    // Each code of the region list is found: see regions_test.cpp.
     EXPECT_EQ(findRegion("SA"), std::nullopt);
     EXPECT_EQ(findRegion("pp"), std::nullopt);
     EXPECT_EQ(findRegion("P"), std::nullopt);

@@ -481,7 +481,7 @@ TEST(CabrilloParse, ReadsAFileWithItsQuirks) {
     EXPECT_EQ(cursor, static_cast<int>(lines.size()));
     EXPECT_EQ(log.contest, "NRAU SSB");
     EXPECT_EQ(log.contestEntry, 10);
-    EXPECT_EQ(log.mode, "PH");
+    EXPECT_EQ(log.mode, Mode::Phone);
     EXPECT_EQ(log.callsign, "OH8XYZ");
     EXPECT_EQ(log.operators, "OH8XYZ");
     EXPECT_EQ(log.category, 1);  // SINGLE-OP LOW
@@ -527,7 +527,7 @@ TEST(CabrilloParse, ReadsBackWhatTheBuilderWrote) {
     const ParsedLog log = parseCabrilloLog(splitLines(joinLines(built.lines)), cursor);
     EXPECT_EQ(log.contest, station.contest);
     EXPECT_EQ(log.contestEntry, 5);
-    EXPECT_EQ(log.mode, "PH");
+    EXPECT_EQ(log.mode, Mode::Phone);
     EXPECT_EQ(log.callsign, station.callsign);
     EXPECT_EQ(log.operators, station.operators);
     EXPECT_EQ(log.category, 4);
@@ -547,18 +547,18 @@ TEST(CabrilloParse, TakesTheModeFromTheContestElseFromTheFirstQso) {
     struct Case {
         const char* name;
         Lines lines;
-        std::optional<std::string> mode;
+        std::optional<Mode> mode;
     };
     const std::string phoneQso = "QSO:  3512 PH 2018-01-14 0702 OH8XYZ 59 001 PP OH2BB 59 005 UU";
     const Case cases[] = {
-        {"contest of the list", {"CONTEST: NRAU CW", phoneQso}, "CW"},
-        {"contest with blanks around it", {"CONTEST:   VIITOSTEN-SYYSOTTELU-SSB  "}, "PH"},
-        {"other contest, phone QSO", {"CONTEST: CQ-WW-SSB", "QSO:", phoneQso}, "PH"},
+        {"contest of the list", {"CONTEST: NRAU CW", phoneQso}, Mode::Cw},
+        {"contest with blanks around it", {"CONTEST:   VIITOSTEN-SYYSOTTELU-SSB  "}, Mode::Phone},
+        {"other contest, phone QSO", {"CONTEST: CQ-WW-SSB", "QSO:", phoneQso}, Mode::Phone},
         {"other contest, no QSO", {"CONTEST: CQ-WW-SSB"}, std::nullopt},
         {"other contest, other mode",
          {"CONTEST: X", "QSO: 14000 RY 2018-01-14 0702 OH8XYZ 599 OH2BB 599"},
          std::nullopt},
-        {"contest name in lower case", {"CONTEST: nrau cw", phoneQso}, "PH"},
+        {"contest name in lower case", {"CONTEST: nrau cw", phoneQso}, Mode::Phone},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -25,25 +25,25 @@ struct CorpusLog {
     const char* frequency;
     const char* time;
     const char* workedCall;
-    std::optional<std::string> mode;
+    std::optional<Mode> mode;
 };
 
 const CorpusLog kCorpusLogs[] = {
-    {"alechussey_afs_phone.log", "RSGB-AFS-SSB", "G9HOG", 7, "3612", "1721", "G3SQX", "PH"},
-    {"alechussey_cqww.log", "CQ-WW-SSB", "AA1ZZZ", 5, "3799", "0711", "K9QZO", "PH"},
-    {"alechussey_rdxc.log", "RDXC", "K1ABC", 7, "21010", "1200", "RL3A", "CW"},
-    {"ftl_cqww.v2.log", "CQ-WW-SSB", "AA1ZZZ", 5, "3799", "0711", "K9QZO", "PH"},
-    {"ftl_rdxc.v3.log", "RDXC", "RO4M", 3, "14045", "1202", "PA0ADT", "CW"},
-    {"jasonhancock_allfields.log", "someContest", "AG6K", 4, "3799", "0711", "K9QZO", "PH"},
-    {"jasonhancock_k1ir.log", "CQ-WW-CW", "K1IR", 75, "7030", "2121", "SQ9E", "CW"},
-    {"relrod_valid_log.log", "NEQP", "W8UPD", 3, "14325", "0102", "KG4SGP", "PH"},
-    {"thxo_CQWPX.log", "CQ-WPX-CW", "AA1ZZZ", 2, "7005", "0002", "S50A", "CW"},
-    {"thxo_CQWPX_bad_style.log", "CQ-WPX-CW", "AA1ZZZ", 2, "7005", "0002", "S50A", "CW"},
-    {"thxo_GB0WR.log", "IARU-HF", "GB0WR", 4, "21031", "1215", "RC2O", "CW"},
-    {"thxo_I44Z.log", "IARU-HF", "I44Z", 6, "14031", "1200", "W9ZR", "CW"},
+    {"alechussey_afs_phone.log", "RSGB-AFS-SSB", "G9HOG", 7, "3612", "1721", "G3SQX", Mode::Phone},
+    {"alechussey_cqww.log", "CQ-WW-SSB", "AA1ZZZ", 5, "3799", "0711", "K9QZO", Mode::Phone},
+    {"alechussey_rdxc.log", "RDXC", "K1ABC", 7, "21010", "1200", "RL3A", Mode::Cw},
+    {"ftl_cqww.v2.log", "CQ-WW-SSB", "AA1ZZZ", 5, "3799", "0711", "K9QZO", Mode::Phone},
+    {"ftl_rdxc.v3.log", "RDXC", "RO4M", 3, "14045", "1202", "PA0ADT", Mode::Cw},
+    {"jasonhancock_allfields.log", "someContest", "AG6K", 4, "3799", "0711", "K9QZO", Mode::Phone},
+    {"jasonhancock_k1ir.log", "CQ-WW-CW", "K1IR", 75, "7030", "2121", "SQ9E", Mode::Cw},
+    {"relrod_valid_log.log", "NEQP", "W8UPD", 3, "14325", "0102", "KG4SGP", Mode::Phone},
+    {"thxo_CQWPX.log", "CQ-WPX-CW", "AA1ZZZ", 2, "7005", "0002", "S50A", Mode::Cw},
+    {"thxo_CQWPX_bad_style.log", "CQ-WPX-CW", "AA1ZZZ", 2, "7005", "0002", "S50A", Mode::Cw},
+    {"thxo_GB0WR.log", "IARU-HF", "GB0WR", 4, "21031", "1215", "RC2O", Mode::Cw},
+    {"thxo_I44Z.log", "IARU-HF", "I44Z", 6, "14031", "1200", "W9ZR", Mode::Cw},
     {"thxo_LAQP.log", "LA-QSO-PARTY", "KX5XXX", 1, "14000", "1400", "KX0XXX", std::nullopt},
-    {"thxo_YARC.log", "YARC-QSO-PARTY", "W200YARC", 68, "14200", "1420", "K4NYX", "PH"},
-    {"thxo_iaru_xqso.log", "IARU-HF", "DJ3EI", 1, "21000", "1354", "EI0HQ", "CW"},
+    {"thxo_YARC.log", "YARC-QSO-PARTY", "W200YARC", 68, "14200", "1420", "K4NYX", Mode::Phone},
+    {"thxo_iaru_xqso.log", "IARU-HF", "DJ3EI", 1, "21000", "1354", "EI0HQ", Mode::Cw},
 };
 
 TEST(Corpus, EveryLogOfOtherProgramsLoads) {
@@ -94,7 +94,9 @@ TEST(Corpus, LoadedQsosComeBackAfterTheNextSave) {
         station.contest = loaded.contest;
         station.callsign = loaded.callsign;
         const BuiltLog built = buildCabrilloLog(
-            station, {loaded.mode.value_or("CW"), loaded.date, loaded.callsign}, sheet);
+            station,
+            {std::string(modeText(loaded.mode.value_or(Mode::Cw))), loaded.date, loaded.callsign},
+            sheet);
         const ParsedLog reloaded = parseCabrilloLog(built.lines, cursor);
         EXPECT_EQ(reloaded.qsos, loaded.qsos);
         EXPECT_EQ(reloaded.date, loaded.date);
