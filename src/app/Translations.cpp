@@ -42,11 +42,15 @@ QString Translations::install(QCoreApplication& app, const QLocale& locale,
     }
     const QString language = own->language();
     keep(app, std::move(own));
-    // Qt's dialogs in the same language as ours, where Debian ships it.
-    auto qt = std::make_unique<QTranslator>();
-    if (qt->load(QStringLiteral("qtbase_") + language,
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        keep(app, std::move(qt));
+    // Qt's dialogs in the same language as ours, where Debian ships it: qt_<language> is Qt's
+    // whole catalogue (Swedish and Lithuanian have only that), qtbase_<language> its own part.
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const QString& name : {QStringLiteral("qt_"), QStringLiteral("qtbase_")}) {
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(name + language, qtFolder) && !qt->isEmpty()) {
+            keep(app, std::move(qt));
+            break;
+        }
     }
     return language;
 }

@@ -100,8 +100,9 @@ protected:
         EXPECT_TRUE(report[4].startsWith(QString::fromUtf8(language.sumLabel)))
             << report[4].toStdString();
 
-        const QString qtText = QCoreApplication::translate("QPlatformTheme", "&Yes");
-        EXPECT_EQ(qtText != QStringLiteral("&Yes"), language.qtDialogs) << qtText.toStdString();
+        const QString qtText = QCoreApplication::translate("QFileDialog", "File &name:");
+        EXPECT_EQ(qtText != QStringLiteral("File &name:"), language.qtDialogs)
+            << qtText.toStdString();
         Translations::uninstall(*QCoreApplication::instance());
     }
 };
@@ -129,7 +130,7 @@ TEST_F(LanguageWindowTest, ScandinavianLanguages) {
          "Fel: Ingen anropssignal: raden skrivs inte till loggfilen och räknas inte i poängen",
          "1 fel, 0 varningar",
          "Alla",
-         false});
+         true});
     window.reset();
     checkWindowIn(
         {"nb_NO",
@@ -167,7 +168,7 @@ TEST_F(LanguageWindowTest, BalticLanguages) {
          "taškus",
          "Klaidų: 1, įspėjimų: 0",
          "Visi",
-         false});
+         true});
 }
 
 // What goes into files is the same in every language: the saved log, Bak.log and the ADIF file.
