@@ -57,6 +57,10 @@ public:
     QString chooseFileToOpenIn(QWidget*, const QString&) override { return {}; }
     QString chooseFileToSave(QWidget*, const QString&) override { return {}; }
     QString chooseAdifFile(QWidget*, const QString&) override { return {}; }
+    QString chooseAdifFileToOpen(QWidget*, const QString&) override { return {}; }
+    std::optional<int> chooseItem(QWidget*, const QString&, const QStringList&) override {
+        return std::nullopt;
+    }
     void showInformation(QWidget*, const QString&) override {}
     std::optional<QString> askText(QWidget*, const QString&, const QString&) override {
         return std::nullopt;

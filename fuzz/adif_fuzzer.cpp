@@ -1,6 +1,7 @@
-// Exports whatever a sheet can hold as ADIF and reads the file back with a strict ADI reader:
-// once with the bytes opened as a log file (the QSOs the loader puts on the sheet), once with the
-// bytes cut at line feeds straight into the station data and the cells.
+// Exports whatever a sheet can hold as ADIF and reads the file back with a strict ADI reader and
+// with the import: once with the bytes opened as a log file (the QSOs the loader puts on the
+// sheet), once with the bytes cut at line feeds straight into the station data and the cells.
+// Then imports the bytes as an ADIF file, with every choice of contest, mode and day.
 
 #include <algorithm>
 #include <array>
@@ -12,7 +13,9 @@
 #include <vector>
 
 #include "adi_reader.h"
+#include "contest/contests.h"
 #include "formats/adif.h"
+#include "formats/adif_import.h"
 #include "formats/cabrillo.h"
 #include "formats/log_load.h"
 #include "fuzz_support.h"
@@ -105,6 +108,73 @@ void checkExport(const kobalog::StationData& station, const kobalog::QsoLineCont
     }
     const std::vector<std::string> summary = kobalog::leftOutSummary(log.leftOut, log.recordCount);
     FUZZ_CHECK(summary.empty() == log.leftOut.empty());
+
+    // The import reads every record back, each with the call it was written with.
+    const kobalog::AdifRecords back = kobalog::readAdifRecords(text, "export.adi");
+    FUZZ_CHECK(back.recordCount == log.recordCount);
+    for (const kobalog::AdifQso& qso : back.qsos) {
+        FUZZ_CHECK(qso.record >= 1 && qso.record <= back.recordCount);
+        const int row = rows[static_cast<std::size_t>(qso.record - 1)];
+        FUZZ_CHECK(qso.hasCall == !kobalog::isBlank(sheet.cell(kobalog::kColWorkedCall, row)));
+        if (qso.hasCall) {
+            FUZZ_CHECK(
+                qso.cells[kobalog::kColWorkedCall] ==
+                kobalog::toCapitals(kobalog::trim(sheet.cell(kobalog::kColWorkedCall, row))));
+        }
+    }
+}
+
+// The bytes as an ADIF file: every choice takes the QSOs it counted, each a QSO row, and the
+// records it leaves out add up.
+void checkImport(std::string_view bytes) {
+    kobalog::AdifRecords records;
+    try {
+        records = kobalog::readAdifRecords(bytes, "fuzz.adi");
+    } catch (const kobalog::Error&) {
+        return;
+    }
+    int previous = 0;
+    for (const kobalog::AdifQso& qso : records.qsos) {
+        FUZZ_CHECK(qso.record > previous && qso.record <= records.recordCount);
+        previous = qso.record;
+    }
+    std::vector<std::optional<int>> contests = {std::nullopt};
+    for (const kobalog::ContestCount& contest : kobalog::contestsOf(records)) {
+        FUZZ_CHECK(contest.contest >= 0 && contest.contest < kobalog::kContestCount);
+        FUZZ_CHECK(contest.qsos > 0);
+        contests.emplace_back(contest.contest);
+    }
+    for (const std::optional<int>& contest : contests) {
+        for (kobalog::Mode mode : {kobalog::Mode::Cw, kobalog::Mode::Phone}) {
+            const kobalog::QsoChoice anyDay{contest, mode, std::nullopt};
+            std::vector<std::optional<kobalog::Date>> days = {std::nullopt};
+            int dayTotal = 0;
+            for (const kobalog::DayCount& day : kobalog::daysOf(records, anyDay)) {
+                FUZZ_CHECK(day.qsos > 0);
+                dayTotal += day.qsos;
+                if (days.size() < 4) {
+                    days.emplace_back(day.day);
+                }
+            }
+            for (const std::optional<kobalog::Date>& day : days) {
+                kobalog::AdifRecords copy = records;
+                const kobalog::ImportedLog log = kobalog::takeQsos(copy, {contest, mode, day});
+                int taken = static_cast<int>(log.rows.size());
+                for (int leftOut : log.leftOut) {
+                    taken += leftOut;
+                }
+                FUZZ_CHECK(taken == static_cast<int>(records.qsos.size()));
+                if (!day) {
+                    FUZZ_CHECK(static_cast<int>(log.rows.size()) == dayTotal);
+                }
+                for (const kobalog::SheetRow& row : log.rows) {
+                    FUZZ_CHECK(kobalog::isQsoRow(row));
+                }
+                FUZZ_CHECK(log.rows.empty() == log.date.empty());
+                FUZZ_CHECK(!kobalog::importSummary(log, records).empty());
+            }
+        }
+    }
 }
 
 // The bytes as a log file, loaded onto the sheet as the window loads one.
@@ -152,5 +222,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     checkLoadedLog(bytes);
     checkRawCells(bytes);
+    checkImport(bytes);
     return 0;
 }

@@ -15,6 +15,8 @@ namespace {
 // Fewer letters match too many calls to be of use.
 constexpr int kFewestTypedLetters = 2;
 constexpr int kMostShownCalls = 12;
+// A list this short is told again as it changes.
+constexpr int kFewCallsTold = 3;
 
 }  // namespace
 
@@ -34,6 +36,7 @@ void PartialCallList::showBelow(QWidget* anchor, const QRect& area, const QStrin
         hide();
         return;
     }
+    const bool appearing = isHidden();
     clear();
     addItems(calls);
     const int rowHeight = sizeHintForRow(0);
@@ -41,6 +44,9 @@ void PartialCallList::showBelow(QWidget* anchor, const QRect& area, const QStrin
     resize(width, rowHeight * static_cast<int>(calls.size()) + 2 * frameWidth());
     move(anchor->mapToGlobal(area.bottomLeft() + QPoint(0, 1)));
     show();
+    if (appearing || calls.size() <= kFewCallsTold) {
+        emit callsOffered(calls);
+    }
 }
 
 CallSuggestions::CallSuggestions(CallHistoryLoader& loader, const LogChecker& checker,

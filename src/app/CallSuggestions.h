@@ -19,6 +19,11 @@ public:
     // Shows the calls below `area` of `anchor` (in its coordinates), or hides the list when
     // there are none.
     void showBelow(QWidget* anchor, const QRect& area, const QStringList& calls);
+
+signals:
+    // The list appeared, or narrowed down to a few calls: worth telling a screen reader, where
+    // each of its changes while a call is typed would drown the typing.
+    void callsOffered(const QStringList& calls);
 };
 
 // Offers the known and earlier calls that contain the typed letters, in the logging window's

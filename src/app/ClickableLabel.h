@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 
-// A label that reports a click of the left mouse button.
+// A label that reports a click of the left mouse button, and, once given the focus, of Space
+// or Enter.
 class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
@@ -18,5 +22,24 @@ protected:
             emit clicked();
         }
         QLabel::mouseReleaseEvent(event);
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            emit clicked();
+            return;
+        }
+        QLabel::keyPressEvent(event);
+    }
+    // With the keyboard on it, it shows so, as a button does.
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        if (hasFocus()) {
+            QPainter painter(this);
+            QStyleOptionFocusRect option;
+            option.initFrom(this);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        }
     }
 };

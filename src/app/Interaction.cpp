@@ -76,6 +76,32 @@ QString DialogInteraction::chooseAdifFile(QWidget* parent, const QString& propos
                          kAdifFile);
 }
 
+QString DialogInteraction::chooseAdifFileToOpen(QWidget* parent, const QString& initialFile) {
+    const QFileInfo initial(initialFile);
+    QFileDialog dialog(parent, tr("Import ADIF"),
+                       initial.isAbsolute() ? initial.absolutePath() : QString());
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // Logbooks name the same ADI form ".adi" or ".adif".
+    dialog.setNameFilters(
+        {QStringLiteral("ADIF (*.adi *.adif *.ADI *.ADIF)"), tr("All files (*)")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<int> DialogInteraction::chooseItem(QWidget* parent, const QString& question,
+                                                 const QStringList& items) {
+    bool accepted = false;
+    const QString chosen =
+        QInputDialog::getItem(parent, kProgramTitle, question, items, 0, false, &accepted);
+    if (!accepted) {
+        return std::nullopt;
+    }
+    return static_cast<int>(items.indexOf(chosen));
+}
+
 void DialogInteraction::showInformation(QWidget* parent, const QString& message) {
     QMessageBox box(QMessageBox::Information, kProgramTitle, message, QMessageBox::Ok, parent);
     box.exec();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -34,6 +35,14 @@ public:
     // file or an empty text.
     virtual QString chooseAdifFile(QWidget* parent, const QString& proposedFile) = 0;
 
+    // Shows the open dialog of the ADIF import (*.adi, *.adif); returns the chosen file or an
+    // empty text.
+    virtual QString chooseAdifFileToOpen(QWidget* parent, const QString& initialFile) = 0;
+
+    // Asks the operator to pick one of `items`; returns its position, or nothing when cancelled.
+    virtual std::optional<int> chooseItem(QWidget* parent, const QString& question,
+                                          const QStringList& items) = 0;
+
     // Shows a message that needs no answer (information icon, OK).
     virtual void showInformation(QWidget* parent, const QString& message) = 0;
 
@@ -54,6 +63,9 @@ public:
     QString chooseFileToOpenIn(QWidget* parent, const QString& folder) override;
     QString chooseFileToSave(QWidget* parent, const QString& proposedName) override;
     QString chooseAdifFile(QWidget* parent, const QString& proposedFile) override;
+    QString chooseAdifFileToOpen(QWidget* parent, const QString& initialFile) override;
+    std::optional<int> chooseItem(QWidget* parent, const QString& question,
+                                  const QStringList& items) override;
     void showInformation(QWidget* parent, const QString& message) override;
     std::optional<QString> askText(QWidget* parent, const QString& prompt,
                                    const QString& initial) override;

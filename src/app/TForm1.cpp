@@ -1,6 +1,8 @@
 #include "TForm1.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -13,7 +15,10 @@
 #include <array>
 
 #include "AccessibleLabel.h"
+#include "AccessibleRoles.h"
 #include "AdifExport.h"
+#include "AdifImport.h"
+#include "Announcer.h"
 #include "Application.h"
 #include "Autosave.h"
 #include "BackupNotice.h"
@@ -29,7 +34,10 @@
 #include "LogCheckPanel.h"
 #include "LogChecker.h"
 #include "LogSheetModel.h"
+#include "PageKeys.h"
+#include "PaneNavigator.h"
 #include "ScoreTexts.h"
+#include "SheetAccessibility.h"
 #include "SheetEditor.h"
 #include "TForm2.h"
 #include "TypedKey.h"
@@ -67,12 +75,24 @@ int typedCode(const QKeyEvent* event) {
 
 TForm1::TForm1(Interaction& interaction, kobalog::TimeSource timeSource, QWidget* parent)
     : QMainWindow(parent), interaction_(interaction), timeSource_(std::move(timeSource)) {
+    installAccessibleRoles();
     setupUi(this);
     setupControls();
     wireLogCheck();
+    wireKeyboardAccess();
     Form2 = new TForm2(this);
     adifExport_ = std::make_unique<AdifExport>(
         *this, interaction_, saveFolder_, [this] { return now(); }, fileWriter_);
+    adifImport_ = std::make_unique<AdifImport>(
+        *this, interaction_, *sheetModel_, *SG1,
+        AdifImport::Controls{ContestComboBox, ModeLabel, RSTEdit, CallsignEdit, OperatorsEdit,
+                             DateTimePicker},
+        AdifImport::Hooks{[this] { return keepSheetInHistory(); },
+                          [this](const QString& date) { setContestDateText(date); },
+                          [this] {
+                              applyNamingRule();
+                              BuildMultTable();
+                          }});
     FormCreate();
     connectHandlers();
 }
@@ -99,6 +119,7 @@ void TForm1::setupControls() {
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setCompleter(nullptr);
         combo->lineEdit()->setValidator(new Cp1252Validator(false, combo));
+        combo->lineEdit()->setAccessibleName(combo->accessibleName());
     }
     MSGBox1->setCurrentIndex(-1);
     MSGBox1->setEditText(QString());
@@ -161,8 +182,6 @@ void TForm1::setupControls() {
     StatusBar1->setFixedHeight(19);
     history_ = std::make_unique<HistoryKeeper>(interaction_, this, fileWriter_);
 
-    Check1->menuAction()->setEnabled(false);
-
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
@@ -211,6 +230,42 @@ void TForm1::wireLogCheck() {
     });
 }
 
+void TForm1::wireKeyboardAccess() {
+    announcer_ = new Announcer(StatusBar1);
+    StatusBar1->addPermanentWidget(announcer_, 1);
+    connect(
+        findChild<PartialCallList*>(), &PartialCallList::callsOffered, announcer_,
+        [this](const QStringList& calls) {
+            announcer_->announceChange(tr("Known calls: %1").arg(calls.join(QStringLiteral(", "))));
+        });
+    new SheetAccessibility(SG1);
+    new PageKeys(PageControl1, this);
+    new PaneNavigator(this, [this] {
+        QList<QWidget*> panes;
+        if (PageControl1->currentWidget() == TabSheet2) {
+            panes << SG1 << Panel1 << GroupBox1;
+        } else {
+            panes << PageControl1->currentWidget();
+        }
+        return panes << logCheckPanel_->list();
+    });
+    Check1->addAction(tr("Findings List"), logCheckPanel_, &LogCheckPanel::toggleFocus);
+    Check1->addAction(tr("Next Finding"), this, [this] { logCheckPanel_->goToNextFinding(false); });
+    Check1->addAction(tr("Previous Finding"), this,
+                      [this] { logCheckPanel_->goToNextFinding(true); });
+}
+
+// After "New" or "Open..." the sheet's cell is what a screen reader announces, so the focus
+// goes there when the sheet is on show, and is announced where it is when not.
+void TForm1::focusSheetAfterNewLog() {
+    if (PageControl1->currentWidget() == TabSheet2) {
+        SG1->setFocus(Qt::OtherFocusReason);
+    } else if (QWidget* focus = QApplication::focusWidget()) {
+        QAccessibleEvent event(focus, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 void TForm1::connectHandlers() {
     connect(PageControl1, &QTabWidget::currentChanged, this,
             [this](int index) { guard([&] { PageControl1Change(index); }); });
@@ -221,6 +276,7 @@ void TForm1::connectHandlers() {
     connect(OpenPrevious1, &QAction::triggered, this,
             [this] { guard([&] { OpenPrevious1Click(); }); });
     connect(Save1, &QAction::triggered, this, [this] { guard([&] { Save1Click(); }); });
+    connect(ImportAdif1, &QAction::triggered, this, [this] { guard([&] { adifImport_->run(); }); });
     connect(ExportAdif1, &QAction::triggered, this, [this] {
         guard([&] { adifExport_->run({stationData(), qsoLineContext(), sheet_, DefaultLogName}); });
     });
@@ -443,6 +499,7 @@ void TForm1::mnNewClick() {
     callHistory_->setSheetFile({});
     sheetModel_->refreshAll();
     SG1->setCurrentIndex(sheetModel_->index(cursor.row, cursor.column));
+    focusSheetAfterNewLog();
 }
 
 bool TForm1::RSTEditKeyPress(QKeyEvent* event) {
@@ -479,6 +536,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         return QMainWindow::eventFilter(watched, event);
     }
     auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if (keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab) {
+        return false;  // moves the focus on: no typed character for the key filters
+    }
     bool swallow = false;
     guard([&] {
         if (watched == RSTEdit) {
@@ -555,9 +615,12 @@ void TForm1::AddLoggedQso(const std::string& call, const std::string& number,
     const kobalog::LoggedQso qso{call, number, region, bytes(TimeEdit->text())};
     const kobalog::EntrySettings settings = entrySettings();
     kobalog::Cursor cursor = currentCell();
+    int row = 0;
     sheetModel_->edits().apply(cursor, [&](kobalog::LogSheet& sheet, kobalog::Cursor&) {
-        kobalog::addLoggedQso(sheet, qso, settings);
+        row = kobalog::addLoggedQso(sheet, qso, settings).row;
     });
+    announcer_->announce(Announcer::qsoLogged(
+        row, qt(call), qt(sheet_.cell(kobalog::kColRcvdReport, row)), qt(number), qt(region)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -665,6 +728,7 @@ void TForm1::Save1Click() {
     BuildCabrilloLog();
     SaveCabrilloFile(fileName);
     saveFolder_.rememberSavedFile(fileName);
+    announcer_->announce(tr("Log saved to %1").arg(QDir::toNativeSeparators(fileName)));
     logChecker_->releaseRowBeingTyped();
 }
 
@@ -738,6 +802,7 @@ void TForm1::applyLog(std::vector<std::string> lines) {
     kobalog::replaceQsos(sheet_, cursor, std::move(log.qsos));
     sheetModel_->refreshAll();
     SG1->setCurrentIndex(sheetModel_->index(cursor.row, cursor.column));
+    focusSheetAfterNewLog();
 
     applyNamingRule();
     BuildMultTable();

@@ -20,10 +20,12 @@
 #include "ui_TForm1.h"
 
 class AccessibleLabel;
+class Announcer;
 class BackupNotice;
 class CallHistoryLoader;
 class HistoryKeeper;
 class AdifExport;
+class AdifImport;
 class Autosave;
 class Interaction;
 class LinesModel;
@@ -63,6 +65,7 @@ public:
     CallHistoryLoader& callHistory() { return *callHistory_; }
     AccessibleLabel* statusPanel(int index) const;
     BackupNotice& backupNotice() { return *backupNotice_; }
+    Announcer& announcer() { return *announcer_; }
     // Every file the window writes goes through this writer; tests give it a full disk.
     kobalog::TextFileWriter& fileWriter() { return fileWriter_; }
 
@@ -121,6 +124,8 @@ private:
     void setupControls();
     void connectHandlers();
     void wireLogCheck();
+    void wireKeyboardAccess();
+    void focusSheetAfterNewLog();
     kobalog::EntrySettings entrySettings() const;
     kobalog::StationData stationData() const;
     kobalog::QsoLineContext qsoLineContext() const;
@@ -144,6 +149,7 @@ private:
     CallHistoryLoader* callHistory_ = nullptr;
     std::array<AccessibleLabel*, 4> statusPanels_{};
     BackupNotice* backupNotice_ = nullptr;
+    Announcer* announcer_ = nullptr;
     Autosave* autosave_ = nullptr;
     std::unique_ptr<HistoryKeeper> history_;
     QTimer* Timer1 = nullptr;
@@ -151,6 +157,7 @@ private:
     QString lastOpenedFile_;
     SaveFolder saveFolder_;
     std::unique_ptr<AdifExport> adifExport_;
+    std::unique_ptr<AdifImport> adifImport_;
 
     // Run-wide values.
     std::string DefaultLogName;

@@ -51,6 +51,10 @@ public:
     QStringList informations;
     QStringList prompts;
     std::deque<QString> textAnswers;
+    std::deque<QString> adifOpenAnswers;
+    QStringList itemQuestions;
+    QList<QStringList> itemLists;
+    std::deque<std::optional<int>> itemAnswers;
 
     void showError(QWidget*, const QString& message) override { errors << message; }
     bool askYesNo(QWidget*, const QString& question) override {
@@ -77,6 +81,18 @@ public:
     QString chooseAdifFile(QWidget*, const QString& proposedFile) override {
         adifProposals << proposedFile;
         return pop(adifAnswers);
+    }
+    QString chooseAdifFileToOpen(QWidget*, const QString&) override { return pop(adifOpenAnswers); }
+    std::optional<int> chooseItem(QWidget*, const QString& question,
+                                  const QStringList& items) override {
+        itemQuestions << question;
+        itemLists << items;
+        if (itemAnswers.empty()) {
+            return std::nullopt;
+        }
+        const std::optional<int> answer = itemAnswers.front();
+        itemAnswers.pop_front();
+        return answer;
     }
     void showInformation(QWidget*, const QString& message) override { informations << message; }
     std::optional<QString> askText(QWidget*, const QString& prompt, const QString&) override {

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -42,7 +43,14 @@ QStringList textsThatDoNotFit(QWidget& window) {
     }
     for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
         if (!button->objectName().startsWith(QStringLiteral("qt_"))) {
-            check(button, button->text(), button->sizeHint().width(), button->width());
+            // A push button's size hint has a minimum width of the style's; its text is what
+            // counts.
+            const int needed = qobject_cast<QPushButton*>(button) != nullptr
+                                   ? button->fontMetrics().horizontalAdvance(
+                                         QString(button->text()).remove(u'&')) +
+                                         8
+                                   : button->sizeHint().width();
+            check(button, button->text(), needed, button->width());
         }
     }
     for (QGroupBox* box : window.findChildren<QGroupBox*>()) {
@@ -109,14 +117,14 @@ protected:
 
 TEST_F(LanguageWindowTest, FinnicLanguages) {
     checkWindowIn({"fi_FI",
-                   {"&Tiedosto", "&Muokkaa", "&Asetukset", "Tarkistus ", "&Ohje"},
+                   {"&Tiedosto", "&Muokkaa", "&Asetukset", "Tar&kistus ", "&Ohje"},
                    "Virhe: Ei tunnusta: riviä ei kirjoiteta lokitiedostoon eikä lasketa pisteisiin",
                    "1 virhe, 0 varoitusta",
                    "Yht.",
                    true});
     window.reset();
     checkWindowIn({"et_EE",
-                   {"&Fail", "&Muuda", "&Seadistus", "Kontroll ", "&Abi"},
+                   {"&Fail", "&Muuda", "&Seadistus", "&Kontroll ", "&Abi"},
                    "Viga: Kutsung puudub: seda rida ei kirjutata logifaili ega arvestata punktides",
                    "1 viga, 0 hoiatust",
                    "Kõik",
@@ -126,7 +134,7 @@ TEST_F(LanguageWindowTest, FinnicLanguages) {
 TEST_F(LanguageWindowTest, ScandinavianLanguages) {
     checkWindowIn(
         {"sv_SE",
-         {"&Arkiv", "&Redigera", "&Inställningar", "Kontroll ", "&Hjälp"},
+         {"&Arkiv", "&Redigera", "&Inställningar", "&Kontroll ", "&Hjälp"},
          "Fel: Ingen anropssignal: raden skrivs inte till loggfilen och räknas inte i poängen",
          "1 fel, 0 varningar",
          "Alla",
@@ -134,7 +142,7 @@ TEST_F(LanguageWindowTest, ScandinavianLanguages) {
     window.reset();
     checkWindowIn(
         {"nb_NO",
-         {"&Fil", "&Rediger", "&Oppsett", "Kontroll ", "&Hjelp"},
+         {"&Fil", "&Rediger", "&Oppsett", "&Kontroll ", "&Hjelp"},
          "Feil: Ingen kallesignal: raden blir verken skrevet til loggfilen eller talt med i "
          "poengsummen",
          "1 feil, 0 advarsler",
@@ -143,7 +151,7 @@ TEST_F(LanguageWindowTest, ScandinavianLanguages) {
     window.reset();
     checkWindowIn(
         {"da_DK",
-         {"&Filer", "&Rediger", "&Opsætning", "Kontrol ", "&Hjælp"},
+         {"&Filer", "&Rediger", "&Opsætning", "&Kontrol ", "&Hjælp"},
          "Fejl: Intet kaldesignal: rækken bliver hverken skrevet i logfilen eller talt med i "
          "pointsummen",
          "1 fejl, 0 advarsler",
@@ -154,7 +162,7 @@ TEST_F(LanguageWindowTest, ScandinavianLanguages) {
 TEST_F(LanguageWindowTest, BalticLanguages) {
     checkWindowIn(
         {"lv_LV",
-         {"&Fails", "&Rediģēt", "&Iestatījumi", "Pārbaude ", "&Palīdzība"},
+         {"&Fails", "&Rediģēt", "&Iestatījumi", "Pār&baude ", "&Palīdzība"},
          "Kļūda: Nav izsaukuma: šī rinda netiek ierakstīta žurnāla failā un netiek ieskaitīta "
          "punktos",
          "Kļūdas: 1, brīdinājumi: 0",
@@ -163,7 +171,7 @@ TEST_F(LanguageWindowTest, BalticLanguages) {
     window.reset();
     checkWindowIn(
         {"lt_LT",
-         {"&Failas", "&Taisa", "&Nuostatos", "Patikra ", "&Pagalba"},
+         {"&Failas", "&Taisa", "&Nuostatos", "Pat&ikra ", "&Pagalba"},
          "Klaida: Nėra šaukinio: ši eilutė neįrašoma į žurnalo failą ir neįskaičiuojama į "
          "taškus",
          "Klaidų: 1, įspėjimų: 0",

@@ -91,26 +91,29 @@ TEST_F(MainWindowTest, MenuBarHoldsTheCommandsInOrder) {
     }
     // The "Edit" menu is an addition; the described menus keep their places and texts.
     EXPECT_EQ(titles, (QStringList{"File", "Edit", "Setup", "Check ", "Help"}));
-    EXPECT_EQ(menuTexts(w.File1), (QStringList{"New", "Open...", "Open Previous Log...", "-",
-                                               "Save As...", "Export ADIF...", "-", "Exit"}));
+    EXPECT_EQ(menuTexts(w.File1),
+              (QStringList{"New", "Open...", "Import ADIF...", "Open Previous Log...", "-",
+                           "Save As...", "Export ADIF...", "-", "Exit"}));
     EXPECT_EQ(menuTexts(w.Setup1), (QStringList{"Realtime", "Autosave"}));
     EXPECT_EQ(menuTexts(w.Help1), (QStringList{"-", "About..."}));
     EXPECT_TRUE(w.Realtime1->isCheckable());
     EXPECT_TRUE(w.Autosave1->isCheckable());
+    // Keys as desktop programs have them for new, open and save; no other described command
+    // has one.
+    const QHash<QString, QKeySequence> keys = {{"New", QKeySequence(Qt::CTRL | Qt::Key_N)},
+                                               {"Open...", QKeySequence(Qt::CTRL | Qt::Key_O)},
+                                               {"Save As...", QKeySequence(Qt::CTRL | Qt::Key_S)}};
     for (QMenu* menu : {w.File1, w.Setup1, w.Help1}) {
         for (QAction* action : menu->actions()) {
-            EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
+            EXPECT_EQ(action->shortcut(), keys.value(action->text()))
+                << action->text().toStdString();
         }
     }
 
-    // "Check " can be neither opened nor chosen, by mouse or keyboard.
-    EXPECT_FALSE(w.Check1->menuAction()->isEnabled());
-    EXPECT_TRUE(w.Check1->actions().isEmpty());
-    QTest::mouseClick(w.MainMenu1, Qt::LeftButton, {},
-                      w.MainMenu1->actionGeometry(w.Check1->menuAction()).center());
-    QApplication::processEvents();
-    EXPECT_FALSE(w.Check1->isVisible());
-    EXPECT_EQ(w.MainMenu1->activeAction(), nullptr);
+    // "Check " is no longer a dead entry: it reaches the findings of the log check.
+    EXPECT_TRUE(w.Check1->menuAction()->isEnabled());
+    EXPECT_EQ(menuTexts(w.Check1),
+              (QStringList{"Findings List", "Next Finding", "Previous Finding"}));
 }
 
 TEST_F(MainWindowTest, StatusBarHasFourPanelsOfTheirWidths) {

@@ -9,6 +9,40 @@
     </message>
 </context>
 <context>
+    <name>AdifImport</name>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Leser %1...</translation>
+    </message>
+    <message>
+        <source>1 QSO</source>
+        <translation>1 QSO</translation>
+    </message>
+    <message>
+        <source>%1 QSOs</source>
+        <translation>%1 QSO-er</translation>
+    </message>
+    <message>
+        <source>The file holds QSOs of several contests. Which contest do you want to import?</source>
+        <translation>Filen inneholder QSO-er fra flere konkurranser. Hvilken konkurranse vil du importere?</translation>
+    </message>
+    <message>
+        <source>The file holds QSOs of several days. Which day do you want to import?</source>
+        <translation>Filen inneholder QSO-er fra flere dager. Hvilken dag vil du importere?</translation>
+    </message>
+    <message>
+        <source>Failed to set calendar date or time</source>
+        <translation>Kunne ikke stille inn kalenderdato eller tid</translation>
+    </message>
+</context>
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>QSO %1 logged: %2, %3 %4 %5</source>
+        <translation>QSO %1 logget: %2, %3 %4 %5</translation>
+    </message>
+</context>
+<context>
     <name>Application</name>
     <message>
         <source>Unknown error</source>
@@ -295,6 +329,14 @@
         <source>Export ADIF</source>
         <translation>Eksporter ADIF</translation>
     </message>
+    <message>
+        <source>Import ADIF</source>
+        <translation>Importer ADIF</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle filer (*)</translation>
+    </message>
 </context>
 <context>
     <name>ErrorTexts</name>
@@ -433,6 +475,13 @@
         <source>Band  QSO   Mults  Points</source>
         <comment>the column titles: each starts where the English one does (characters 1, 7, 13, 20)</comment>
         <translation>Bånd  QSO   Mult   Poeng</translation>
+    </message>
+</context>
+<context>
+    <name>SheetAccessibility</name>
+    <message>
+        <source>%1, row %2</source>
+        <translation>%1, rad %2</translation>
     </message>
 </context>
 <context>
@@ -716,6 +765,46 @@
         <source>Failed to set calendar date or time</source>
         <translation>Kunne ikke stille inn kalenderdato eller tid</translation>
     </message>
+    <message>
+        <source>&amp;Check </source>
+        <translation>&amp;Kontroll </translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Import ADIF...</source>
+        <translation>Importer ADIF...</translation>
+    </message>
+    <message>
+        <source>Known calls: %1</source>
+        <translation>Kjente kallesignaler: %1</translation>
+    </message>
+    <message>
+        <source>Findings List</source>
+        <translation>Funnliste</translation>
+    </message>
+    <message>
+        <source>Next Finding</source>
+        <translation>Neste funn</translation>
+    </message>
+    <message>
+        <source>Previous Finding</source>
+        <translation>Forrige funn</translation>
+    </message>
+    <message>
+        <source>Log saved to %1</source>
+        <translation>Loggen lagret i %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -726,6 +815,10 @@
     <message>
         <source>Written by the Kobalog developers, 2026</source>
         <translation>Skrevet av Kobalog-utviklerne, 2026</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -248,34 +248,36 @@ std::string record(const SharedValues& shared, const QsoLineContext& context, co
                    int row, std::string_view date, std::vector<LeftOutField>& leftOut) {
     RecordWriter writer(row, leftOut);
     auto cell = [&](int column) -> std::string_view { return sheet.cell(column, row); };
-    writer.text("CALL", cell(kColWorkedCall));
-    writer.typed("QSO_DATE", date, date == context.date ? shared.date : adifDate(date));
-    writer.typed("TIME_ON", cell(kColTime), adifTime(cell(kColTime)));
+    writer.text(adifName(AdifField::Call), cell(kColWorkedCall));
+    writer.typed(adifName(AdifField::QsoDate), date,
+                 date == context.date ? shared.date : adifDate(date));
+    writer.typed(adifName(AdifField::TimeOn), cell(kColTime), adifTime(cell(kColTime)));
     const std::string frequency = frequencyInMegahertz(cell(kColFrequency));
-    writer.typed("FREQ", cell(kColFrequency), frequency);
+    writer.typed(adifName(AdifField::Freq), cell(kColFrequency), frequency);
     if (!frequency.empty()) {
         const std::string band = bandOfFrequency(cell(kColFrequency));
         if (band.empty()) {
-            writer.leaveOut("BAND", LeftOutReason::kInvalid);
+            writer.leaveOut(adifName(AdifField::Band), LeftOutReason::kInvalid);
         } else {
-            writer.ifValid("BAND", band);
+            writer.ifValid(adifName(AdifField::Band), band);
         }
     }
-    writer.typed("MODE", context.mode, shared.mode);
-    writer.text("RST_SENT", cell(kColSentReport));
-    writer.text("RST_RCVD", cell(kColRcvdReport));
+    writer.typed(adifName(AdifField::Mode), context.mode, shared.mode);
+    writer.text(adifName(AdifField::RstSent), cell(kColSentReport));
+    writer.text(adifName(AdifField::RstRcvd), cell(kColRcvdReport));
     const std::string sentSerial = trim(cell(kColSentSerial));
     const std::string receivedSerial = trim(cell(kColRcvdSerial));
-    writer.typed("STX", sentSerial, serialNumberText(sentSerial));
-    writer.typed("SRX", receivedSerial, serialNumberText(receivedSerial));
-    writer.text("STX_STRING", exchangeText(sentSerial, cell(kColSentRegion)));
-    writer.text("SRX_STRING", exchangeText(receivedSerial, cell(kColRcvdRegion)));
-    writer.text("STATION_CALLSIGN", shared.stationCall);
+    writer.typed(adifName(AdifField::Stx), sentSerial, serialNumberText(sentSerial));
+    writer.typed(adifName(AdifField::Srx), receivedSerial, serialNumberText(receivedSerial));
+    writer.text(adifName(AdifField::StxString), exchangeText(sentSerial, cell(kColSentRegion)));
+    writer.text(adifName(AdifField::SrxString), exchangeText(receivedSerial, cell(kColRcvdRegion)));
+    writer.text(adifName(AdifField::StationCallsign), shared.stationCall);
     if (shared.singleOperator.empty() && !isBlank(shared.operators)) {
-        writer.leaveOut("OPERATOR", LeftOutReason::kInvalid);  // several operators
+        writer.leaveOut(adifName(AdifField::Operator),
+                        LeftOutReason::kInvalid);  // several operators
     }
-    writer.text("OPERATOR", shared.singleOperator);
-    writer.text("CONTEST_ID", shared.contestId);
+    writer.text(adifName(AdifField::Operator), shared.singleOperator);
+    writer.text(adifName(AdifField::ContestId), shared.contestId);
     return writer.finish();
 }
 

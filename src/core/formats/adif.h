@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,55 @@
 // The log as an ADIF file (ADI form) for the operator's general logbook: one record per QSO of
 // the Cabrillo log.
 namespace kobalog {
+
+// The ADIF fields the export writes and the import reads (ADIF 3.1.4 names; APP_N1MM_EXCHANGE1 is
+// N1MM Logger+'s own). The import also reads SUBMODE, the N1MM exchange, STATE and MY_STATE.
+enum class AdifField : std::uint8_t {
+    Call,
+    QsoDate,
+    TimeOn,
+    Freq,
+    Band,
+    Mode,
+    Submode,
+    RstSent,
+    RstRcvd,
+    Stx,
+    Srx,
+    StxString,
+    SrxString,
+    StationCallsign,
+    Operator,
+    ContestId,
+    N1mmExchange1,
+    State,
+    MyState,
+};
+inline constexpr std::size_t kAdifFieldCount = 19;
+inline constexpr std::array<std::string_view, kAdifFieldCount> kAdifFieldNames = {
+    "CALL",
+    "QSO_DATE",
+    "TIME_ON",
+    "FREQ",
+    "BAND",
+    "MODE",
+    "SUBMODE",
+    "RST_SENT",
+    "RST_RCVD",
+    "STX",
+    "SRX",
+    "STX_STRING",
+    "SRX_STRING",
+    "STATION_CALLSIGN",
+    "OPERATOR",
+    "CONTEST_ID",
+    "APP_N1MM_EXCHANGE1",
+    "STATE",
+    "MY_STATE",
+};
+constexpr std::string_view adifName(AdifField field) {
+    return kAdifFieldNames[static_cast<std::size_t>(field)];
+}
 
 // Why a field with a text was left out of a record.
 enum class LeftOutReason {

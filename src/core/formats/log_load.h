@@ -16,4 +16,8 @@ void replaceQsos(LogSheet& sheet, Cursor& cursor, const std::vector<LogSheet::Ro
 // twice.
 void replaceQsos(LogSheet& sheet, Cursor& cursor, std::vector<LogSheet::Row>&& qsos);
 
+// Puts imported QSOs on the sheet as replaceQsos does, writing cell by cell so that the sheet's
+// journal records the change as one step that undo takes back.
+void writeQsos(LogSheet& sheet, Cursor& cursor, const std::vector<LogSheet::Row>& qsos);
+
 }  // namespace kobalog

@@ -205,7 +205,7 @@ std::string joinLines(const std::vector<std::string>& lines) {
     return bytes;
 }
 
-std::vector<std::string> readTextFile(const std::string& path) {
+std::string readFileBytes(const std::string& path) {
     // Non-blocking open so that a named pipe cannot hang the program; only plain files are read.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
@@ -239,7 +239,11 @@ std::vector<std::string> readTextFile(const std::string& path) {
         filled += static_cast<std::size_t>(count);
     }
     bytes.resize(filled);
-    return splitLines(bytes);
+    return bytes;
+}
+
+std::vector<std::string> readTextFile(const std::string& path) {
+    return splitLines(readFileBytes(path));
 }
 
 void TextFileWriter::write(const std::string& path, const std::vector<std::string>& lines) const {

@@ -16,6 +16,10 @@ std::vector<std::string> splitLines(std::string_view bytes);
 // Returns the lines joined, each followed by CR LF.
 std::string joinLines(const std::vector<std::string>& lines);
 
+// Reads a file whole, its bytes as they are.
+// Throws Error("Cannot open file <path>") when it cannot be read.
+std::string readFileBytes(const std::string& path);
+
 // Reads a file whole and splits it into lines.
 // Throws Error("Cannot open file <path>") when it cannot be read.
 std::vector<std::string> readTextFile(const std::string& path);

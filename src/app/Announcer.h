@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QLabel>
+
+// A status-bar message that a screen reader speaks when it is given: a QSO logged, a file
+// saved, calls offered. The last message stays on show for the eye.
+class Announcer : public QLabel {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget* parent = nullptr);
+
+    // Shows `message` and has it spoken, also when it repeats the last one.
+    void announce(const QString& message);
+    // Has `message` spoken unless it is the message last given.
+    void announceChange(const QString& message);
+
+    // "QSO 12 logged: OH3ZZ, 59 015 UU", of the row a QSO was logged into, counted from 0.
+    static QString qsoLogged(int row, const QString& call, const QString& report,
+                             const QString& number, const QString& region);
+};

@@ -1,0 +1,585 @@
+#include "formats/adif_import.h"
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+#include "contest/contest_rules.h"
+#include "contest/contests.h"
+#include "formats/adif.h"
+#include "text/error.h"
+#include "text/text.h"
+
+// The ADI form follows the ADIF 3.1.4 standard document (https://adif.org.uk/314/ADIF_314.htm,
+// "ADI File Format"): an optional header of free text ending in <EOH>, present when the file does
+// not begin with '<'; data specifiers <NAME:LENGTH> or <NAME:LENGTH:TYPE>, names in any case,
+// LENGTH the value's bytes; every record ended by <EOR>; anything else between specifiers
+// ignored.
+//
+// Where the exchange comes from, in the order it is looked for:
+//
+// | Cell            | Field               | Who writes it, and the source                         |
+// |-----------------|---------------------|-------------------------------------------------------|
+// | sent serial     | STX, STX_STRING     | ADIF 3.1.4 (STX: Integer; STX_STRING: "contest QSO    |
+// |                 |                     | transmitted information"); not1mm writes the sent     |
+// |                 |                     | number alone in STX_STRING (not1mm/lib/               |
+// |                 |                     | plugin_common.py, gen_adif, commit 95b49e3); Kobalog  |
+// |                 |                     | writes "001 VN".                                      |
+// | received serial | SRX, SRX_STRING     | the same: not1mm writes the received number alone in  |
+// |                 |                     | SRX_STRING.                                           |
+// | sent region     | STX_STRING, MY_STATE| Kobalog's "001 VN"; MY_STATE is ADIF's own            |
+// |                 |                     | subdivision field.                                    |
+// | received region | SRX_STRING,         | Kobalog's "001 VN"; APP_N1MM_EXCHANGE1 is N1MM        |
+// |                 | APP_N1MM_EXCHANGE1, | Logger+'s first exchange field, which not1mm's ADIF   |
+// |                 | STATE               | import reads back into its Exchange1 (same file,      |
+// |                 |                     | import of N1MM logs); STATE is ADIF's primary         |
+// |                 |                     | subdivision, which TR4W's import takes as the QTH     |
+// |                 |                     | exchange (n4af/TR4W pull request 521, ParseADIFRecord)|
+// | contest         | CONTEST_ID          | ADIF's Contest_ID enumeration: NRAU-BALTIC-CW and     |
+// |                 |                     | NRAU-BALTIC-SSB; N1MM Logger+'s contest names NRAU-CW |
+// |                 |                     | and NRAU-SSB (its contest table as not1mm copies it,  |
+// |                 |                     | not1mm/data/contests.sql); the Finnish contests by    |
+// |                 |                     | the text Kobalog's export writes.                     |
+namespace kobalog {
+
+namespace {
+
+// Field names and markers are ASCII.
+char asciiCapital(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return asciiCapital(x) == asciiCapital(y);
+           });
+}
+
+std::optional<std::size_t> fieldOfName(std::string_view name) {
+    for (std::size_t i = 0; i < kAdifFieldCount; ++i) {
+        if (sameIgnoringCase(name, kAdifFieldNames[i])) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+// A data specifier <NAME:LENGTH> or <NAME:LENGTH:TYPE>, or a marker <NAME> such as <EOR>.
+struct Tag {
+    std::string_view name;
+    std::optional<std::size_t> length;
+    std::size_t end = 0;  // the index after '>'
+};
+
+// Longer names are no ADIF field; the limit keeps a stray '<' from scanning far.
+constexpr std::size_t kLongestName = 64;
+// A length above this is past the end of any file the program reads.
+constexpr std::size_t kLengthCap = std::size_t{1} << 40;
+
+std::optional<Tag> readTag(std::string_view bytes, std::size_t at) {
+    std::size_t pos = at + 1;
+    const std::size_t nameStart = pos;
+    while (pos < bytes.size() && bytes[pos] != ':' && bytes[pos] != '>') {
+        const char c = bytes[pos];
+        if (c == '<' || c == ',' || c == '{' || c == '}' || static_cast<unsigned char>(c) <= ' ' ||
+            pos - nameStart >= kLongestName) {
+            return std::nullopt;
+        }
+        ++pos;
+    }
+    if (pos == bytes.size() || pos == nameStart) {
+        return std::nullopt;
+    }
+    Tag tag;
+    tag.name = bytes.substr(nameStart, pos - nameStart);
+    if (bytes[pos] == '>') {
+        tag.end = pos + 1;
+        return tag;
+    }
+    ++pos;
+    const std::size_t digitsStart = pos;
+    std::size_t length = 0;
+    while (pos < bytes.size() && isDigit(bytes[pos])) {
+        length = std::min(length * 10 + static_cast<std::size_t>(bytes[pos] - '0'), kLengthCap);
+        ++pos;
+    }
+    if (pos == digitsStart) {
+        return std::nullopt;
+    }
+    if (pos < bytes.size() && bytes[pos] == ':') {
+        while (pos < bytes.size() && bytes[pos] != '>' && bytes[pos] != '<') {
+            ++pos;
+        }
+    }
+    if (pos >= bytes.size() || bytes[pos] != '>') {
+        return std::nullopt;
+    }
+    tag.length = length;
+    tag.end = pos + 1;
+    return tag;
+}
+
+using FieldValues = std::array<std::string_view, kAdifFieldCount>;
+
+std::optional<Date> adifDate(std::string_view text) {
+    if (text.size() != 8 || !isAllDigits(text)) {
+        return std::nullopt;
+    }
+    auto number = [&](std::size_t at, std::size_t count) {
+        int value = 0;
+        for (std::size_t i = at; i < at + count; ++i) {
+            value = value * 10 + (text[i] - '0');
+        }
+        return value;
+    };
+    const Date date{number(0, 4), number(4, 2), number(6, 2)};
+    const std::chrono::year_month_day day{std::chrono::year{date.year},
+                                          std::chrono::month{static_cast<unsigned>(date.month)},
+                                          std::chrono::day{static_cast<unsigned>(date.day)}};
+    if (!day.ok() || date.year < 1930) {
+        return std::nullopt;
+    }
+    return date;
+}
+
+// Seconds of the day of TIME_ON (HHMM or HHMMSS).
+std::optional<int> adifSeconds(std::string_view text) {
+    if ((text.size() != 4 && text.size() != 6) || !isAllDigits(text)) {
+        return std::nullopt;
+    }
+    auto pair = [&](std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); };
+    const int seconds = text.size() == 6 ? pair(4) : 0;
+    if (pair(0) > 23 || pair(2) > 59 || seconds > 59) {
+        return std::nullopt;
+    }
+    return pair(0) * 3600 + pair(2) * 60 + seconds;
+}
+
+std::optional<Mode> modeOf(std::string_view mode, std::string_view submode) {
+    const std::string m = toCapitals(mode);
+    const std::string s = toCapitals(submode);
+    if (m == "CW") {
+        return Mode::Cw;
+    }
+    const bool sideband = s == "USB" || s == "LSB";
+    if (m == "SSB" || m == "USB" || m == "LSB" || m == "PH" || m == "PHONE" ||
+        (m.empty() && sideband)) {
+        return Mode::Phone;
+    }
+    return std::nullopt;
+}
+
+bool withinContestBands(std::string_view kilohertz) {
+    const std::string_view whole = kilohertz.substr(0, kilohertz.find('.'));
+    if (whole.empty() || whole.size() > 9) {
+        return false;
+    }
+    std::int64_t khz = 0;
+    for (char c : whole) {
+        khz = khz * 10 + (c - '0');
+    }
+    return withinBands(khz);
+}
+
+// Converts the values of one record; a value that cannot be read is listed and the record left.
+class RecordReader {
+public:
+    RecordReader(const FieldValues& values, int record, AdifRecords& out)
+        : values_(values), record_(record), out_(out) {}
+
+    void read() {
+        AdifQso qso;
+        qso.record = record_;
+        call_ = toCapitals(value(AdifField::Call));
+        qso.hasCall = !call_.empty();
+        if (!qso.hasCall) {
+            out_.qsos.push_back(std::move(qso));
+            return;
+        }
+        const std::optional<Date> date = adifDate(value(AdifField::QsoDate));
+        const std::optional<int> seconds = adifSeconds(value(AdifField::TimeOn));
+        const std::string_view stx = value(AdifField::Stx);
+        const std::string_view srx = value(AdifField::Srx);
+        bool readable = check(date.has_value(), AdifField::QsoDate, "is not a date");
+        readable = check(seconds.has_value(), AdifField::TimeOn, "is not a time") && readable;
+        const std::optional<std::string> frequency = frequencyCell();
+        readable = frequency.has_value() && readable;
+        readable =
+            check(stx.empty() || isAllDigits(stx), AdifField::Stx, "is not a number") && readable;
+        readable =
+            check(srx.empty() || isAllDigits(srx), AdifField::Srx, "is not a number") && readable;
+        if (!readable) {
+            return;
+        }
+        qso.date = *date;
+        qso.seconds = *seconds;
+        qso.onContestBands = withinContestBands(*frequency);
+        qso.mode = modeOf(value(AdifField::Mode), value(AdifField::Submode));
+        qso.contest = contestOfId(value(AdifField::ContestId));
+        qso.stationCall = toCapitals(value(AdifField::StationCallsign));
+        qso.operatorCall = toCapitals(value(AdifField::Operator));
+
+        const ExchangeParts sent = exchangeParts(value(AdifField::StxString));
+        const ExchangeParts received = exchangeParts(value(AdifField::SrxString));
+        std::string receivedRegion = received.region;
+        if (receivedRegion.empty()) {
+            receivedRegion = exchangeParts(value(AdifField::N1mmExchange1)).region;
+        }
+        if (receivedRegion.empty()) {
+            receivedRegion = toCapitals(value(AdifField::State));
+        }
+        SheetRow& cells = qso.cells;
+        cells.set(kColFrequency, *frequency);
+        cells.set(kColTime, value(AdifField::TimeOn).substr(0, 4));
+        cells.set(kColSentReport, value(AdifField::RstSent));
+        cells.set(kColSentSerial, serial(stx, sent.serial));
+        cells.set(kColSentRegion,
+                  sent.region.empty() ? toCapitals(value(AdifField::MyState)) : sent.region);
+        cells.set(kColWorkedCall, call_);
+        cells.set(kColRcvdReport, value(AdifField::RstRcvd));
+        cells.set(kColRcvdSerial, serial(srx, received.serial));
+        cells.set(kColRcvdRegion, receivedRegion);
+        out_.qsos.push_back(std::move(qso));
+    }
+
+private:
+    std::string_view value(AdifField field) const {
+        return trimmedView(values_[static_cast<std::size_t>(field)]);
+    }
+
+    // The serial as Enter pads it, from the number field or else from the exchange text.
+    static std::string serial(std::string_view number, std::string_view fromExchange) {
+        const std::string_view digits = number.empty() ? fromExchange : number;
+        return digits.empty() ? std::string() : threeDigitForm(digits);
+    }
+
+    std::optional<std::string> frequencyCell() {
+        const std::string_view freq = value(AdifField::Freq);
+        if (!freq.empty()) {
+            std::optional<std::string> khz = kilohertzOfMegahertz(freq);
+            check(khz.has_value(), AdifField::Freq, "is not a frequency in MHz");
+            return khz;
+        }
+        const std::string_view band = value(AdifField::Band);
+        if (sameIgnoringCase(band, "80m")) {
+            return std::to_string(kBand80Default);
+        }
+        if (sameIgnoringCase(band, "40m")) {
+            return std::to_string(kBand40Default);
+        }
+        if (band.empty()) {
+            problem("no FREQ or BAND");
+            return std::nullopt;
+        }
+        return std::string();  // another band
+    }
+
+    bool check(bool readable, AdifField field, std::string_view what) {
+        if (!readable) {
+            const std::string_view text = value(field);
+            if (text.empty()) {
+                problem("no " + std::string(adifName(field)));
+            } else {
+                constexpr std::size_t kShown = 24;
+                problem(std::string(adifName(field)) + " '" + std::string(text.substr(0, kShown)) +
+                        (text.size() > kShown ? "...' " : "' ") + std::string(what));
+            }
+        }
+        return readable;
+    }
+
+    void problem(const std::string& what) {
+        out_.problems.push_back("record " + std::to_string(record_) + " (" + call_ + "): " + what);
+    }
+
+    const FieldValues& values_;
+    int record_;
+    AdifRecords& out_;
+    std::string call_;
+};
+
+std::int64_t instantOf(const AdifQso& qso) {
+    const std::chrono::sys_days day{std::chrono::year{qso.date.year} /
+                                    static_cast<int>(qso.date.month) /
+                                    static_cast<int>(qso.date.day)};
+    return std::int64_t{day.time_since_epoch().count()} * 86400 + qso.seconds;
+}
+
+// Why a record is not of the choice, its day apart.
+std::optional<LeftOutBy> leftOutBy(const AdifQso& qso, const QsoChoice& choice) {
+    if (!qso.hasCall) {
+        return LeftOutBy::NoCall;
+    }
+    if (choice.contest && qso.contest != *choice.contest) {
+        return LeftOutBy::OtherContest;
+    }
+    if (!qso.onContestBands) {
+        return LeftOutBy::OtherBand;
+    }
+    if (qso.mode != choice.mode) {
+        return LeftOutBy::OtherMode;
+    }
+    return std::nullopt;
+}
+
+// The QSOs of the choice, whatever their day, in time order; the others counted by reason.
+std::vector<const AdifQso*> candidates(const AdifRecords& records, const QsoChoice& choice,
+                                       std::array<int, kLeftOutByCount>& leftOut) {
+    std::vector<std::pair<std::int64_t, const AdifQso*>> timed;
+    for (const AdifQso& qso : records.qsos) {
+        if (const std::optional<LeftOutBy> reason = leftOutBy(qso, choice)) {
+            ++leftOut[static_cast<std::size_t>(*reason)];
+        } else {
+            timed.emplace_back(instantOf(qso), &qso);
+        }
+    }
+    std::stable_sort(timed.begin(), timed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<const AdifQso*> taken;
+    taken.reserve(timed.size());
+    for (const auto& [instant, qso] : timed) {
+        taken.push_back(qso);
+    }
+    return taken;
+}
+
+// A day of the log: the QSOs from its first one to 24 hours later, so that a contest that runs
+// past midnight stays whole.
+struct Session {
+    std::size_t first;
+    std::size_t end;
+};
+
+std::vector<Session> sessionsOf(const std::vector<const AdifQso*>& qsos) {
+    constexpr std::int64_t kDaySeconds = 86400;
+    std::vector<Session> sessions;
+    std::int64_t start = 0;
+    for (std::size_t i = 0; i < qsos.size(); ++i) {
+        const std::int64_t instant = instantOf(*qsos[i]);
+        if (sessions.empty() || instant >= start + kDaySeconds) {
+            sessions.push_back({i, i});
+            start = instant;
+        }
+        sessions.back().end = i + 1;
+    }
+    return sessions;
+}
+
+std::string count(int number, std::string_view one, std::string_view many) {
+    return std::to_string(number) + " " + std::string(number == 1 ? one : many);
+}
+
+}  // namespace
+
+AdifRecords readAdifRecords(std::string_view bytes, std::string_view fileName) {
+    AdifRecords out;
+    FieldValues values{};
+    bool anyValue = false;
+    bool marked = false;
+    std::size_t pos = 0;
+    while ((pos = bytes.find('<', pos)) != std::string_view::npos) {
+        const std::optional<Tag> tag = readTag(bytes, pos);
+        if (!tag) {
+            ++pos;
+            continue;
+        }
+        pos = tag->end;
+        if (!tag->length) {
+            if (sameIgnoringCase(tag->name, "EOR")) {
+                marked = true;
+                RecordReader(values, ++out.recordCount, out).read();
+            } else if (sameIgnoringCase(tag->name, "EOH")) {
+                marked = true;  // the fields before it were the header's
+            } else {
+                continue;
+            }
+            values = {};
+            anyValue = false;
+            continue;
+        }
+        if (*tag->length > bytes.size() - pos) {
+            out.problems.push_back("record " + std::to_string(out.recordCount + 1) +
+                                   ": the length of <" + std::string(tag->name.substr(0, 24)) +
+                                   "> runs past the end of the file");
+            anyValue = false;
+            break;
+        }
+        if (const std::optional<std::size_t> field = fieldOfName(tag->name)) {
+            values[*field] = bytes.substr(pos, *tag->length);
+        }
+        anyValue = true;
+        pos += *tag->length;
+    }
+    if (!marked) {
+        throw Error("'" + std::string(fileName) + "' is not an ADIF file", MessageEncoding::Utf8);
+    }
+    if (anyValue && !trimmedView(values[static_cast<std::size_t>(AdifField::Call)]).empty()) {
+        out.problems.push_back("record " + std::to_string(out.recordCount + 1) +
+                               ": no <EOR> before the end of the file");
+    }
+    return out;
+}
+
+int contestOfId(std::string_view contestId) {
+    std::string id = toCapitals(trimmedView(contestId));
+    if (id.empty()) {
+        return kNoContestId;
+    }
+    if (id == "NRAU-CW") {
+        id = "NRAU-BALTIC-CW";
+    } else if (id == "NRAU-SSB") {
+        id = "NRAU-BALTIC-SSB";
+    }
+    // The IDs the export writes for the contest list, in capitals.
+    static const std::array<std::string, kContestCount> kIds = [] {
+        std::array<std::string, kContestCount> ids;
+        for (std::size_t entry = 0; entry < ids.size(); ++entry) {
+            const ContestEntry& contest = kContests[entry];
+            const char* adifId = contestRules(contest.name, contest.mode).adifContestId;
+            ids[entry] = adifId != nullptr ? adifId : toCapitals(trim(contest.name));
+        }
+        return ids;
+    }();
+    const auto found = std::find(kIds.begin(), kIds.end(), id);
+    return found == kIds.end() ? kUnknownContest : static_cast<int>(found - kIds.begin());
+}
+
+std::optional<std::string> kilohertzOfMegahertz(std::string_view megahertz) {
+    const std::string_view text = trimmedView(megahertz);
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    if ((whole.empty() && fraction.empty()) || !std::all_of(whole.begin(), whole.end(), isDigit) ||
+        !std::all_of(fraction.begin(), fraction.end(), isDigit)) {
+        return std::nullopt;
+    }
+    // The point moves three places to the right.
+    std::string khz(whole);
+    khz += fraction.substr(0, 3);
+    khz.append(3 - std::min<std::size_t>(fraction.size(), 3), '0');
+    std::string rest(fraction.size() > 3 ? fraction.substr(3) : std::string_view());
+    khz.erase(0, std::min(khz.find_first_not_of('0'), khz.size() - 1));
+    rest.erase(rest.find_last_not_of('0') + 1);
+    return rest.empty() ? khz : khz + '.' + rest;
+}
+
+ExchangeParts exchangeParts(std::string_view exchange) {
+    ExchangeParts parts;
+    std::size_t pos = 0;
+    while (pos < exchange.size()) {
+        while (pos < exchange.size() && isBlankChar(exchange[pos])) {
+            ++pos;
+        }
+        std::size_t end = pos;
+        while (end < exchange.size() && !isBlankChar(exchange[end])) {
+            ++end;
+        }
+        const std::string_view token = exchange.substr(pos, end - pos);
+        pos = end;
+        // "001VN" written without its blank is a number and a region too.
+        std::size_t digits = 0;
+        while (digits < token.size() && isDigit(token[digits])) {
+            ++digits;
+        }
+        const std::string_view letters = token.substr(digits);
+        const bool allLetters =
+            !letters.empty() && std::all_of(letters.begin(), letters.end(), [](char c) {
+                return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+            });
+        if (digits > 0 && (letters.empty() || allLetters)) {
+            parts.serial = std::string(token.substr(0, digits));
+        }
+        if (allLetters) {
+            parts.region = toCapitals(letters);
+        }
+    }
+    return parts;
+}
+
+std::vector<ContestCount> contestsOf(const AdifRecords& records) {
+    std::array<int, kContestCount> counts{};
+    for (const AdifQso& qso : records.qsos) {
+        if (qso.hasCall && qso.contest >= 0) {
+            ++counts[static_cast<std::size_t>(qso.contest)];
+        }
+    }
+    std::vector<ContestCount> contests;
+    for (int entry = 0; entry < kContestCount; ++entry) {
+        if (counts[static_cast<std::size_t>(entry)] > 0) {
+            contests.push_back({entry, counts[static_cast<std::size_t>(entry)]});
+        }
+    }
+    return contests;
+}
+
+std::vector<DayCount> daysOf(const AdifRecords& records, const QsoChoice& choice) {
+    std::array<int, kLeftOutByCount> leftOut{};
+    const std::vector<const AdifQso*> qsos = candidates(records, choice, leftOut);
+    std::vector<DayCount> days;
+    for (const Session& session : sessionsOf(qsos)) {
+        days.push_back({qsos[session.first]->date, static_cast<int>(session.end - session.first)});
+    }
+    return days;
+}
+
+ImportedLog takeQsos(AdifRecords& records, const QsoChoice& choice) {
+    ImportedLog log;
+    std::vector<const AdifQso*> taken = candidates(records, choice, log.leftOut);
+    if (choice.day) {
+        const std::vector<Session> sessions = sessionsOf(taken);
+        const auto chosen = std::find_if(sessions.begin(), sessions.end(), [&](const Session& s) {
+            return taken[s.first]->date == *choice.day;
+        });
+        const std::size_t first = chosen == sessions.end() ? taken.size() : chosen->first;
+        const std::size_t end = chosen == sessions.end() ? taken.size() : chosen->end;
+        log.leftOut[static_cast<std::size_t>(LeftOutBy::OtherDay)] +=
+            static_cast<int>(taken.size() - (end - first));
+        taken = std::vector<const AdifQso*>(taken.begin() + static_cast<std::ptrdiff_t>(first),
+                                            taken.begin() + static_cast<std::ptrdiff_t>(end));
+    }
+    log.rows.reserve(taken.size());
+    for (const AdifQso* qso : taken) {
+        if (log.stationCall.empty()) {
+            log.stationCall = qso->stationCall;
+        }
+        if (log.operatorCall.empty()) {
+            log.operatorCall = qso->operatorCall;
+        }
+        // Taken over, not copied: the records are spent once their QSOs are on the sheet.
+        log.rows.push_back(
+            std::move(records.qsos[static_cast<std::size_t>(qso - records.qsos.data())].cells));
+    }
+    if (!taken.empty()) {
+        log.date = dateText(taken.front()->date);
+    }
+    return log;
+}
+
+std::vector<std::string> importSummary(const ImportedLog& log, const AdifRecords& records) {
+    std::vector<std::string> lines;
+    lines.push_back(count(static_cast<int>(log.rows.size()), "QSO", "QSOs") + " of " +
+                    count(records.recordCount, "record", "records") + " came onto the log sheet.");
+    constexpr std::array<std::string_view, kLeftOutByCount> kWhy = {
+        "without CALL", "of another contest", "on another band", "in another mode",
+        "of another day"};
+    for (std::size_t why = 0; why < kLeftOutByCount; ++why) {
+        if (log.leftOut[why] > 0) {
+            lines.push_back("Left out: " + count(log.leftOut[why], "record", "records") + " " +
+                            std::string(kWhy[why]) + ".");
+        }
+    }
+    if (!records.problems.empty()) {
+        lines.push_back("Left out, as a value could not be read:");
+        constexpr std::size_t kShown = 20;
+        const std::size_t shown = std::min(records.problems.size(), kShown);
+        lines.insert(lines.end(), records.problems.begin(),
+                     records.problems.begin() + static_cast<std::ptrdiff_t>(shown));
+        if (records.problems.size() > shown) {
+            lines.push_back("and " + std::to_string(records.problems.size() - shown) + " more.");
+        }
+    }
+    return lines;
+}
+
+}  // namespace kobalog

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "contest/contests.h"
+#include "sheet/log_sheet.h"
+#include "text/clock.h"
+
+// An ADIF file (ADI form) of a logbook or contest logger read into the QSOs of one contest: the
+// mirror image of the export in adif.h, reading the same field table.
+namespace kobalog {
+
+// Why a record of the file did not come onto the sheet.
+enum class LeftOutBy : std::uint8_t {
+    NoCall,
+    OtherContest,
+    OtherBand,
+    OtherMode,
+    OtherDay,
+};
+inline constexpr std::size_t kLeftOutByCount = 5;
+
+// The contest a record names in CONTEST_ID.
+inline constexpr int kNoContestId = -1;     // none given
+inline constexpr int kUnknownContest = -2;  // a contest that is not on the contest list
+
+// One record, converted: the cells it fills and what the choice of QSOs looks at.
+struct AdifQso {
+    int record = 0;  // its place in the file, counted from 1
+    SheetRow cells;  // columns 1 to 9
+    bool hasCall = false;
+    bool onContestBands = false;  // 80 m or 40 m
+    std::optional<Mode> mode;     // none: a mode other than CW and SSB
+    int contest = kNoContestId;   // a contest list entry, or kNoContestId / kUnknownContest
+    Date date;
+    int seconds = 0;  // time of day
+    std::string stationCall;
+    std::string operatorCall;
+};
+
+// The records of an ADI file; those whose values cannot be read are listed, not converted.
+struct AdifRecords {
+    std::vector<AdifQso> qsos;
+    std::vector<std::string> problems;  // "record 12 (OH2ABC): TIME_ON '2561' is not a time"
+    int recordCount = 0;
+};
+
+// Reads an ADI file: a header or none, tags in any case and order, lengths in bytes, any line
+// ends; fields the sheet has no place for are skipped. Throws Error("'<fileName>' is not an ADIF
+// file") when the bytes hold no <EOH> or <EOR>. A length that runs past the end of the file ends
+// the read there and is listed.
+AdifRecords readAdifRecords(std::string_view bytes, std::string_view fileName);
+
+// Returns the contest list entry of a CONTEST_ID, kNoContestId for an empty one and
+// kUnknownContest for any other contest.
+int contestOfId(std::string_view contestId);
+
+// Returns "3512" or "3512.5" for FREQ "3.512" or "3.5125" (MHz), or nothing when it is no number.
+std::optional<std::string> kilohertzOfMegahertz(std::string_view megahertz);
+
+// The serial and region an exchange text such as "001 VN", "599 001 VN", "001" or "VN" carries.
+struct ExchangeParts {
+    std::string serial;
+    std::string region;
+};
+ExchangeParts exchangeParts(std::string_view exchange);
+
+// Which QSOs to take: those of one contest list entry (or, without one, those of the bands of
+// the contests in the mode), and of one day when `day` is set.
+struct QsoChoice {
+    std::optional<int> contest;
+    Mode mode = Mode::Cw;  // the contest's, or the window's without a contest
+    std::optional<Date> day;
+};
+
+// A contest list entry or a day the operator may pick, with its QSOs.
+struct ContestCount {
+    int contest;
+    int qsos;
+};
+struct DayCount {
+    Date day;
+    int qsos;
+};
+
+// The contest list entries named by the records that carry a call, in list order.
+std::vector<ContestCount> contestsOf(const AdifRecords& records);
+// The days of the QSOs the choice takes when its day is left open, in date order.
+std::vector<DayCount> daysOf(const AdifRecords& records, const QsoChoice& choice);
+
+// The QSOs taken, in time order, and what was left out.
+struct ImportedLog {
+    std::vector<SheetRow> rows;
+    std::string date;  // the contest date: the first QSO's day, yyyy-MM-dd
+    std::string stationCall;
+    std::string operatorCall;
+    std::array<int, kLeftOutByCount> leftOut{};
+};
+ImportedLog takeQsos(AdifRecords& records, const QsoChoice& choice);
+
+// Returns the lines that tell the operator what the import did: the QSOs taken, then one line
+// per reason records were left out ("12 records of another band").
+std::vector<std::string> importSummary(const ImportedLog& log, const AdifRecords& records);
+
+}  // namespace kobalog

@@ -1,0 +1,156 @@
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QTemporaryDir>
+
+#include "WindowFixture.h"
+
+namespace {
+
+const QByteArray kBackup =
+    "START-OF-LOG: 3.0\r\n"
+    "CONTEST: NRAU SSB \r\n"
+    "CALLSIGN: N0CALL\r\n"
+    "OPERATORS:N0CALL\r\n"
+    "QSO:  3612 PH 2017-09-17 0702 N0CALL        59   001   PP OH2ABC        59   005   UU\r\n"
+    "QSO:  7060 PH 2017-09-17 0705 N0CALL        59   002   PP SM5ABC        59   011   VN\r\n"
+    "END-OF-LOG:\r\n";
+
+QByteArray adifRecord(const char* call, const char* date, const char* time, const char* freq,
+                      const char* mode, const char* contest) {
+    QByteArray record;
+    const auto field = [&](const char* name, const char* value) {
+        if (*value != '\0') {
+            record += QByteArray("<") + name + ":" + QByteArray::number(qstrlen(value)) + ">" +
+                      value + " ";
+        }
+    };
+    field("call", call);
+    field("qso_date", date);
+    field("time_on", time);
+    field("freq", freq);
+    field("mode", mode);
+    field("contest_id", contest);
+    field("srx_string", "005 UU");
+    field("station_callsign", "OH9XX");
+    return record + "<eor>\n";
+}
+
+QAction* menuAction(QWidget& window, const QString& text) {
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->text() == text) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(AdifImportDialog, OpensAnExistingAdiOrAdifFile) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("logbook.adif"));
+    QFile(file).open(QIODevice::WriteOnly);
+    DialogInteraction dialogs;
+    answerDialog([&](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.fileMode(), QFileDialog::ExistingFile);
+        EXPECT_TRUE(dialog.nameFilters().constFirst().contains(QStringLiteral("*.adif")));
+        dialog.selectFile(file);
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_EQ(dialogs.chooseAdifFileToOpen(nullptr, file), file);
+}
+
+using AdifImportWindowTest = WindowTest;
+
+// A year's logbook with two NRAU contests inside, imported through the menu.
+TEST_F(AdifImportWindowTest, TakesTheContestChosenOntoTheSheetAsOneUndoStep) {
+    writeFile("Bak.log", kBackup);
+    QByteArray logbook = "Logbook export\n<adif_ver:5>3.1.4\n<eoh>\n";
+    logbook += adifRecord("DL1ABC", "20260105", "1200", "14.074", "FT8", "");
+    logbook += adifRecord("OH2B", "20260111", "0710", "7.020", "CW", "NRAU-BALTIC-CW");
+    logbook += adifRecord("OH2A", "20260111", "0640", "3.520", "CW", "NRAU-BALTIC-CW");
+    logbook += adifRecord("OH2C", "20260111", "0905", "3.610", "SSB", "NRAU-BALTIC-SSB");
+    logbook += adifRecord("", "20260111", "0720", "3.530", "CW", "NRAU-BALTIC-CW");
+    writeFile("year.adi", logbook);
+    TForm1& w = start();
+
+    // "Import ADIF..." follows "Open..." in the File menu.
+    const QList<QAction*> fileMenu = w.File1->actions();
+    const qsizetype open = fileMenu.indexOf(w.Open1);
+    ASSERT_GE(open, 0);
+    ASSERT_LT(open + 1, fileMenu.size());
+    EXPECT_EQ(fileMenu[open + 1]->text(), QStringLiteral("Import ADIF..."));
+
+    interaction.adifOpenAnswers.push_back(path("year.adi"));
+    interaction.itemAnswers.push_back(0);
+    fileMenu[open + 1]->trigger();
+    ASSERT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();
+
+    ASSERT_EQ(interaction.itemLists.size(), 1);
+    EXPECT_EQ(interaction.itemLists[0], (QStringList{"NRAU CW (2 QSOs)", "NRAU SSB (1 QSO)"}));
+    EXPECT_EQ(w.ContestComboBox->currentText(), QStringLiteral("NRAU CW"));
+    EXPECT_EQ(w.ModeLabel->text(), QStringLiteral("CW"));
+    EXPECT_EQ(w.RSTEdit->text(), QStringLiteral("599"));
+    EXPECT_EQ(w.CallsignEdit->text(), QStringLiteral("N0CALL"));  // typed before: it stays
+    EXPECT_EQ(w.DateEdit->text(), QStringLiteral("2026-01-11"));
+    EXPECT_EQ(w.sheet().rowCount(), 3);
+    EXPECT_EQ(cell(kobalog::kColWorkedCall, 0), QStringLiteral("OH2A"));
+    EXPECT_EQ(cell(kobalog::kColFrequency, 0), QStringLiteral("3520"));
+    EXPECT_EQ(cell(kobalog::kColRcvdSerial, 1), QStringLiteral("005"));
+    EXPECT_EQ(cell(kobalog::kColRcvdRegion, 1), QStringLiteral("UU"));
+    ASSERT_FALSE(interaction.informations.isEmpty());
+    EXPECT_TRUE(interaction.informations.last().startsWith(
+        QStringLiteral("2 QSOs of 5 records came onto the log sheet.\n")))
+        << interaction.informations.last().toStdString();
+    // The replaced log went to the history, as "Open..." keeps it.
+    EXPECT_EQ(QDir(path("Kobalog history")).entryList(QDir::Files).size(), 1);
+
+    QAction* undo = menuAction(w, QStringLiteral("Undo"));
+    ASSERT_NE(undo, nullptr);
+    undo->trigger();
+    EXPECT_EQ(w.sheet().rowCount(), 3);
+    EXPECT_EQ(cell(kobalog::kColWorkedCall, 0), QStringLiteral("OH2ABC"));
+    EXPECT_EQ(cell(kobalog::kColWorkedCall, 1), QStringLiteral("SM5ABC"));
+}
+
+TEST_F(AdifImportWindowTest, RefusesATextFileAndChangesNothing) {
+    writeFile("Bak.log", kBackup);
+    writeFile("notes.txt", "Contest on Sunday: 80 m CW, then SSB.\n");
+    TForm1& w = start();
+
+    interaction.adifOpenAnswers.push_back(path("notes.txt"));
+    w.ImportAdif1->trigger();
+    EXPECT_EQ(interaction.errors, QStringList{"'notes.txt' is not an ADIF file."});
+    EXPECT_EQ(cell(kobalog::kColWorkedCall, 0), QStringLiteral("OH2ABC"));
+    EXPECT_EQ(w.ContestComboBox->currentText(), QStringLiteral("NRAU SSB "));
+    EXPECT_FALSE(QDir(path("Kobalog history")).exists());
+}
+
+TEST_F(AdifImportWindowTest, AnExportedLogComesBackAsItWas) {
+    writeFile("Bak.log", kBackup);
+    TForm1& w = start();
+    interaction.adifAnswers.push_back(path("back.adi"));
+    w.ExportAdif1->trigger();
+    ASSERT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();
+    const auto twoRows = [&] {
+        QStringList cells;
+        for (int column = kobalog::kColFrequency; column < kobalog::kColumnCount; ++column) {
+            cells << cell(column, 0) << cell(column, 1);
+        }
+        return cells;
+    };
+    const QStringList before = twoRows();
+    w.mnNew->trigger();
+
+    interaction.adifOpenAnswers.push_back(path("back.adi"));
+    w.ImportAdif1->trigger();
+    ASSERT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();
+    EXPECT_EQ(twoRows(), before);
+    EXPECT_EQ(w.ContestComboBox->currentText(), QStringLiteral("NRAU SSB "));
+    EXPECT_EQ(w.ModeLabel->text(), QStringLiteral("PH"));
+    EXPECT_EQ(w.DateEdit->text(), QStringLiteral("2017-09-17"));
+}
