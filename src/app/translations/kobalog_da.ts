@@ -690,10 +690,6 @@
         <translation>&amp;Opsætning</translation>
     </message>
     <message>
-        <source>Check </source>
-        <translation>Kontrol </translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Hjælp</translation>
     </message>

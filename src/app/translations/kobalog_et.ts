@@ -690,10 +690,6 @@
         <translation>&amp;Seadistus</translation>
     </message>
     <message>
-        <source>Check </source>
-        <translation>Kontroll </translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Abi</translation>
     </message>

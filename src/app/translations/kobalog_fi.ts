@@ -690,10 +690,6 @@
         <translation>&amp;Asetukset</translation>
     </message>
     <message>
-        <source>Check </source>
-        <translation>Tarkistus </translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Ohje</translation>
     </message>

@@ -690,10 +690,6 @@
         <translation>&amp;Nuostatos</translation>
     </message>
     <message>
-        <source>Check </source>
-        <translation>Patikra </translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Pagalba</translation>
     </message>

@@ -690,10 +690,6 @@
         <translation>&amp;Iestatījumi</translation>
     </message>
     <message>
-        <source>Check </source>
-        <translation>Pārbaude </translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Palīdzība</translation>
     </message>

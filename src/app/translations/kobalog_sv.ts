@@ -690,10 +690,6 @@
         <translation>&amp;Inställningar</translation>
     </message>
     <message>
-        <source>Check </source>
-        <translation>Kontroll </translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Hjälp</translation>
     </message>
