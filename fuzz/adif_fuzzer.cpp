@@ -106,7 +106,8 @@ void checkExport(const kobalog::StationData& station, const kobalog::QsoLineCont
         const bool recorded = std::find(rows.begin(), rows.end(), leftOut.row) != rows.end();
         FUZZ_CHECK(recorded == (leftOut.field != kobalog::kWholeQso));
     }
-    const std::vector<std::string> summary = kobalog::leftOutSummary(log.leftOut, log.recordCount);
+    const std::vector<std::string> summary =
+        kobalog::leftOutSummary(sheet, log.leftOut, log.recordCount);
     FUZZ_CHECK(summary.empty() == log.leftOut.empty());
 
     // The import reads every record back, each with the call it was written with.

@@ -42,7 +42,8 @@ void AdifExport::run(const Log& log) {
     QStringList lines{
         tr("The ADIF file was written without these QSOs and fields, which "
            "ADIF cannot hold as they stand:")};
-    for (const std::string& line : kobalog::leftOutSummary(adif.leftOut, adif.recordCount)) {
+    for (const std::string& line :
+         kobalog::leftOutSummary(log.sheet, adif.leftOut, adif.recordCount)) {
         lines << cp1252::toQt(line);
     }
     interaction_.showInformation(&window_, lines.join(QChar('\n')));

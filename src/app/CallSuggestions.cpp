@@ -2,7 +2,9 @@
 
 #include <QAbstractItemDelegate>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "CallHistoryLoader.h"
 #include "LogChecker.h"
@@ -26,7 +28,7 @@ PartialCallList::PartialCallList(QWidget* window) : QListWidget(window) {
     setWindowFlags(Qt::ToolTip | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
-    setSelectionMode(QAbstractItemView::NoSelection);
+    setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     hide();
 }
@@ -64,6 +66,12 @@ CallSuggestions::CallSuggestions(CallHistoryLoader& loader, const LogChecker& ch
     connect(sheet_->model(), &QAbstractItemModel::dataChanged, this,
             &CallSuggestions::sheetCellChanged);
     connect(sheet_->selectionModel(), &QItemSelectionModel::currentChanged, list_, &QWidget::hide);
+    connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (callEdit_->isVisible() && list_->isVisible()) {
+            pick(list_->row(item));
+            callEdit_->setFocus();
+        }
+    });
     for (QObject* watched : {static_cast<QObject*>(callEdit_), static_cast<QObject*>(sheet_),
                              static_cast<QObject*>(window)}) {
         watched->installEventFilter(this);
@@ -78,7 +86,7 @@ void CallSuggestions::callEdited() {
     const QString call = callEdit_->text().trimmed();
     exchangeEdit_->setPlaceholderText(call.isEmpty() ? QString()
                                                      : loader_.lastRegionOf(call, sheetKey()));
-    if (callEdit_->hasFocus()) {
+    if (callEdit_->hasFocus() && !picking_) {
         list_->showBelow(callEdit_, callEdit_->rect(),
                          call.size() < kFewestTypedLetters
                              ? QStringList()
@@ -102,7 +110,26 @@ void CallSuggestions::sheetCellChanged(const QModelIndex& topLeft, const QModelI
                          : loader_.callsContaining(call, kMostShownCalls));
 }
 
+void CallSuggestions::pick(int row) {
+    if (row < 0 || row >= list_->count()) {
+        return;
+    }
+    list_->setCurrentRow(row);
+    picking_ = true;
+    callEdit_->setText(list_->item(row)->text());
+    picking_ = false;
+}
+
 bool CallSuggestions::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == callEdit_ && event->type() == QEvent::KeyPress && list_->isVisible()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Up) {
+            const int row = list_->currentRow();
+            pick(key == Qt::Key_Down ? std::min(row + 1, list_->count() - 1)
+                                     : std::max(row - 1, 0));
+            return true;
+        }
+    }
     switch (event->type()) {
         case QEvent::FocusOut:
         case QEvent::WindowDeactivate:

@@ -28,7 +28,8 @@ signals:
 
 // Offers the known and earlier calls that contain the typed letters, in the logging window's
 // callsign field and in the sheet's callsign cell, and shows the region a call last sent as the
-// grey placeholder of the exchange field. Only reads what the loader holds; changes no text.
+// grey placeholder of the exchange field. In the callsign field Down and Up pick a call of the
+// list into the field, and a click on one does the same; Enter, Space and Tab keep their meaning.
 class CallSuggestions : public QObject {
     Q_OBJECT
 public:
@@ -43,6 +44,8 @@ protected:
 
 private:
     void callEdited();
+    // Puts the list's call at `row` into the callsign field, the list left as it is.
+    void pick(int row);
     void sheetCellChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
     std::string sheetKey() const;
 
@@ -52,4 +55,5 @@ private:
     QLineEdit* exchangeEdit_;
     LogSheetView* sheet_;
     PartialCallList* list_;
+    bool picking_ = false;
 };

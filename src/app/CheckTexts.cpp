@@ -14,15 +14,15 @@ constexpr std::size_t kMessageCount = static_cast<std::size_t>(kobalog::FindingM
 // English template (the catalogue test holds them equal), translated as a whole sentence.
 constexpr std::array<const char*, kMessageCount> kSources = {
     // Dupe
-    QT_TRANSLATE_NOOP("CheckTexts", "Dupe: %1 already worked on %2 m (row %3)"),
+    QT_TRANSLATE_NOOP("CheckTexts", "Dupe: %1 already worked on %2 m (%3)"),
     // DupeInThisPeriod
-    QT_TRANSLATE_NOOP("CheckTexts", "Dupe: %1 already worked on %2 m in this period (row %3)"),
+    QT_TRANSLATE_NOOP("CheckTexts", "Dupe: %1 already worked on %2 m in this period (%3)"),
     // DupeInThisPart
-    QT_TRANSLATE_NOOP("CheckTexts", "Dupe: %1 already worked on %2 m in this part (row %3)"),
+    QT_TRANSLATE_NOOP("CheckTexts", "Dupe: %1 already worked on %2 m in this part (%3)"),
     // RepeatInOtherPeriod
     QT_TRANSLATE_NOOP(
         "CheckTexts",
-        "%1 already worked on %2 m in another period (row %3): a new QSO if this "
+        "%1 already worked on %2 m in another period (%3): a new QSO if this "
         "contest has %4-minute periods, as %5 do; a dupe if it allows one QSO per band"),
     // FrequencyWithoutCall
     QT_TRANSLATE_NOOP("CheckTexts",
@@ -54,34 +54,34 @@ constexpr std::array<const char*, kMessageCount> kSources = {
     // TimeNotHhmm
     QT_TRANSLATE_NOOP("CheckTexts", "Time '%1' is not a UTC time HHMM from 0000 to 2359"),
     // TimeBeforePrevious
-    QT_TRANSLATE_NOOP("CheckTexts", "Time %1 is earlier than %2 of the QSO before (row %3)"),
+    QT_TRANSLATE_NOOP("CheckTexts", "Time %1 is earlier than %2 of the QSO before (%3)"),
     // TimeAfterContestHour
     QT_TRANSLATE_NOOP(
         "CheckTexts",
-        "Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the "
+        "Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the "
         "contest's %4 hour, the QSO scores nothing"),
     // TimeAfterContestHours
     QT_TRANSLATE_NOOP(
         "CheckTexts",
-        "Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the "
+        "Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the "
         "contest's %4 hours, the QSO scores nothing"),
     // TimeAfterContestMinutes
     QT_TRANSLATE_NOOP("CheckTexts",
-                      "Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside "
+                      "Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside "
                       "the contest's %4 minutes, the QSO scores nothing"),
     // TimeAfterContestIfItLastsHour
     QT_TRANSLATE_NOOP(
         "CheckTexts",
-        "Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the "
+        "Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the "
         "contest if it lasts %4 hour, as %5 do"),
     // TimeAfterContestIfItLastsHours
     QT_TRANSLATE_NOOP(
         "CheckTexts",
-        "Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the "
+        "Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the "
         "contest if it lasts %4 hours, as %5 do"),
     // TimeAfterContestIfItLastsMinutes
     QT_TRANSLATE_NOOP("CheckTexts",
-                      "Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside "
+                      "Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside "
                       "the contest if it lasts %4 minutes, as %5 do"),
     // CallShape
     QT_TRANSLATE_NOOP("CheckTexts",
@@ -121,7 +121,7 @@ constexpr std::array<const char*, kMessageCount> kSources = {
     QT_TRANSLATE_NOOP("CheckTexts", "Sent serial %1 on the first QSO: serial numbers start at 001"),
     // SentSerialOutOfSequence
     QT_TRANSLATE_NOOP("CheckTexts",
-                      "Sent serial %1 does not follow %2 of the QSO before (row %3): expected %4"),
+                      "Sent serial %1 does not follow %2 of the QSO before (%3): expected %4"),
     // SentRegionMissing
     QT_TRANSLATE_NOOP("CheckTexts", "No sent region code"),
     // SentRegionNotOwn

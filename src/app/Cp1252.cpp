@@ -1,5 +1,10 @@
 #include "Cp1252.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+#include <QToolTip>
+#include <QWidget>
+#include <algorithm>
 #include <array>
 
 #include "text/text.h"
@@ -61,12 +66,40 @@ QChar charOf(unsigned char code) {
 
 }  // namespace cp1252
 
-QValidator::State Cp1252Validator::validate(QString& input, int& /*pos*/) const {
+QValidator::State Cp1252Validator::validate(QString& input, int& pos) const {
     if (!cp1252::isRepresentable(input)) {
-        return Invalid;
+        // A paste keeps everything the log file can hold; the rest is left out, and said so.
+        QString kept;
+        QString leftOut;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            if (cp1252::codeOf(input[i]) >= 0) {
+                kept += input[i];
+            } else {
+                leftOut += input[i];
+                pos -= i < pos ? 1 : 0;
+            }
+        }
+        input = kept;
+        pos = std::clamp(pos, 0, static_cast<int>(input.size()));
+        tellLeftOut(leftOut);
     }
     if (capitals_) {
         input = cp1252::toQt(kobalog::toCapitals(cp1252::fromQt(input)));
     }
     return Acceptable;
+}
+
+void Cp1252Validator::tellLeftOut(const QString& leftOut) const {
+    auto* field = qobject_cast<QWidget*>(parent());
+    if (field == nullptr) {
+        return;
+    }
+    // After the edit has taken the text; a tip takes no key from the field.
+    QTimer::singleShot(0, field, [field, leftOut] {
+        QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())),
+                           QCoreApplication::translate(
+                               "Cp1252Validator", "Left out, as the log file cannot hold them: %1")
+                               .arg(leftOut),
+                           field);
+    });
 }

@@ -35,5 +35,8 @@ public:
     State validate(QString& input, int& pos) const override;
 
 private:
+    // Shows below the field which characters a paste lost.
+    void tellLeftOut(const QString& leftOut) const;
+
     bool capitals_;
 };

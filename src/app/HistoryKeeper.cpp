@@ -6,6 +6,7 @@
 #include "LocalPath.h"
 #include "formats/log_history.h"
 #include "text/error.h"
+#include "text/text_file.h"
 
 HistoryKeeper::HistoryKeeper(Interaction& interaction, QWidget* window,
                              const kobalog::TextFileWriter& fileWriter)
@@ -34,6 +35,12 @@ bool HistoryKeeper::keepBeforeReplacing(
                                         "Go on without keeping it?")
                                          .arg(errorMessage(error)));
     }
+}
+
+void HistoryKeeper::keepUnloadedFile(const QString& fileName,
+                                     std::chrono::system_clock::time_point now) {
+    kobalog::keepInHistory(std::string(kobalog::kHistoryFolder), now, {},
+                           kobalog::readTextFile(localPath(fileName)), fileWriter_);
 }
 
 QString HistoryKeeper::choosePreviousLog() {

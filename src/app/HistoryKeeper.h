@@ -29,6 +29,10 @@ public:
                              std::chrono::system_clock::time_point now,
                              const std::function<std::vector<std::string>()>& cabrilloText);
 
+    // Keeps a file the window could not load, such as a damaged Bak.log at start, in the history
+    // as it is, before the next close writes over it. Throws the reader's and writer's errors.
+    void keepUnloadedFile(const QString& fileName, std::chrono::system_clock::time_point now);
+
     // Shows the open dialog in the history folder; returns the chosen file or an empty text.
     QString choosePreviousLog();
 

@@ -55,7 +55,7 @@ QVariant FindingListModel::data(const QModelIndex& index, int role) const {
     const kobalog::Finding& found = finding(index.row());
     switch (index.column()) {
         case kRowColumn:
-            return found.row;
+            return checker_.rowName(found.row);
         case kCellColumn:
             return LogSheetModel::columnTitle(found.column());
         case kSeverityColumn:
@@ -99,7 +99,7 @@ LogCheckPanel::LogCheckPanel(LogChecker& checker, QTableView* sheetView, QWidget
     list_->verticalHeader()->hide();
     list_->verticalHeader()->setDefaultSectionSize(20);
     list_->horizontalHeader()->setStretchLastSection(true);
-    list_->setColumnWidth(FindingListModel::kRowColumn, 50);
+    list_->setColumnWidth(FindingListModel::kRowColumn, 130);
     // Wide enough for the longest column title in the program's language.
     int cellColumnWidth = 80;
     for (int column = 0; column < kobalog::kColumnCount; ++column) {

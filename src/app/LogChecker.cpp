@@ -1,7 +1,9 @@
 #include "LogChecker.h"
 
 #include "CheckTexts.h"
+#include "Cp1252.h"
 #include "LogSheetModel.h"
+#include "sheet/row_name.h"
 
 namespace {
 
@@ -48,6 +50,10 @@ LogChecker::LogChecker(LogSheetModel& model, ContextSource context, QObject* par
 
 QString LogChecker::describe(const kobalog::Finding& finding) const {
     return CheckTexts::text(check_.describeFinding(finding, model_.sheet()));
+}
+
+QString LogChecker::rowName(int row) const {
+    return cp1252::toQt(kobalog::rowName(model_.sheet(), row));
 }
 
 void LogChecker::contextMayHaveChanged() {

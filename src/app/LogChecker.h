@@ -23,6 +23,8 @@ public:
     const kobalog::LogCheck& check() const { return check_; }
     // Returns the text of a finding as the operator reads it.
     QString describe(const kobalog::Finding& finding) const;
+    // Returns the name of a sheet row as every message gives it.
+    QString rowName(int row) const;
 
     // The station data the check reads may have changed: re-checks the whole sheet once typing
     // pauses, and only when the data really changed.

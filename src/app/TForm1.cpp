@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QDir>
@@ -35,12 +36,14 @@
 #include "LogChecker.h"
 #include "LogSheetModel.h"
 #include "PageKeys.h"
+#include "PageWidthFill.h"
 #include "PaneNavigator.h"
 #include "ScoreTexts.h"
 #include "SheetAccessibility.h"
 #include "SheetEditor.h"
 #include "TForm2.h"
 #include "TypedKey.h"
+#include "TypedRowsKeeper.h"
 #include "contest/contests.h"
 #include "contest/regions.h"
 #include "formats/log_load.h"
@@ -55,6 +58,7 @@ const QString kBackupName = QStringLiteral("Bak.log");
 constexpr std::array<int, kobalog::kColumnCount> kColumnWidths = {26, 40,  40, 40, 40,
                                                                   40, 100, 40, 40, 41};
 constexpr std::array<int, 4> kStatusPanelWidths = {50, 100, 50, 50};
+const std::array<const char*, 4> kStatusPanelLongestTexts = {"WWW", "00:00:00", "0000", "000"};
 const std::array<const char*, 4> kStatusPanelNames = {
     QT_TRANSLATE_NOOP("TForm1", "Exchange echo"), QT_TRANSLATE_NOOP("TForm1", "UTC time"),
     QT_TRANSLATE_NOOP("TForm1", "UTC time as HHMM"), QT_TRANSLATE_NOOP("TForm1", "Last key code")};
@@ -115,6 +119,10 @@ void TForm1::setupControls() {
     for (const std::string& region : kobalog::regionListEntries()) {
         MSGBox1->addItem(qt(region));
     }
+    // A drop-down list shows its entries whole even where the box is narrower than one.
+    for (QComboBox* combo : {ContestComboBox, CategoryComboBox, MSGBox1}) {
+        combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 24);
+    }
     for (QComboBox* combo : {ContestComboBox, MSGBox1}) {
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setCompleter(nullptr);
@@ -133,6 +141,7 @@ void TForm1::setupControls() {
     }
 
     sheetModel_ = new LogSheetModel(sheet_, this);
+    typedRows_ = new TypedRowsKeeper(*sheetModel_, fileWriter_, this);
     SG1->setModel(sheetModel_);
     sheetEditor_ = new SheetEditor(*sheetModel_, SG1, interaction_, this);
     menuBar()->insertMenu(Setup1->menuAction(), sheetEditor_->editMenu());
@@ -167,7 +176,11 @@ void TForm1::setupControls() {
     for (std::size_t i = 0; i < statusPanels_.size(); ++i) {
         auto* panel = new AccessibleLabel(StatusBar1);
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        panel->setFixedWidth(kStatusPanelWidths[i]);
+        // Wide enough for the panel's longest text in the font it is shown in.
+        panel->setFixedWidth(
+            std::max(kStatusPanelWidths[i], panel->fontMetrics().horizontalAdvance(
+                                                QString::fromLatin1(kStatusPanelLongestTexts[i])) +
+                                                12));
         panel->setAccessibleName(tr(kStatusPanelNames[i]));
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
@@ -181,6 +194,8 @@ void TForm1::setupControls() {
         [this] { return renderedLog(); }, this);
     StatusBar1->setFixedHeight(19);
     history_ = std::make_unique<HistoryKeeper>(interaction_, this, fileWriter_);
+
+    new PageWidthFill(TabSheet2, SG1, {Panel1, RSTLabel, RSTEdit, ModeLabel, GroupBox1});
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -321,16 +336,27 @@ void TForm1::FormCreate() {
     applyNamingRule();
 
     CategoryComboBox->setCurrentIndex(0);
+    showTodayAsContestDate(instant);
 
     kobalog::writeStartRowNumbers(sheet_);
     sheetModel_->refreshAll();
     SG1->setCurrentIndex(sheetModel_->index(0, kobalog::kColFrequency));
     SG1->setFocus();
 
-    if (QFileInfo(kBackupName).isFile()) {
-        guard([&] { LoadLog(kBackupName); });
+    if (QFileInfo(kBackupName).isFile() && !guard([&] { LoadLog(kBackupName); })) {
+        // The window starts empty; the next close must not take the only copy of that log.
+        guard([&] { history_->keepUnloadedFile(kBackupName, instant); });
     }
+    guard([&] { restoreTypedRows(); });
     autosave_->startFrom(instant);
+}
+
+// The typed rows Bak.log could not hold come back where they were among its QSOs.
+void TForm1::restoreTypedRows() {
+    kobalog::Cursor cursor = currentCell();
+    typedRows_->restore(cursor);
+    sheetModel_->refreshAll();
+    SG1->setCurrentIndex(sheetModel_->index(cursor.row, cursor.column));
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -345,9 +371,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::FormCloseQuery(bool& canClose) {
+    SG1->closeOpenCell();
     const bool saved = guard([&] {
         BuildCabrilloLog();
         SaveCabrilloFile(kBackupName);
+        typedRows_->writeNow();
     });
     if (!saved) {
         // Without this question a folder we cannot write to would keep the program open forever.
@@ -541,7 +569,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     }
     bool swallow = false;
     guard([&] {
-        if (watched == RSTEdit) {
+        if ((watched == CallEdit || watched == MsgEdit) && isLoggingWindowUndoKey(keyEvent)) {
+            sheetEditor_->undo();
+            swallow = true;
+        } else if (watched == RSTEdit) {
             swallow = RSTEditKeyPress(keyEvent);
         } else if (watched == CallEdit) {
             swallow = CallEditKeyPress(keyEvent);
@@ -570,6 +601,12 @@ bool TForm1::DateEditsKeyPress(QObject* edit, QKeyEvent* event) {
 
 // ---------------------------------------------------------------------------------------------
 // Logging window
+
+// Ctrl+Z undoes typing in the field; Alt+Backspace takes back the last change of the log, such
+// as the QSO just logged, without leaving the logging window.
+bool TForm1::isLoggingWindowUndoKey(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Backspace && event->modifiers() == Qt::AltModifier;
+}
 
 void TForm1::CBLogonClick() {
     GroupBox1->setVisible(CBLogon->isChecked());
@@ -600,9 +637,12 @@ bool TForm1::MsgEditKeyPress(QKeyEvent* event) {
         statusPanels_[0]->setText(qt(*outcome.echo));
     }
     if (outcome.submit) {
-        if (const auto split = kobalog::splitExchange(exchange)) {
-            AddLoggedQso(call, split->number, split->region);
+        const auto split = kobalog::splitExchange(exchange);
+        if (!split) {
+            // Both fields keep their text, for the operator to mend the exchange.
+            throw kobalog::Error(kobalog::exchangeProblem(exchange));
         }
+        AddLoggedQso(call, split->number, split->region);
         CallEdit->clear();
         MsgEdit->clear();
         CallEdit->setFocus();
@@ -612,6 +652,7 @@ bool TForm1::MsgEditKeyPress(QKeyEvent* event) {
 
 void TForm1::AddLoggedQso(const std::string& call, const std::string& number,
                           const std::string& region) {
+    showClockTimeUnlessTyped();
     const kobalog::LoggedQso qso{call, number, region, bytes(TimeEdit->text())};
     const kobalog::EntrySettings settings = entrySettings();
     kobalog::Cursor cursor = currentCell();
@@ -625,6 +666,14 @@ void TForm1::AddLoggedQso(const std::string& call, const std::string& number,
 
 // ---------------------------------------------------------------------------------------------
 // Clock
+
+// With "Manual Time" the time field keeps what the operator typed; an empty one (as at the
+// start) takes the time as the clock shows it now rather than log a made-up 0000.
+void TForm1::showClockTimeUnlessTyped() {
+    if (kobalog::isBlank(bytes(TimeEdit->text()))) {
+        TimeEdit->setText(qt(kobalog::hhmmText(kobalog::utcTimeOfDay(now()))));
+    }
+}
 
 std::chrono::system_clock::time_point TForm1::now() const {
     return timeSource_ ? timeSource_() : std::chrono::system_clock::now();
@@ -658,6 +707,16 @@ void TForm1::Label13Click() {
 void TForm1::DateTimePickerChange() {
     const QDate picked = DateTimePicker->date();
     setContestDateText(qt(kobalog::dateText({picked.year(), picked.month(), picked.day()})));
+}
+
+// A new log is dated today (UTC) in the picker and in every QSO line alike.
+void TForm1::showTodayAsContestDate(std::chrono::system_clock::time_point instant) {
+    const kobalog::Date today = kobalog::utcDate(instant);
+    {
+        const QSignalBlocker blocker(DateTimePicker);
+        DateTimePicker->setDate(QDate(today.year, today.month, today.day));
+    }
+    setContestDateText(qt(kobalog::dateText(today)));
 }
 
 void TForm1::setContestDateText(const QString& text) {
@@ -710,11 +769,13 @@ void TForm1::OpenPrevious1Click() {
 }
 
 void TForm1::loadAfterKeepingTheSheet(const QString& fileName) {
-    // Read first: a file that cannot be opened, or is no log, replaces nothing and keeps nothing.
+    // Read and checked first: a file that cannot be opened, is no log or has a damaged date
+    // replaces nothing and keeps nothing.
     std::vector<std::string> lines = readLogFile(fileName);
+    LoadableLog log = readLoadableLog(lines);
     if (keepSheetInHistory()) {
         callHistory_->setSheetFile(fileName);
-        applyLog(std::move(lines));
+        applyLog(std::move(lines), std::move(log));
     }
 }
 
@@ -734,8 +795,9 @@ void TForm1::Save1Click() {
 
 void TForm1::LoadLog(const QString& fileName) {
     std::vector<std::string> lines = readLogFile(fileName);
+    LoadableLog log = readLoadableLog(lines);
     callHistory_->setSheetFile(fileName);
-    applyLog(std::move(lines));
+    applyLog(std::move(lines), std::move(log));
 }
 
 std::vector<std::string> TForm1::readLogFile(const QString& fileName) const {
@@ -748,9 +810,25 @@ std::vector<std::string> TForm1::readLogFile(const QString& fileName) const {
     return lines;
 }
 
-void TForm1::applyLog(std::vector<std::string> lines) {
+// Everything that can refuse a log is checked here, before the window changes: the window never
+// holds the station data of one file and the QSOs of another.
+TForm1::LoadableLog TForm1::readLoadableLog(const std::vector<std::string>& lines) {
+    LoadableLog loadable{kobalog::parseCabrilloLog(lines, TagCursor), {}};
+    if (loadable.log.hasQso) {
+        const kobalog::Date date = kobalog::parseDate(loadable.log.date);
+        loadable.date = QDate(date.year, date.month, date.day);
+        if (!loadable.date.isValid() || loadable.date < DateTimePicker->minimumDate() ||
+            loadable.date > DateTimePicker->maximumDate()) {
+            throw kobalog::Error(tr("Failed to set calendar date or time").toStdString(),
+                                 kobalog::MessageEncoding::Utf8);
+        }
+    }
+    return loadable;
+}
+
+void TForm1::applyLog(std::vector<std::string> lines, LoadableLog loadable) {
     cabrilloLines_->setLines(std::move(lines));
-    kobalog::ParsedLog log = kobalog::parseCabrilloLog(cabrilloLines_->lines(), TagCursor);
+    kobalog::ParsedLog& log = loadable.log;
 
     if (log.contestEntry) {
         ContestComboBox->setCurrentIndex(*log.contestEntry);
@@ -780,16 +858,9 @@ void TForm1::applyLog(std::vector<std::string> lines) {
 
     if (log.hasQso) {
         setContestDateText(qt(log.date));
-        const kobalog::Date date = kobalog::parseDate(log.date);
-        const QDate picked(date.year, date.month, date.day);
-        if (!picked.isValid() || picked < DateTimePicker->minimumDate() ||
-            picked > DateTimePicker->maximumDate()) {
-            throw kobalog::Error(tr("Failed to set calendar date or time").toStdString(),
-                                 kobalog::MessageEncoding::Utf8);
-        }
         {
             const QSignalBlocker blocker(DateTimePicker);
-            DateTimePicker->setDate(picked);
+            DateTimePicker->setDate(loadable.date);
         }
         statusPanels_[0]->setText(qt(log.sentRegion));
         if (const auto region = kobalog::findRegion(log.sentRegion)) {
@@ -806,6 +877,14 @@ void TForm1::applyLog(std::vector<std::string> lines) {
 
     applyNamingRule();
     BuildMultTable();
+    showBandOfLastQso();
+}
+
+// The band buttons follow the opened log, so that its next QSO gets its band's frequency.
+void TForm1::showBandOfLastQso() {
+    if (const auto band = kobalog::bandOfLastQso(sheet_)) {
+        (*band == kobalog::Band::M40 ? BandSB2 : BandSP1)->setChecked(true);
+    }
 }
 
 void TForm1::BuildMultTable() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -35,6 +36,7 @@ class LogChecker;
 class LogSheetModel;
 class SheetEditor;
 class TForm2;
+class TypedRowsKeeper;
 
 // The main window. Its controls hold the program's data; each handler reads the controls, calls
 // the core rules and writes the results back.
@@ -80,8 +82,15 @@ public:
     void LoadLog(const QString& fileName);
     // Reads a file for LoadLog; refuses, changing nothing, a file that is no Cabrillo log.
     std::vector<std::string> readLogFile(const QString& fileName) const;
-    // The steps of LoadLog after the file is read.
-    void applyLog(std::vector<std::string> lines);
+    // A parsed log whose contest date the date picker can show.
+    struct LoadableLog {
+        kobalog::ParsedLog log;
+        QDate date;
+    };
+    // Parses the lines; throws, changing nothing but the tag cursor, when they cannot be loaded.
+    LoadableLog readLoadableLog(const std::vector<std::string>& lines);
+    // The steps of LoadLog after the file is read and found loadable.
+    void applyLog(std::vector<std::string> lines, LoadableLog loadable);
     void BuildMultTable();
     void ComputeScore();
     void AddLoggedQso(const std::string& call, const std::string& number,
@@ -100,6 +109,7 @@ protected:
 private:
     void FormCreate();
     void FormCloseQuery(bool& canClose);
+    void restoreTypedRows();
     void PageControl1Change(int index);
     void Exit1Click();
     void About1Click();
@@ -117,6 +127,7 @@ private:
     bool RSTEditKeyPress(QKeyEvent* event);
     bool CallEditKeyPress(QKeyEvent* event);
     bool MsgEditKeyPress(QKeyEvent* event);
+    static bool isLoggingWindowUndoKey(const QKeyEvent* event);
     bool DateEditsKeyPress(QObject* edit, QKeyEvent* event);
 
     void showError(const kobalog::Error& error);
@@ -131,6 +142,9 @@ private:
     kobalog::QsoLineContext qsoLineContext() const;
     void showCursor(const kobalog::Cursor& cursor);
     void setContestDateText(const QString& text);
+    void showTodayAsContestDate(std::chrono::system_clock::time_point instant);
+    void showClockTimeUnlessTyped();
+    void showBandOfLastQso();
     std::vector<std::string> renderedLog() const;
     bool keepSheetInHistory();
     void loadAfterKeepingTheSheet(const QString& fileName);
@@ -142,6 +156,7 @@ private:
     kobalog::LogSheet sheet_;
     LogSheetModel* sheetModel_ = nullptr;
     SheetEditor* sheetEditor_ = nullptr;
+    TypedRowsKeeper* typedRows_ = nullptr;
     LinesModel* cabrilloLines_ = nullptr;
     LogChecker* logChecker_ = nullptr;
     CountryFileLoader* countryFiles_ = nullptr;

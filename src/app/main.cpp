@@ -1,6 +1,8 @@
+#include <QDir>
 #include <QIcon>
 
 #include "Application.h"
+#include "FolderLock.h"
 #include "Interaction.h"
 #include "TForm1.h"
 #include "Translations.h"
@@ -12,7 +14,26 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kobalog.Kobalog"));
     QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("io.github.kobalog.Kobalog")));
     DialogInteraction interaction;
+    // Held until the window has written Bak.log at its close.
+    FolderLock folderLock(QDir::currentPath());
+    switch (folderLock.claim()) {
+        case FolderLock::Claim::Taken:
+            break;
+        case FolderLock::Claim::OtherRaised:
+            return 0;
+        case FolderLock::Claim::OtherSilent:
+            interaction.showInformation(nullptr,
+                                        QStringLiteral("Kobalog already runs in this folder (%1).")
+                                            .arg(QDir::toNativeSeparators(QDir::currentPath())));
+            return 0;
+    }
     TForm1 form1(interaction);
+    QObject::connect(&folderLock, &FolderLock::raiseRequested, &form1, [&form1] {
+        form1.setWindowState(form1.windowState() & ~Qt::WindowMinimized);
+        form1.show();
+        form1.raise();
+        form1.activateWindow();
+    });
     form1.show();
     return app.exec();
 }

@@ -96,7 +96,8 @@ TEST_F(AdifWindowTest, ExportWritesTheFileTheDialogNamed) {
     EXPECT_EQ(kobalog::adi::valueOf(first, "CONTEST_ID"), "NRAU-BALTIC-SSB");
     EXPECT_EQ(interaction.informations,
               QStringList{"The ADIF file was written without these QSOs and fields, which ADIF "
-                          "cannot hold as they stand:\nQSO (callsign not ASCII): row 1"});
+                          "cannot hold as they stand:\nQSO (callsign not ASCII): row #2 "
+                          "OH2\u00C4BC 0705"});
     // The Cabrillo text and the backup stay as they were.
     EXPECT_EQ(readFile("Bak.log"), kBackup);
     EXPECT_EQ(cell(0, 0), QStringLiteral("1"));

@@ -105,7 +105,7 @@ TEST_F(CallHistoryWindowTest, LoggingWindowOffersKnownCallsAndTheLastRegionWitho
     EXPECT_TRUE(offered().isEmpty());
     type("7KE");
     press(Qt::Key_Return);
-    EXPECT_EQ(cell(kobalog::kColWorkedCall, 0), "OH6QX ");
+    EXPECT_EQ(cell(kobalog::kColWorkedCall, 0), "OH6QX");
     EXPECT_EQ(cell(kobalog::kColRcvdRegion, 0), "KE");
     EXPECT_EQ(form.MsgEdit->placeholderText(), QString());
     EXPECT_EQ(spokenDescription(kobalog::kColRcvdRegion, 0),
@@ -119,6 +119,40 @@ TEST_F(CallHistoryWindowTest, LoggingWindowOffersKnownCallsAndTheLastRegionWitho
     press(Qt::Key_Return);
     EXPECT_EQ(cell(kobalog::kColWorkedCall, 0), "OH1A");
     EXPECT_TRUE(offered().isEmpty());
+}
+
+// A known call is picked by Down and Up into the field, or by a click; Enter then passes on as
+// ever.
+TEST_F(CallHistoryWindowTest, LoggingWindowPicksAKnownCallByKeyOrMouse) {
+    writeFile("2016.log", logFile("2016-11-06", {{"OH6QX", "PP"}, {"OH6QY", "KE"}}));
+    TForm1& form = start();
+    form.callHistory().waitForScans();
+    QTest::mouseClick(form.CBLogon, Qt::LeftButton);
+    form.CallEdit->setFocus();
+
+    type("oh6q");
+    const QStringList calls = offered();
+    ASSERT_GE(calls.size(), 2) << calls.join(' ').toStdString();
+    press(Qt::Key_Down);
+    EXPECT_EQ(form.CallEdit->text(), calls[0]);
+    press(Qt::Key_Down);
+    EXPECT_EQ(form.CallEdit->text(), calls[1]);
+    press(Qt::Key_Up);
+    EXPECT_EQ(form.CallEdit->text(), calls[0]);
+    EXPECT_EQ(offered(), calls);  // the list stays while picking
+    press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), form.MsgEdit);
+    type("7KE");
+    press(Qt::Key_Return);
+    EXPECT_EQ(cell(kobalog::kColWorkedCall, 0), calls[0]);
+
+    type("oh6q");
+    PartialCallList* list = partialList();
+    ASSERT_TRUE(list != nullptr && list->isVisible());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(form.CallEdit->text(), calls[1]);
+    EXPECT_EQ(QApplication::focusWidget(), form.CallEdit);
 }
 
 }  // namespace

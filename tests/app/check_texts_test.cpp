@@ -51,7 +51,7 @@ TEST(CheckTextsTest, FillsTheArgumentsInOnePassAsTheCoreDoes) {
         kobalog::FindingText text;
         const char* expected;
     } cases[] = {
-        {{FindingMessage::Dupe, {"OH%2AA", "80", "12"}},
+        {{FindingMessage::Dupe, {"OH%2AA", "80", "row 12"}},
          "Dupe: OH%2AA already worked on 80 m (row 12)"},
         {{FindingMessage::TimeNotHhmm, {"25\xB0"}},  // code page 1252 into Unicode
          "Time '25\u00B0' is not a UTC time HHMM from 0000 to 2359"},

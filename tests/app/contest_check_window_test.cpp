@@ -47,9 +47,10 @@ TEST_F(ContestCheckWindowTest, NrauLogMarksTheForeignCallTheLateQsoAndTheMistype
     EXPECT_EQ(form.sheetModel().index(1, kobalog::kColWorkedCall).data(Qt::ToolTipRole), foreign);
     EXPECT_TRUE(spokenDescription(kobalog::kColRcvdRegion, 1).isEmpty());
 
-    EXPECT_EQ(spokenDescription(kobalog::kColTime, 2),
-              "Warning: Time 0845 is more than 2 hours after the first QSO at 0630 (row 0): "
-              "outside the contest's 2 hours, the QSO scores nothing");
+    EXPECT_EQ(
+        spokenDescription(kobalog::kColTime, 2),
+        "Warning: Time 0845 is more than 2 hours after the first QSO at 0630 (#1 OH1AA 0630): "
+        "outside the contest's 2 hours, the QSO scores nothing");
     EXPECT_TRUE(spokenDescription(kobalog::kColWorkedCall, 2).isEmpty());  // VN is Swedish
 
     EXPECT_EQ(spokenDescription(kobalog::kColWorkedCall, 3),
@@ -76,7 +77,7 @@ TEST_F(ContestCheckWindowTest, WithoutTheCountryFileTheRestOfTheCheckGoesOn) {
     form.logChecker().flush();
     EXPECT_EQ(form.countryFiles().countries(), nullptr);
     EXPECT_EQ(spokenDescription(kobalog::kColWorkedCall, 1),
-              "Error: Dupe: 0H2ABC already worked on 80 m in this part (row 0)");
+              "Error: Dupe: 0H2ABC already worked on 80 m in this part (#1 0H2ABC 0630)");
     EXPECT_EQ(form.logCheckPanel().statusPanel()->text(), "1 error, 0 warnings");
 }
 

@@ -63,7 +63,7 @@ TEST_F(EntryWindowTest, FailedSerialShowsTheErrorAndKeepsWhatWasWritten) {
     type(QStringLiteral("57"));
     press(Qt::Key_Return);
     EXPECT_EQ(interaction.errors, QStringList{"'' is not a valid integer value."});
-    EXPECT_EQ(cell(3, 1), QStringLiteral("599"));  // the report was written before the error
+    EXPECT_EQ(cell(3, 1), QStringLiteral("57"));  // a typed report stays
     EXPECT_EQ(cell(4, 1), QString());
     EXPECT_EQ(w.currentCell(), (kobalog::Cursor{3, 1}));
 }
@@ -94,17 +94,28 @@ TEST_F(EntryWindowTest, FirstQsoOfAnEmptyLogThroughTheLoggingWindow) {
     EXPECT_EQ(QApplication::focusWidget(), w.CallEdit);
     EXPECT_EQ(w.currentCell(), (kobalog::Cursor{5, 0}));  // the grid's cursor stays
 
-    // The next one goes below it, with the serial counted on; a bad exchange is dropped.
+    // The next one goes below it, with the serial counted on and the Space that passed on to
+    // the exchange kept out of the call.
     type(QStringLiteral("oh3xyz 7ke"));
     press(Qt::Key_Return);
     EXPECT_EQ(rowTexts(1).mid(0, 7),
-              (QStringList{"1", "3500", "1234", "599", "002", "PP", "OH3XYZ "}));
+              (QStringList{"1", "3500", "1234", "599", "002", "PP", "OH3XYZ"}));
     EXPECT_EQ(w.sheet().rowCount(), 2);
+    EXPECT_TRUE(interaction.errors.isEmpty());
+
+    // A bad exchange is not logged; the operator is told what it lacks and mends it.
     type(QStringLiteral("oh4q 15pPx"));
     press(Qt::Key_Return);
     EXPECT_EQ(w.sheet().rowCount(), 2);
-    EXPECT_EQ(w.CallEdit->text(), QString());
-    EXPECT_TRUE(interaction.errors.isEmpty());
+    EXPECT_EQ(interaction.errors,
+              QStringList{"The region code PPX of the exchange '15PPX' is not two letters: type "
+                          "the number and the two-letter region code, as 15PP."});
+    EXPECT_EQ(w.CallEdit->text(), QStringLiteral("OH4Q "));
+    EXPECT_EQ(QApplication::focusWidget(), w.MsgEdit);
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Return);
+    EXPECT_EQ(w.sheet().rowCount(), 3);
+    EXPECT_EQ(cell(6, 2), QStringLiteral("OH4Q"));
 
     QTest::mouseClick(w.CBLogon, Qt::LeftButton);
     EXPECT_FALSE(w.GroupBox1->isVisible());

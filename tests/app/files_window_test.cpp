@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -144,21 +145,75 @@ TEST_F(FilesWindowTest, OpenRemembersTheFileAndReportsWhatCannotBeOpened) {
     EXPECT_EQ(w.sheet().rowCount(), 3);
 }
 
-TEST_F(FilesWindowTest, LoadStopsAtABadDateKeepingTheEarlierSteps) {
+// A log opened over another is taken whole or not at all: a damaged first QSO line leaves the
+// station data, the sheet, the Cabrillo page and the history as they were.
+TEST_F(FilesWindowTest, OpenRefusesALogWithADamagedDateChangingNothing) {
+    const struct {
+        QByteArray damaged;
+        QString error;
+    } cases[] = {
+        {"QSO:  3512 PH 17.09.2017 0702", "'17.09.2017' is not a valid date."},
+        {"QSO:  3520 CW\r\nQSO:  3512 PH 2017-09-17 0702", "'' is not a valid date."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damaged.toStdString());
+        QByteArray bad = kBackup;
+        bad.replace("QSO:  3512 PH 2017-09-17 0702", c.damaged);
+        writeFile("bad.log", bad);
+        interaction.errors.clear();
+        TForm1& w = start();
+        w.CallsignEdit->setText(QStringLiteral("OH7MINE"));
+        w.sheetModel().setCellText(1, 0, "7010");
+        w.sheetModel().setCellText(6, 0, "OH1AA");
+        w.PageControl1->setCurrentIndex(2);
+        const std::vector<std::string> page = w.cabrilloLines().lines();
+        interaction.openAnswers.push_back(path("bad.log"));
+        w.Open1->trigger();
+        EXPECT_EQ(interaction.errors, QStringList{c.error});
+        EXPECT_EQ(w.CallsignEdit->text(), QStringLiteral("OH7MINE"));
+        EXPECT_EQ(w.ContestComboBox->currentText(), QStringLiteral("CCF-JOULU-SPRINT CW"));
+        EXPECT_EQ(w.EmailEdit->text(), QString());
+        EXPECT_EQ(w.DateEdit->text(), QStringLiteral("2017-09-17"));
+        EXPECT_EQ(w.DateTimePicker->date(), QDate(2017, 9, 17));
+        EXPECT_EQ(w.sheet().rowCount(), 1);
+        EXPECT_EQ(rowTexts(0, 1), (QStringList{"7010", "", "", "", "", "OH1AA", "", "", ""}));
+        EXPECT_EQ(w.cabrilloLines().lines(), page);
+        EXPECT_FALSE(QFileInfo::exists(path("Kobalog history")));
+        window.reset();
+    }
+}
+
+// A damaged Bak.log cannot be loaded at start; it goes to the history before the close writes
+// the empty window over it.
+TEST_F(FilesWindowTest, StartKeepsABackupItCannotLoadInTheHistory) {
     QByteArray bad = kBackup;
     bad.replace("2017-09-17 0702", "17.09.2017 0702");
-    writeFile("bad.log", bad);
+    writeFile("Bak.log", bad);
     TForm1& w = start();
-    w.sheetModel().setCellText(1, 0, "7010");
-    interaction.openAnswers.push_back(path("bad.log"));
-    w.Open1->trigger();
     EXPECT_EQ(interaction.errors, QStringList{"'17.09.2017' is not a valid date."});
-    EXPECT_EQ(w.CallsignEdit->text(), QStringLiteral("N0CALL"));  // steps before the date stay
-    EXPECT_EQ(w.DateEdit->text(), QStringLiteral("17.09.2017"));
-    EXPECT_EQ(w.DateTimePicker->date(), QDate(2017, 9, 22));
-    EXPECT_EQ(cell(1, 0), QStringLiteral("7010"));  // the sheet is untouched
-    EXPECT_EQ(w.defaultLogName(), "_CW.log");
-    EXPECT_EQ(w.multTable().count, 0);
+    EXPECT_EQ(w.CallsignEdit->text(), QString());
+    const QStringList kept = QDir(path("Kobalog history")).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(kept, QStringList{"2017-09-17_070205_01.log"});
+    EXPECT_EQ(readFile("Kobalog history/" + kept.front()), bad);
+    w.close();
+    EXPECT_FALSE(readFile("Bak.log").contains("NOCALL"));
+}
+
+// A station template, a header without QSO lines, replaces the whole log; the replaced one is
+// kept as for any open.
+TEST_F(FilesWindowTest, OpenOfAHeaderWithoutQsosEmptiesTheSheet) {
+    QByteArray header = kBackup;
+    header.truncate(header.indexOf("QSO:"));
+    writeFile("template.log", header);
+    writeFile("Bak.log", kBackup);
+    TForm1& w = start();
+    interaction.openAnswers.push_back(path("template.log"));
+    w.Open1->trigger();
+    EXPECT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();
+    EXPECT_EQ(w.CallsignEdit->text(), QStringLiteral("N0CALL"));
+    EXPECT_EQ(w.sheet().rowCount(), 1);
+    EXPECT_EQ(cell(6, 0), QString());
+    EXPECT_EQ(QDir(path("Kobalog history")).entryList(QDir::Files).size(), 1);
 }
 
 TEST_F(FilesWindowTest, LogWithoutQsosLoadsWithoutAnError) {

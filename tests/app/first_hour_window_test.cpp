@@ -120,7 +120,7 @@ TEST_F(FirstHourTest, TheLoggingWindowTakesOverFromTheSheet) {
     EXPECT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();
     // The row Enter opened takes the QSO, its serial following the last one.
     EXPECT_EQ(rowTexts(1, 1),
-              (QStringList{"3510", "0705", "599", "002", "PP", "OH3CC ", "599", "15", "PP"}));
+              (QStringList{"3510", "0705", "599", "002", "PP", "OH3CC", "599", "15", "PP"}));
     EXPECT_EQ(w.sheet().rowCount(), 2);
 
     // A row holding a call without a frequency moves down instead of being overwritten.
@@ -130,7 +130,7 @@ TEST_F(FirstHourTest, TheLoggingWindowTakesOverFromTheSheet) {
     type(QStringLiteral("oh4dd 21ke"));
     press(Qt::Key_Return);
     EXPECT_EQ(rowTexts(2, 1),
-              (QStringList{"3510", "0705", "599", "003", "PP", "OH4DD ", "599", "21", "KE"}));
+              (QStringList{"3510", "0705", "599", "003", "PP", "OH4DD", "599", "21", "KE"}));
     EXPECT_EQ(rowTexts(3, 1), (QStringList{"", "", "", "", "", "OH9ZZ", "", "", ""}));
     EXPECT_EQ(w.sheet().rowCount(), 4);
     EXPECT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();

@@ -51,6 +51,34 @@ TEST_F(LogCheckWindowTest, TypedRowIsMarkedWhereItsProblemsAreAndTheMarksGoWithT
     EXPECT_EQ(spokenDescription(kobalog::kColRcvdRegion, 0), "Error: No received region code");
 }
 
+// Every text that names a row names it by what the "#" column shows for it at that moment, with
+// its call and time: the start numbers first, the numbers of the Cabrillo page once it is built.
+TEST_F(LogCheckWindowTest, FindingsNameRowsAsTheNumberColumnShowsThem) {
+    writeFile("Bak.log", QByteArray("START-OF-LOG: 3.0\r\nCONTEST: NRAU CW\r\nCALLSIGN: OH6XX\r\n"
+                                    "QSO:  3525 CW 2017-11-05 0630 OH6XX        599   001   PP "
+                                    "OH1AA        599   007   UU\r\n"
+                                    "QSO:  3530 CW 2017-11-05 0640 OH6XX        599   002   PP "
+                                    "OH1AA        599   009   UU\r\nEND-OF-LOG:\r\n"));
+    TForm1& form = start();
+    press(Qt::Key_F7);
+    const FindingListModel& list = form.logCheckPanel().listModel();
+    ASSERT_EQ(list.rowCount(), 1);
+    const auto rowAndText = [&] {
+        return QStringList{list.index(0, FindingListModel::kRowColumn).data().toString(),
+                           list.index(0, FindingListModel::kTextColumn).data().toString()};
+    };
+    EXPECT_EQ(cell(0, 1), "2");
+    EXPECT_EQ(rowAndText(), (QStringList{"#2 OH1AA 0640",
+                                         "Dupe: OH1AA already worked on 80 m "
+                                         "in this part (#1 OH1AA 0630)"}));
+
+    form.PageControl1->setCurrentIndex(2);  // the Cabrillo page numbers the QSO rows from 0
+    EXPECT_EQ(cell(0, 1), "1");
+    EXPECT_EQ(rowAndText(), (QStringList{"#1 OH1AA 0640",
+                                         "Dupe: OH1AA already worked on 80 m "
+                                         "in this part (#0 OH1AA 0630)"}));
+}
+
 TEST_F(LogCheckWindowTest, FindingListTakesTheCursorToTheCellAndF8GoesToTheNext) {
     writeFile("Bak.log", QByteArray("START-OF-LOG: 3.0\r\nCONTEST: NRAU CW\r\nCALLSIGN: OH6XX\r\n"
                                     "QSO:  3525 CW 2017-11-05 0630 OH6XX        599   001   PP "
@@ -75,7 +103,7 @@ TEST_F(LogCheckWindowTest, FindingListTakesTheCursorToTheCellAndF8GoesToTheNext)
                            "3510-3560 and 7010-7040 kHz: the QSO scores no points",
                            "Region 'XY' is not in this contest's multiplier list: it scores no "
                            "multiplier",
-                           "Dupe: OH1AA already worked on 80 m in this part (row 0)"}));
+                           "Dupe: OH1AA already worked on 80 m in this part (#1 OH1AA 0630)"}));
 
     press(Qt::Key_Down);
     press(Qt::Key_Return);

@@ -47,7 +47,7 @@ TEST_F(MainWindowTest, StartsInTheDescribedState) {
                             w.AddressEdit2, w.AddressEdit3}) {
         EXPECT_EQ(edit->text(), QString()) << edit->objectName().toStdString();
     }
-    EXPECT_EQ(w.EmailEdit->text(), QStringLiteral("EmailEdit"));
+    EXPECT_EQ(w.EmailEdit->text(), QString());
     EXPECT_EQ(w.SoapboxMemo->toPlainText(), QString());
 
     EXPECT_EQ(w.sheet().rowCount(), 1);
@@ -70,8 +70,8 @@ TEST_F(MainWindowTest, StartsInTheDescribedState) {
     EXPECT_FALSE(w.AUCB->isChecked());
     EXPECT_FALSE(w.FLCB->isChecked());
     EXPECT_EQ(w.DateEdit->text(), QStringLiteral("2017-09-17"));
-    EXPECT_EQ(w.DateTimePicker->date(), QDate(2017, 9, 22));
-    EXPECT_EQ(w.TimeEdit->text(), QStringLiteral("0000"));
+    EXPECT_EQ(w.DateTimePicker->date(), QDate(2017, 9, 17));
+    EXPECT_EQ(w.TimeEdit->text(), QString());
     EXPECT_FALSE(w.YearEdit->isVisible());
     EXPECT_FALSE(w.YearEdit->isEnabled());
 

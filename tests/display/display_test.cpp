@@ -52,7 +52,8 @@ TEST(RealDisplay, CloseRequestEndsTheProgramAndWritesTheBackup) {
 
     const auto window = screen.waitForWindow(kWindowTitle, kStartTimeout);
     ASSERT_TRUE(window) << "no window \"" << kWindowTitle << "\" on " << screen.name();
-    EXPECT_TRUE(folderEntries(work.path()).empty()) << "written before any close request";
+    // Nothing written before any close request; only the folder's lock, gone at the end.
+    EXPECT_EQ(folderEntries(work.path()), std::vector<std::string>{"Kobalog.lock"});
 
     screen.requestClose(*window);
     const auto status = program.waitForExit(kCloseTimeout);

@@ -83,20 +83,20 @@
         <translation>Loggen er fejlfri</translation>
     </message>
     <message>
-        <source>Dupe: %1 already worked on %2 m (row %3)</source>
-        <translation>Dublet: %1 allerede kørt på %2 m (række %3)</translation>
+        <source>Dupe: %1 already worked on %2 m (%3)</source>
+        <translation>Dublet: %1 allerede kørt på %2 m (%3)</translation>
     </message>
     <message>
-        <source>Dupe: %1 already worked on %2 m in this period (row %3)</source>
-        <translation>Dublet: %1 allerede kørt på %2 m i denne periode (række %3)</translation>
+        <source>Dupe: %1 already worked on %2 m in this period (%3)</source>
+        <translation>Dublet: %1 allerede kørt på %2 m i denne periode (%3)</translation>
     </message>
     <message>
-        <source>Dupe: %1 already worked on %2 m in this part (row %3)</source>
-        <translation>Dublet: %1 allerede kørt på %2 m i denne del (række %3)</translation>
+        <source>Dupe: %1 already worked on %2 m in this part (%3)</source>
+        <translation>Dublet: %1 allerede kørt på %2 m i denne del (%3)</translation>
     </message>
     <message>
-        <source>%1 already worked on %2 m in another period (row %3): a new QSO if this contest has %4-minute periods, as %5 do; a dupe if it allows one QSO per band</source>
-        <translation>%1 allerede kørt på %2 m i en anden periode (række %3): en ny QSO, hvis konkurrencen har perioder på %4 minutter, som %5 har; en dublet, hvis den tillader én QSO pr. bånd</translation>
+        <source>%1 already worked on %2 m in another period (%3): a new QSO if this contest has %4-minute periods, as %5 do; a dupe if it allows one QSO per band</source>
+        <translation>%1 allerede kørt på %2 m i en anden periode (%3): en ny QSO, hvis konkurrencen har perioder på %4 minutter, som %5 har; en dublet, hvis den tillader én QSO pr. bånd</translation>
     </message>
     <message>
         <source>No callsign: this row is neither written to the log file nor counted in the score</source>
@@ -131,32 +131,32 @@
         <translation>Tiden &apos;%1&apos; er ikke et UTC-tidspunkt HHMM fra 0000 til 2359</translation>
     </message>
     <message>
-        <source>Time %1 is earlier than %2 of the QSO before (row %3)</source>
-        <translation>Tiden %1 er tidligere end %2 for QSO&apos;en før (række %3)</translation>
+        <source>Time %1 is earlier than %2 of the QSO before (%3)</source>
+        <translation>Tiden %1 er tidligere end %2 for QSO&apos;en før (%3)</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
-        <translation>Tiden %1 er mere end %4 time efter den første QSO kl. %2 (række %3): uden for konkurrencens %4 time, QSO&apos;en giver ingen point</translation>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
+        <translation>Tiden %1 er mere end %4 time efter den første QSO kl. %2 (%3): uden for konkurrencens %4 time, QSO&apos;en giver ingen point</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
-        <translation>Tiden %1 er mere end %4 timer efter den første QSO kl. %2 (række %3): uden for konkurrencens %4 timer, QSO&apos;en giver ingen point</translation>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
+        <translation>Tiden %1 er mere end %4 timer efter den første QSO kl. %2 (%3): uden for konkurrencens %4 timer, QSO&apos;en giver ingen point</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
-        <translation>Tiden %1 er mere end %4 minutter efter den første QSO kl. %2 (række %3): uden for konkurrencens %4 minutter, QSO&apos;en giver ingen point</translation>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
+        <translation>Tiden %1 er mere end %4 minutter efter den første QSO kl. %2 (%3): uden for konkurrencens %4 minutter, QSO&apos;en giver ingen point</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest if it lasts %4 hour, as %5 do</source>
-        <translation>Tiden %1 er mere end %4 time efter den første QSO kl. %2 (række %3): uden for konkurrencen, hvis den varer %4 time, som %5 gør</translation>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest if it lasts %4 hour, as %5 do</source>
+        <translation>Tiden %1 er mere end %4 time efter den første QSO kl. %2 (%3): uden for konkurrencen, hvis den varer %4 time, som %5 gør</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest if it lasts %4 hours, as %5 do</source>
-        <translation>Tiden %1 er mere end %4 timer efter den første QSO kl. %2 (række %3): uden for konkurrencen, hvis den varer %4 timer, som %5 gør</translation>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest if it lasts %4 hours, as %5 do</source>
+        <translation>Tiden %1 er mere end %4 timer efter den første QSO kl. %2 (%3): uden for konkurrencen, hvis den varer %4 timer, som %5 gør</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest if it lasts %4 minutes, as %5 do</source>
-        <translation>Tiden %1 er mere end %4 minutter efter den første QSO kl. %2 (række %3): uden for konkurrencen, hvis den varer %4 minutter, som %5 gør</translation>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest if it lasts %4 minutes, as %5 do</source>
+        <translation>Tiden %1 er mere end %4 minutter efter den første QSO kl. %2 (%3): uden for konkurrencen, hvis den varer %4 minutter, som %5 gør</translation>
     </message>
     <message>
         <source>Callsign &apos;%1&apos; does not look like a callsign such as OH2ABC or OH2ABC/P</source>
@@ -207,8 +207,8 @@
         <translation>Sendt serienummer %1 på første QSO: serienumrene starter ved 001</translation>
     </message>
     <message>
-        <source>Sent serial %1 does not follow %2 of the QSO before (row %3): expected %4</source>
-        <translation>Sendt serienummer %1 følger ikke efter %2 for QSO&apos;en før (række %3): forventet %4</translation>
+        <source>Sent serial %1 does not follow %2 of the QSO before (%3): expected %4</source>
+        <translation>Sendt serienummer %1 følger ikke efter %2 for QSO&apos;en før (%3): forventet %4</translation>
     </message>
     <message>
         <source>No sent region code</source>
@@ -317,6 +317,13 @@
     <message>
         <source>%1 errors, %2 warnings, %3 hints</source>
         <translation>%1 fejl, %2 advarsler, %3 tips</translation>
+    </message>
+</context>
+<context>
+    <name>Cp1252Validator</name>
+    <message>
+        <source>Left out, as the log file cannot hold them: %1</source>
+        <translation>Udeladt, da logfilen ikke kan rumme dem: %1</translation>
     </message>
 </context>
 <context>

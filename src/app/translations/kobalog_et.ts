@@ -83,20 +83,20 @@
         <translation>Logi on korras</translation>
     </message>
     <message>
-        <source>Dupe: %1 already worked on %2 m (row %3)</source>
-        <translation>Kordusside: %1 on juba logis %2 m alal (rida %3)</translation>
+        <source>Dupe: %1 already worked on %2 m (%3)</source>
+        <translation>Kordusside: %1 on juba logis %2 m alal (%3)</translation>
     </message>
     <message>
-        <source>Dupe: %1 already worked on %2 m in this period (row %3)</source>
-        <translation>Kordusside: %1 on juba logis %2 m alal selles perioodis (rida %3)</translation>
+        <source>Dupe: %1 already worked on %2 m in this period (%3)</source>
+        <translation>Kordusside: %1 on juba logis %2 m alal selles perioodis (%3)</translation>
     </message>
     <message>
-        <source>Dupe: %1 already worked on %2 m in this part (row %3)</source>
-        <translation>Kordusside: %1 on juba logis %2 m alal selles osas (rida %3)</translation>
+        <source>Dupe: %1 already worked on %2 m in this part (%3)</source>
+        <translation>Kordusside: %1 on juba logis %2 m alal selles osas (%3)</translation>
     </message>
     <message>
-        <source>%1 already worked on %2 m in another period (row %3): a new QSO if this contest has %4-minute periods, as %5 do; a dupe if it allows one QSO per band</source>
-        <translation>%1 on juba logis %2 m alal teises perioodis (rida %3): uus QSO, kui võistlusel on %4-minutilised perioodid nagu %5; kordusside, kui lubatud on üks QSO sagedusala kohta</translation>
+        <source>%1 already worked on %2 m in another period (%3): a new QSO if this contest has %4-minute periods, as %5 do; a dupe if it allows one QSO per band</source>
+        <translation>%1 on juba logis %2 m alal teises perioodis (%3): uus QSO, kui võistlusel on %4-minutilised perioodid nagu %5; kordusside, kui lubatud on üks QSO sagedusala kohta</translation>
     </message>
     <message>
         <source>No callsign: this row is neither written to the log file nor counted in the score</source>
@@ -131,32 +131,32 @@
         <translation>Aeg &apos;%1&apos; ei ole UTC aeg kujul HHMM vahemikus 0000 kuni 2359</translation>
     </message>
     <message>
-        <source>Time %1 is earlier than %2 of the QSO before (row %3)</source>
-        <translation>Aeg %1 on varasem kui eelmise QSO aeg %2 (rida %3)</translation>
+        <source>Time %1 is earlier than %2 of the QSO before (%3)</source>
+        <translation>Aeg %1 on varasem kui eelmise QSO aeg %2 (%3)</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
-        <translation>Aeg %1 on rohkem kui %4 tund pärast esimest QSO-d kell %2 (rida %3): väljaspool võistluse kestust (%4 tund), QSO ei anna punkte</translation>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
+        <translation>Aeg %1 on rohkem kui %4 tund pärast esimest QSO-d kell %2 (%3): väljaspool võistluse kestust (%4 tund), QSO ei anna punkte</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
-        <translation>Aeg %1 on rohkem kui %4 tundi pärast esimest QSO-d kell %2 (rida %3): väljaspool võistluse kestust (%4 tundi), QSO ei anna punkte</translation>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
+        <translation>Aeg %1 on rohkem kui %4 tundi pärast esimest QSO-d kell %2 (%3): väljaspool võistluse kestust (%4 tundi), QSO ei anna punkte</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
-        <translation>Aeg %1 on rohkem kui %4 minutit pärast esimest QSO-d kell %2 (rida %3): väljaspool võistluse kestust (%4 minutit), QSO ei anna punkte</translation>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
+        <translation>Aeg %1 on rohkem kui %4 minutit pärast esimest QSO-d kell %2 (%3): väljaspool võistluse kestust (%4 minutit), QSO ei anna punkte</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest if it lasts %4 hour, as %5 do</source>
-        <translation>Aeg %1 on rohkem kui %4 tund pärast esimest QSO-d kell %2 (rida %3): väljaspool võistlust, kui see kestab %4 tund nagu %5</translation>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest if it lasts %4 hour, as %5 do</source>
+        <translation>Aeg %1 on rohkem kui %4 tund pärast esimest QSO-d kell %2 (%3): väljaspool võistlust, kui see kestab %4 tund nagu %5</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest if it lasts %4 hours, as %5 do</source>
-        <translation>Aeg %1 on rohkem kui %4 tundi pärast esimest QSO-d kell %2 (rida %3): väljaspool võistlust, kui see kestab %4 tundi nagu %5</translation>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest if it lasts %4 hours, as %5 do</source>
+        <translation>Aeg %1 on rohkem kui %4 tundi pärast esimest QSO-d kell %2 (%3): väljaspool võistlust, kui see kestab %4 tundi nagu %5</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest if it lasts %4 minutes, as %5 do</source>
-        <translation>Aeg %1 on rohkem kui %4 minutit pärast esimest QSO-d kell %2 (rida %3): väljaspool võistlust, kui see kestab %4 minutit nagu %5</translation>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest if it lasts %4 minutes, as %5 do</source>
+        <translation>Aeg %1 on rohkem kui %4 minutit pärast esimest QSO-d kell %2 (%3): väljaspool võistlust, kui see kestab %4 minutit nagu %5</translation>
     </message>
     <message>
         <source>Callsign &apos;%1&apos; does not look like a callsign such as OH2ABC or OH2ABC/P</source>
@@ -207,8 +207,8 @@
         <translation>Saadetud järjekorranumber %1 esimesel QSO-l: järjekorranumbrid algavad 001-st</translation>
     </message>
     <message>
-        <source>Sent serial %1 does not follow %2 of the QSO before (row %3): expected %4</source>
-        <translation>Saadetud järjekorranumber %1 ei järgne eelmise QSO numbrile %2 (rida %3): oodati %4</translation>
+        <source>Sent serial %1 does not follow %2 of the QSO before (%3): expected %4</source>
+        <translation>Saadetud järjekorranumber %1 ei järgne eelmise QSO numbrile %2 (%3): oodati %4</translation>
     </message>
     <message>
         <source>No sent region code</source>
@@ -317,6 +317,13 @@
     <message>
         <source>%1 errors, %2 warnings, %3 hints</source>
         <translation>%1 viga, %2 hoiatust, %3 vihjet</translation>
+    </message>
+</context>
+<context>
+    <name>Cp1252Validator</name>
+    <message>
+        <source>Left out, as the log file cannot hold them: %1</source>
+        <translation>Välja jäetud, sest logifail ei saa neid hoida: %1</translation>
     </message>
 </context>
 <context>

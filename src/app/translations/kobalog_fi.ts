@@ -83,20 +83,20 @@
         <translation>Loki kunnossa</translation>
     </message>
     <message>
-        <source>Dupe: %1 already worked on %2 m (row %3)</source>
-        <translation>Tupla: %1 on jo pidetty %2 m:n bandilla (rivi %3)</translation>
+        <source>Dupe: %1 already worked on %2 m (%3)</source>
+        <translation>Tupla: %1 on jo pidetty %2 m:n bandilla (%3)</translation>
     </message>
     <message>
-        <source>Dupe: %1 already worked on %2 m in this period (row %3)</source>
-        <translation>Tupla: %1 on jo pidetty %2 m:n bandilla tällä jaksolla (rivi %3)</translation>
+        <source>Dupe: %1 already worked on %2 m in this period (%3)</source>
+        <translation>Tupla: %1 on jo pidetty %2 m:n bandilla tällä jaksolla (%3)</translation>
     </message>
     <message>
-        <source>Dupe: %1 already worked on %2 m in this part (row %3)</source>
-        <translation>Tupla: %1 on jo pidetty %2 m:n bandilla tässä osassa (rivi %3)</translation>
+        <source>Dupe: %1 already worked on %2 m in this part (%3)</source>
+        <translation>Tupla: %1 on jo pidetty %2 m:n bandilla tässä osassa (%3)</translation>
     </message>
     <message>
-        <source>%1 already worked on %2 m in another period (row %3): a new QSO if this contest has %4-minute periods, as %5 do; a dupe if it allows one QSO per band</source>
-        <translation>%1 on jo pidetty %2 m:n bandilla toisella jaksolla (rivi %3): uusi yhteys, jos kilpailussa on %4 minuutin jaksot kuten %5; tupla, jos bandilla sallitaan vain yksi yhteys</translation>
+        <source>%1 already worked on %2 m in another period (%3): a new QSO if this contest has %4-minute periods, as %5 do; a dupe if it allows one QSO per band</source>
+        <translation>%1 on jo pidetty %2 m:n bandilla toisella jaksolla (%3): uusi yhteys, jos kilpailussa on %4 minuutin jaksot kuten %5; tupla, jos bandilla sallitaan vain yksi yhteys</translation>
     </message>
     <message>
         <source>No callsign: this row is neither written to the log file nor counted in the score</source>
@@ -131,32 +131,32 @@
         <translation>Aika &apos;%1&apos; ei ole UTC-aika muodossa HHMM väliltä 0000–2359</translation>
     </message>
     <message>
-        <source>Time %1 is earlier than %2 of the QSO before (row %3)</source>
-        <translation>Aika %1 on aiempi kuin edellisen yhteyden aika %2 (rivi %3)</translation>
+        <source>Time %1 is earlier than %2 of the QSO before (%3)</source>
+        <translation>Aika %1 on aiempi kuin edellisen yhteyden aika %2 (%3)</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
-        <translation>Aika %1 on yli %4 tunti ensimmäisen yhteyden ajan %2 jälkeen (rivi %3): kilpailun %4 tunnin ulkopuolella, yhteys ei tuota pisteitä</translation>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
+        <translation>Aika %1 on yli %4 tunti ensimmäisen yhteyden ajan %2 jälkeen (%3): kilpailun %4 tunnin ulkopuolella, yhteys ei tuota pisteitä</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
-        <translation>Aika %1 on yli %4 tuntia ensimmäisen yhteyden ajan %2 jälkeen (rivi %3): kilpailun %4 tunnin ulkopuolella, yhteys ei tuota pisteitä</translation>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
+        <translation>Aika %1 on yli %4 tuntia ensimmäisen yhteyden ajan %2 jälkeen (%3): kilpailun %4 tunnin ulkopuolella, yhteys ei tuota pisteitä</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
-        <translation>Aika %1 on yli %4 minuuttia ensimmäisen yhteyden ajan %2 jälkeen (rivi %3): kilpailun %4 minuutin ulkopuolella, yhteys ei tuota pisteitä</translation>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
+        <translation>Aika %1 on yli %4 minuuttia ensimmäisen yhteyden ajan %2 jälkeen (%3): kilpailun %4 minuutin ulkopuolella, yhteys ei tuota pisteitä</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest if it lasts %4 hour, as %5 do</source>
-        <translation>Aika %1 on yli %4 tunti ensimmäisen yhteyden ajan %2 jälkeen (rivi %3): kilpailun ulkopuolella, jos kilpailu kestää %4 tunnin kuten %5</translation>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest if it lasts %4 hour, as %5 do</source>
+        <translation>Aika %1 on yli %4 tunti ensimmäisen yhteyden ajan %2 jälkeen (%3): kilpailun ulkopuolella, jos kilpailu kestää %4 tunnin kuten %5</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest if it lasts %4 hours, as %5 do</source>
-        <translation>Aika %1 on yli %4 tuntia ensimmäisen yhteyden ajan %2 jälkeen (rivi %3): kilpailun ulkopuolella, jos kilpailu kestää %4 tuntia kuten %5</translation>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest if it lasts %4 hours, as %5 do</source>
+        <translation>Aika %1 on yli %4 tuntia ensimmäisen yhteyden ajan %2 jälkeen (%3): kilpailun ulkopuolella, jos kilpailu kestää %4 tuntia kuten %5</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest if it lasts %4 minutes, as %5 do</source>
-        <translation>Aika %1 on yli %4 minuuttia ensimmäisen yhteyden ajan %2 jälkeen (rivi %3): kilpailun ulkopuolella, jos kilpailu kestää %4 minuuttia kuten %5</translation>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest if it lasts %4 minutes, as %5 do</source>
+        <translation>Aika %1 on yli %4 minuuttia ensimmäisen yhteyden ajan %2 jälkeen (%3): kilpailun ulkopuolella, jos kilpailu kestää %4 minuuttia kuten %5</translation>
     </message>
     <message>
         <source>Callsign &apos;%1&apos; does not look like a callsign such as OH2ABC or OH2ABC/P</source>
@@ -207,8 +207,8 @@
         <translation>Lähetetty sarjanumero %1 ensimmäisessä yhteydessä: sarjanumerot alkavat 001:stä</translation>
     </message>
     <message>
-        <source>Sent serial %1 does not follow %2 of the QSO before (row %3): expected %4</source>
-        <translation>Lähetetty sarjanumero %1 ei seuraa edellisen yhteyden numeroa %2 (rivi %3): odotettiin %4</translation>
+        <source>Sent serial %1 does not follow %2 of the QSO before (%3): expected %4</source>
+        <translation>Lähetetty sarjanumero %1 ei seuraa edellisen yhteyden numeroa %2 (%3): odotettiin %4</translation>
     </message>
     <message>
         <source>No sent region code</source>
@@ -317,6 +317,13 @@
     <message>
         <source>%1 errors, %2 warnings, %3 hints</source>
         <translation>%1 virhettä, %2 varoitusta, %3 vihjettä</translation>
+    </message>
+</context>
+<context>
+    <name>Cp1252Validator</name>
+    <message>
+        <source>Left out, as the log file cannot hold them: %1</source>
+        <translation>Jätetty pois, koska lokitiedostoon ne eivät mahdu: %1</translation>
     </message>
 </context>
 <context>

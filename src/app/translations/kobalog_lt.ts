@@ -83,20 +83,20 @@
         <translation>Žurnalas tvarkingas</translation>
     </message>
     <message>
-        <source>Dupe: %1 already worked on %2 m (row %3)</source>
-        <translation>Pakartotinis QSO: %1 jau yra žurnale %2 m diapazone (eilutė %3)</translation>
+        <source>Dupe: %1 already worked on %2 m (%3)</source>
+        <translation>Pakartotinis QSO: %1 jau yra žurnale %2 m diapazone (%3)</translation>
     </message>
     <message>
-        <source>Dupe: %1 already worked on %2 m in this period (row %3)</source>
-        <translation>Pakartotinis QSO: %1 jau yra žurnale %2 m diapazone šiame periode (eilutė %3)</translation>
+        <source>Dupe: %1 already worked on %2 m in this period (%3)</source>
+        <translation>Pakartotinis QSO: %1 jau yra žurnale %2 m diapazone šiame periode (%3)</translation>
     </message>
     <message>
-        <source>Dupe: %1 already worked on %2 m in this part (row %3)</source>
-        <translation>Pakartotinis QSO: %1 jau yra žurnale %2 m diapazone šioje dalyje (eilutė %3)</translation>
+        <source>Dupe: %1 already worked on %2 m in this part (%3)</source>
+        <translation>Pakartotinis QSO: %1 jau yra žurnale %2 m diapazone šioje dalyje (%3)</translation>
     </message>
     <message>
-        <source>%1 already worked on %2 m in another period (row %3): a new QSO if this contest has %4-minute periods, as %5 do; a dupe if it allows one QSO per band</source>
-        <translation>%1 jau yra žurnale %2 m diapazone kitame periode (eilutė %3): naujas QSO, jei varžybose yra %4 minučių periodai, kaip %5; pakartotinis QSO, jei leidžiamas vienas QSO diapazone</translation>
+        <source>%1 already worked on %2 m in another period (%3): a new QSO if this contest has %4-minute periods, as %5 do; a dupe if it allows one QSO per band</source>
+        <translation>%1 jau yra žurnale %2 m diapazone kitame periode (%3): naujas QSO, jei varžybose yra %4 minučių periodai, kaip %5; pakartotinis QSO, jei leidžiamas vienas QSO diapazone</translation>
     </message>
     <message>
         <source>No callsign: this row is neither written to the log file nor counted in the score</source>
@@ -131,32 +131,32 @@
         <translation>Laikas &apos;%1&apos; nėra UTC laikas HHMM formatu nuo 0000 iki 2359</translation>
     </message>
     <message>
-        <source>Time %1 is earlier than %2 of the QSO before (row %3)</source>
-        <translation>Laikas %1 ankstesnis nei ankstesnio QSO laikas %2 (eilutė %3)</translation>
+        <source>Time %1 is earlier than %2 of the QSO before (%3)</source>
+        <translation>Laikas %1 ankstesnis nei ankstesnio QSO laikas %2 (%3)</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
-        <translation>Laikas %1 yra daugiau nei %4 val. po pirmojo QSO %2 (eilutė %3): už varžybų trukmės (%4 val.) ribų, QSO taškų neduoda</translation>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
+        <translation>Laikas %1 yra daugiau nei %4 val. po pirmojo QSO %2 (%3): už varžybų trukmės (%4 val.) ribų, QSO taškų neduoda</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
-        <translation>Laikas %1 yra daugiau nei %4 val. po pirmojo QSO %2 (eilutė %3): už varžybų trukmės (%4 val.) ribų, QSO taškų neduoda</translation>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
+        <translation>Laikas %1 yra daugiau nei %4 val. po pirmojo QSO %2 (%3): už varžybų trukmės (%4 val.) ribų, QSO taškų neduoda</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
-        <translation>Laikas %1 yra daugiau nei %4 min. po pirmojo QSO %2 (eilutė %3): už varžybų trukmės (%4 min.) ribų, QSO taškų neduoda</translation>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
+        <translation>Laikas %1 yra daugiau nei %4 min. po pirmojo QSO %2 (%3): už varžybų trukmės (%4 min.) ribų, QSO taškų neduoda</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest if it lasts %4 hour, as %5 do</source>
-        <translation>Laikas %1 yra daugiau nei %4 val. po pirmojo QSO %2 (eilutė %3): už varžybų ribų, jei jos trunka %4 val., kaip %5</translation>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest if it lasts %4 hour, as %5 do</source>
+        <translation>Laikas %1 yra daugiau nei %4 val. po pirmojo QSO %2 (%3): už varžybų ribų, jei jos trunka %4 val., kaip %5</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest if it lasts %4 hours, as %5 do</source>
-        <translation>Laikas %1 yra daugiau nei %4 val. po pirmojo QSO %2 (eilutė %3): už varžybų ribų, jei jos trunka %4 val., kaip %5</translation>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest if it lasts %4 hours, as %5 do</source>
+        <translation>Laikas %1 yra daugiau nei %4 val. po pirmojo QSO %2 (%3): už varžybų ribų, jei jos trunka %4 val., kaip %5</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest if it lasts %4 minutes, as %5 do</source>
-        <translation>Laikas %1 yra daugiau nei %4 min. po pirmojo QSO %2 (eilutė %3): už varžybų ribų, jei jos trunka %4 min., kaip %5</translation>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest if it lasts %4 minutes, as %5 do</source>
+        <translation>Laikas %1 yra daugiau nei %4 min. po pirmojo QSO %2 (%3): už varžybų ribų, jei jos trunka %4 min., kaip %5</translation>
     </message>
     <message>
         <source>Callsign &apos;%1&apos; does not look like a callsign such as OH2ABC or OH2ABC/P</source>
@@ -207,8 +207,8 @@
         <translation>Siųstas eilės numeris %1 pirmajame QSO: eilės numeriai prasideda nuo 001</translation>
     </message>
     <message>
-        <source>Sent serial %1 does not follow %2 of the QSO before (row %3): expected %4</source>
-        <translation>Siųstas eilės numeris %1 neseka po ankstesnio QSO numerio %2 (eilutė %3): tikėtasi %4</translation>
+        <source>Sent serial %1 does not follow %2 of the QSO before (%3): expected %4</source>
+        <translation>Siųstas eilės numeris %1 neseka po ankstesnio QSO numerio %2 (%3): tikėtasi %4</translation>
     </message>
     <message>
         <source>No sent region code</source>
@@ -317,6 +317,13 @@
     <message>
         <source>%1 errors, %2 warnings, %3 hints</source>
         <translation>Klaidų: %1, įspėjimų: %2, patarimų: %3</translation>
+    </message>
+</context>
+<context>
+    <name>Cp1252Validator</name>
+    <message>
+        <source>Left out, as the log file cannot hold them: %1</source>
+        <translation>Praleista, nes žurnalo failas jų negali saugoti: %1</translation>
     </message>
 </context>
 <context>

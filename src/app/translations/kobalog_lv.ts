@@ -83,20 +83,20 @@
         <translation>Žurnāls ir kārtībā</translation>
     </message>
     <message>
-        <source>Dupe: %1 already worked on %2 m (row %3)</source>
-        <translation>Atkārtots QSO: %1 jau ir žurnālā %2 m diapazonā (rinda %3)</translation>
+        <source>Dupe: %1 already worked on %2 m (%3)</source>
+        <translation>Atkārtots QSO: %1 jau ir žurnālā %2 m diapazonā (%3)</translation>
     </message>
     <message>
-        <source>Dupe: %1 already worked on %2 m in this period (row %3)</source>
-        <translation>Atkārtots QSO: %1 jau ir žurnālā %2 m diapazonā šajā periodā (rinda %3)</translation>
+        <source>Dupe: %1 already worked on %2 m in this period (%3)</source>
+        <translation>Atkārtots QSO: %1 jau ir žurnālā %2 m diapazonā šajā periodā (%3)</translation>
     </message>
     <message>
-        <source>Dupe: %1 already worked on %2 m in this part (row %3)</source>
-        <translation>Atkārtots QSO: %1 jau ir žurnālā %2 m diapazonā šajā daļā (rinda %3)</translation>
+        <source>Dupe: %1 already worked on %2 m in this part (%3)</source>
+        <translation>Atkārtots QSO: %1 jau ir žurnālā %2 m diapazonā šajā daļā (%3)</translation>
     </message>
     <message>
-        <source>%1 already worked on %2 m in another period (row %3): a new QSO if this contest has %4-minute periods, as %5 do; a dupe if it allows one QSO per band</source>
-        <translation>%1 jau ir žurnālā %2 m diapazonā citā periodā (rinda %3): jauns QSO, ja sacensībās ir %4 minūšu periodi, kā %5; atkārtots QSO, ja atļauts viens QSO diapazonā</translation>
+        <source>%1 already worked on %2 m in another period (%3): a new QSO if this contest has %4-minute periods, as %5 do; a dupe if it allows one QSO per band</source>
+        <translation>%1 jau ir žurnālā %2 m diapazonā citā periodā (%3): jauns QSO, ja sacensībās ir %4 minūšu periodi, kā %5; atkārtots QSO, ja atļauts viens QSO diapazonā</translation>
     </message>
     <message>
         <source>No callsign: this row is neither written to the log file nor counted in the score</source>
@@ -131,32 +131,32 @@
         <translation>Laiks &apos;%1&apos; nav UTC laiks formātā HHMM no 0000 līdz 2359</translation>
     </message>
     <message>
-        <source>Time %1 is earlier than %2 of the QSO before (row %3)</source>
-        <translation>Laiks %1 ir agrāks par iepriekšējā QSO laiku %2 (rinda %3)</translation>
+        <source>Time %1 is earlier than %2 of the QSO before (%3)</source>
+        <translation>Laiks %1 ir agrāks par iepriekšējā QSO laiku %2 (%3)</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
-        <translation>Laiks %1 ir vairāk nekā %4 st. pēc pirmā QSO plkst. %2 (rinda %3): ārpus sacensību ilguma (%4 st.), QSO nedod punktus</translation>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
+        <translation>Laiks %1 ir vairāk nekā %4 st. pēc pirmā QSO plkst. %2 (%3): ārpus sacensību ilguma (%4 st.), QSO nedod punktus</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
-        <translation>Laiks %1 ir vairāk nekā %4 st. pēc pirmā QSO plkst. %2 (rinda %3): ārpus sacensību ilguma (%4 st.), QSO nedod punktus</translation>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
+        <translation>Laiks %1 ir vairāk nekā %4 st. pēc pirmā QSO plkst. %2 (%3): ārpus sacensību ilguma (%4 st.), QSO nedod punktus</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
-        <translation>Laiks %1 ir vairāk nekā %4 min. pēc pirmā QSO plkst. %2 (rinda %3): ārpus sacensību ilguma (%4 min.), QSO nedod punktus</translation>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
+        <translation>Laiks %1 ir vairāk nekā %4 min. pēc pirmā QSO plkst. %2 (%3): ārpus sacensību ilguma (%4 min.), QSO nedod punktus</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest if it lasts %4 hour, as %5 do</source>
-        <translation>Laiks %1 ir vairāk nekā %4 st. pēc pirmā QSO plkst. %2 (rinda %3): ārpus sacensībām, ja tās ilgst %4 st., kā %5</translation>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest if it lasts %4 hour, as %5 do</source>
+        <translation>Laiks %1 ir vairāk nekā %4 st. pēc pirmā QSO plkst. %2 (%3): ārpus sacensībām, ja tās ilgst %4 st., kā %5</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest if it lasts %4 hours, as %5 do</source>
-        <translation>Laiks %1 ir vairāk nekā %4 st. pēc pirmā QSO plkst. %2 (rinda %3): ārpus sacensībām, ja tās ilgst %4 st., kā %5</translation>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest if it lasts %4 hours, as %5 do</source>
+        <translation>Laiks %1 ir vairāk nekā %4 st. pēc pirmā QSO plkst. %2 (%3): ārpus sacensībām, ja tās ilgst %4 st., kā %5</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest if it lasts %4 minutes, as %5 do</source>
-        <translation>Laiks %1 ir vairāk nekā %4 min. pēc pirmā QSO plkst. %2 (rinda %3): ārpus sacensībām, ja tās ilgst %4 min., kā %5</translation>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest if it lasts %4 minutes, as %5 do</source>
+        <translation>Laiks %1 ir vairāk nekā %4 min. pēc pirmā QSO plkst. %2 (%3): ārpus sacensībām, ja tās ilgst %4 min., kā %5</translation>
     </message>
     <message>
         <source>Callsign &apos;%1&apos; does not look like a callsign such as OH2ABC or OH2ABC/P</source>
@@ -207,8 +207,8 @@
         <translation>Nosūtītais kārtas numurs %1 pirmajā QSO: kārtas numuri sākas ar 001</translation>
     </message>
     <message>
-        <source>Sent serial %1 does not follow %2 of the QSO before (row %3): expected %4</source>
-        <translation>Nosūtītais kārtas numurs %1 neseko iepriekšējā QSO numuram %2 (rinda %3): gaidīts %4</translation>
+        <source>Sent serial %1 does not follow %2 of the QSO before (%3): expected %4</source>
+        <translation>Nosūtītais kārtas numurs %1 neseko iepriekšējā QSO numuram %2 (%3): gaidīts %4</translation>
     </message>
     <message>
         <source>No sent region code</source>
@@ -317,6 +317,13 @@
     <message>
         <source>%1 errors, %2 warnings, %3 hints</source>
         <translation>Kļūdas: %1, brīdinājumi: %2, ieteikumi: %3</translation>
+    </message>
+</context>
+<context>
+    <name>Cp1252Validator</name>
+    <message>
+        <source>Left out, as the log file cannot hold them: %1</source>
+        <translation>Izlaisti, jo žurnāla fails tos nevar saturēt: %1</translation>
     </message>
 </context>
 <context>

@@ -83,20 +83,20 @@
         <translation>Loggen er feilfri</translation>
     </message>
     <message>
-        <source>Dupe: %1 already worked on %2 m (row %3)</source>
-        <translation>Dobbel: %1 allerede kjørt på %2 m (rad %3)</translation>
+        <source>Dupe: %1 already worked on %2 m (%3)</source>
+        <translation>Dobbel: %1 allerede kjørt på %2 m (%3)</translation>
     </message>
     <message>
-        <source>Dupe: %1 already worked on %2 m in this period (row %3)</source>
-        <translation>Dobbel: %1 allerede kjørt på %2 m i denne perioden (rad %3)</translation>
+        <source>Dupe: %1 already worked on %2 m in this period (%3)</source>
+        <translation>Dobbel: %1 allerede kjørt på %2 m i denne perioden (%3)</translation>
     </message>
     <message>
-        <source>Dupe: %1 already worked on %2 m in this part (row %3)</source>
-        <translation>Dobbel: %1 allerede kjørt på %2 m i denne delen (rad %3)</translation>
+        <source>Dupe: %1 already worked on %2 m in this part (%3)</source>
+        <translation>Dobbel: %1 allerede kjørt på %2 m i denne delen (%3)</translation>
     </message>
     <message>
-        <source>%1 already worked on %2 m in another period (row %3): a new QSO if this contest has %4-minute periods, as %5 do; a dupe if it allows one QSO per band</source>
-        <translation>%1 allerede kjørt på %2 m i en annen periode (rad %3): et nytt QSO hvis konkurransen har perioder på %4 minutter, slik %5 har; en dobbel hvis den tillater ett QSO per bånd</translation>
+        <source>%1 already worked on %2 m in another period (%3): a new QSO if this contest has %4-minute periods, as %5 do; a dupe if it allows one QSO per band</source>
+        <translation>%1 allerede kjørt på %2 m i en annen periode (%3): et nytt QSO hvis konkurransen har perioder på %4 minutter, slik %5 har; en dobbel hvis den tillater ett QSO per bånd</translation>
     </message>
     <message>
         <source>No callsign: this row is neither written to the log file nor counted in the score</source>
@@ -131,32 +131,32 @@
         <translation>Tiden &apos;%1&apos; er ikke en UTC-tid HHMM fra 0000 til 2359</translation>
     </message>
     <message>
-        <source>Time %1 is earlier than %2 of the QSO before (row %3)</source>
-        <translation>Tiden %1 er tidligere enn %2 for QSO-et før (rad %3)</translation>
+        <source>Time %1 is earlier than %2 of the QSO before (%3)</source>
+        <translation>Tiden %1 er tidligere enn %2 for QSO-et før (%3)</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
-        <translation>Tiden %1 er mer enn %4 time etter det første QSO-et kl. %2 (rad %3): utenfor konkurransens %4 time, QSO-et gir ingen poeng</translation>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
+        <translation>Tiden %1 er mer enn %4 time etter det første QSO-et kl. %2 (%3): utenfor konkurransens %4 time, QSO-et gir ingen poeng</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
-        <translation>Tiden %1 er mer enn %4 timer etter det første QSO-et kl. %2 (rad %3): utenfor konkurransens %4 timer, QSO-et gir ingen poeng</translation>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
+        <translation>Tiden %1 er mer enn %4 timer etter det første QSO-et kl. %2 (%3): utenfor konkurransens %4 timer, QSO-et gir ingen poeng</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
-        <translation>Tiden %1 er mer enn %4 minutter etter det første QSO-et kl. %2 (rad %3): utenfor konkurransens %4 minutter, QSO-et gir ingen poeng</translation>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
+        <translation>Tiden %1 er mer enn %4 minutter etter det første QSO-et kl. %2 (%3): utenfor konkurransens %4 minutter, QSO-et gir ingen poeng</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest if it lasts %4 hour, as %5 do</source>
-        <translation>Tiden %1 er mer enn %4 time etter det første QSO-et kl. %2 (rad %3): utenfor konkurransen hvis den varer %4 time, slik %5 gjør</translation>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest if it lasts %4 hour, as %5 do</source>
+        <translation>Tiden %1 er mer enn %4 time etter det første QSO-et kl. %2 (%3): utenfor konkurransen hvis den varer %4 time, slik %5 gjør</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest if it lasts %4 hours, as %5 do</source>
-        <translation>Tiden %1 er mer enn %4 timer etter det første QSO-et kl. %2 (rad %3): utenfor konkurransen hvis den varer %4 timer, slik %5 gjør</translation>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest if it lasts %4 hours, as %5 do</source>
+        <translation>Tiden %1 er mer enn %4 timer etter det første QSO-et kl. %2 (%3): utenfor konkurransen hvis den varer %4 timer, slik %5 gjør</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest if it lasts %4 minutes, as %5 do</source>
-        <translation>Tiden %1 er mer enn %4 minutter etter det første QSO-et kl. %2 (rad %3): utenfor konkurransen hvis den varer %4 minutter, slik %5 gjør</translation>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest if it lasts %4 minutes, as %5 do</source>
+        <translation>Tiden %1 er mer enn %4 minutter etter det første QSO-et kl. %2 (%3): utenfor konkurransen hvis den varer %4 minutter, slik %5 gjør</translation>
     </message>
     <message>
         <source>Callsign &apos;%1&apos; does not look like a callsign such as OH2ABC or OH2ABC/P</source>
@@ -207,8 +207,8 @@
         <translation>Sendt serienummer %1 på første QSO: serienumrene starter på 001</translation>
     </message>
     <message>
-        <source>Sent serial %1 does not follow %2 of the QSO before (row %3): expected %4</source>
-        <translation>Sendt serienummer %1 følger ikke etter %2 for QSO-et før (rad %3): ventet %4</translation>
+        <source>Sent serial %1 does not follow %2 of the QSO before (%3): expected %4</source>
+        <translation>Sendt serienummer %1 følger ikke etter %2 for QSO-et før (%3): ventet %4</translation>
     </message>
     <message>
         <source>No sent region code</source>
@@ -317,6 +317,13 @@
     <message>
         <source>%1 errors, %2 warnings, %3 hints</source>
         <translation>%1 feil, %2 advarsler, %3 tips</translation>
+    </message>
+</context>
+<context>
+    <name>Cp1252Validator</name>
+    <message>
+        <source>Left out, as the log file cannot hold them: %1</source>
+        <translation>Utelatt, siden loggfilen ikke kan romme dem: %1</translation>
     </message>
 </context>
 <context>

@@ -83,20 +83,20 @@
         <translation>Loggen är felfri</translation>
     </message>
     <message>
-        <source>Dupe: %1 already worked on %2 m (row %3)</source>
-        <translation>Dubblett: %1 redan körd på %2 m (rad %3)</translation>
+        <source>Dupe: %1 already worked on %2 m (%3)</source>
+        <translation>Dubblett: %1 redan körd på %2 m (%3)</translation>
     </message>
     <message>
-        <source>Dupe: %1 already worked on %2 m in this period (row %3)</source>
-        <translation>Dubblett: %1 redan körd på %2 m i denna period (rad %3)</translation>
+        <source>Dupe: %1 already worked on %2 m in this period (%3)</source>
+        <translation>Dubblett: %1 redan körd på %2 m i denna period (%3)</translation>
     </message>
     <message>
-        <source>Dupe: %1 already worked on %2 m in this part (row %3)</source>
-        <translation>Dubblett: %1 redan körd på %2 m i denna del (rad %3)</translation>
+        <source>Dupe: %1 already worked on %2 m in this part (%3)</source>
+        <translation>Dubblett: %1 redan körd på %2 m i denna del (%3)</translation>
     </message>
     <message>
-        <source>%1 already worked on %2 m in another period (row %3): a new QSO if this contest has %4-minute periods, as %5 do; a dupe if it allows one QSO per band</source>
-        <translation>%1 redan körd på %2 m i en annan period (rad %3): ett nytt QSO om tävlingen har perioder på %4 minuter, som %5 har; en dubblett om den tillåter ett QSO per band</translation>
+        <source>%1 already worked on %2 m in another period (%3): a new QSO if this contest has %4-minute periods, as %5 do; a dupe if it allows one QSO per band</source>
+        <translation>%1 redan körd på %2 m i en annan period (%3): ett nytt QSO om tävlingen har perioder på %4 minuter, som %5 har; en dubblett om den tillåter ett QSO per band</translation>
     </message>
     <message>
         <source>No callsign: this row is neither written to the log file nor counted in the score</source>
@@ -131,32 +131,32 @@
         <translation>Tiden &apos;%1&apos; är inte en UTC-tid HHMM mellan 0000 och 2359</translation>
     </message>
     <message>
-        <source>Time %1 is earlier than %2 of the QSO before (row %3)</source>
-        <translation>Tiden %1 är tidigare än %2 för QSO:t före (rad %3)</translation>
+        <source>Time %1 is earlier than %2 of the QSO before (%3)</source>
+        <translation>Tiden %1 är tidigare än %2 för QSO:t före (%3)</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
-        <translation>Tiden %1 är mer än %4 timme efter det första QSO:t kl. %2 (rad %3): utanför tävlingens %4 timme, QSO:t ger inga poäng</translation>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
+        <translation>Tiden %1 är mer än %4 timme efter det första QSO:t kl. %2 (%3): utanför tävlingens %4 timme, QSO:t ger inga poäng</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
-        <translation>Tiden %1 är mer än %4 timmar efter det första QSO:t kl. %2 (rad %3): utanför tävlingens %4 timmar, QSO:t ger inga poäng</translation>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
+        <translation>Tiden %1 är mer än %4 timmar efter det första QSO:t kl. %2 (%3): utanför tävlingens %4 timmar, QSO:t ger inga poäng</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
-        <translation>Tiden %1 är mer än %4 minuter efter det första QSO:t kl. %2 (rad %3): utanför tävlingens %4 minuter, QSO:t ger inga poäng</translation>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
+        <translation>Tiden %1 är mer än %4 minuter efter det första QSO:t kl. %2 (%3): utanför tävlingens %4 minuter, QSO:t ger inga poäng</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest if it lasts %4 hour, as %5 do</source>
-        <translation>Tiden %1 är mer än %4 timme efter det första QSO:t kl. %2 (rad %3): utanför tävlingen om den varar %4 timme, som %5 gör</translation>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest if it lasts %4 hour, as %5 do</source>
+        <translation>Tiden %1 är mer än %4 timme efter det första QSO:t kl. %2 (%3): utanför tävlingen om den varar %4 timme, som %5 gör</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest if it lasts %4 hours, as %5 do</source>
-        <translation>Tiden %1 är mer än %4 timmar efter det första QSO:t kl. %2 (rad %3): utanför tävlingen om den varar %4 timmar, som %5 gör</translation>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest if it lasts %4 hours, as %5 do</source>
+        <translation>Tiden %1 är mer än %4 timmar efter det första QSO:t kl. %2 (%3): utanför tävlingen om den varar %4 timmar, som %5 gör</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest if it lasts %4 minutes, as %5 do</source>
-        <translation>Tiden %1 är mer än %4 minuter efter det första QSO:t kl. %2 (rad %3): utanför tävlingen om den varar %4 minuter, som %5 gör</translation>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest if it lasts %4 minutes, as %5 do</source>
+        <translation>Tiden %1 är mer än %4 minuter efter det första QSO:t kl. %2 (%3): utanför tävlingen om den varar %4 minuter, som %5 gör</translation>
     </message>
     <message>
         <source>Callsign &apos;%1&apos; does not look like a callsign such as OH2ABC or OH2ABC/P</source>
@@ -207,8 +207,8 @@
         <translation>Sänt serienummer %1 på första QSO:t: serienumren börjar på 001</translation>
     </message>
     <message>
-        <source>Sent serial %1 does not follow %2 of the QSO before (row %3): expected %4</source>
-        <translation>Sänt serienummer %1 följer inte på %2 för QSO:t före (rad %3): väntat %4</translation>
+        <source>Sent serial %1 does not follow %2 of the QSO before (%3): expected %4</source>
+        <translation>Sänt serienummer %1 följer inte på %2 för QSO:t före (%3): väntat %4</translation>
     </message>
     <message>
         <source>No sent region code</source>
@@ -317,6 +317,13 @@
     <message>
         <source>%1 errors, %2 warnings, %3 hints</source>
         <translation>%1 fel, %2 varningar, %3 tips</translation>
+    </message>
+</context>
+<context>
+    <name>Cp1252Validator</name>
+    <message>
+        <source>Left out, as the log file cannot hold them: %1</source>
+        <translation>Utelämnat, eftersom loggfilen inte kan rymma dem: %1</translation>
     </message>
 </context>
 <context>

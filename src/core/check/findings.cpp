@@ -91,11 +91,11 @@ constexpr std::array<ProblemRow, kProblemCount> kProblems{{
 
 // Every sentence, in the order of the ids.
 constexpr std::array<MessageTemplate, static_cast<std::size_t>(M::Nothing)> kMessages{{
-    {M::Dupe, "Dupe: %1 already worked on %2 m (row %3)"},
-    {M::DupeInThisPeriod, "Dupe: %1 already worked on %2 m in this period (row %3)"},
-    {M::DupeInThisPart, "Dupe: %1 already worked on %2 m in this part (row %3)"},
+    {M::Dupe, "Dupe: %1 already worked on %2 m (%3)"},
+    {M::DupeInThisPeriod, "Dupe: %1 already worked on %2 m in this period (%3)"},
+    {M::DupeInThisPart, "Dupe: %1 already worked on %2 m in this part (%3)"},
     {M::RepeatInOtherPeriod,
-     "%1 already worked on %2 m in another period (row %3): a new QSO if this contest has "
+     "%1 already worked on %2 m in another period (%3): a new QSO if this contest has "
      "%4-minute periods, as %5 do; a dupe if it allows one QSO per band"},
     {M::FrequencyWithoutCall,
      "No callsign: this row is neither written to the log file nor counted in the score"},
@@ -111,24 +111,24 @@ constexpr std::array<MessageTemplate, static_cast<std::size_t>(M::Nothing)> kMes
     {M::FrequencyOutsideSsbSegments,
      "Frequency %1 kHz is outside the contest's SSB segments %2: the QSO scores no points"},
     {M::TimeNotHhmm, "Time '%1' is not a UTC time HHMM from 0000 to 2359"},
-    {M::TimeBeforePrevious, "Time %1 is earlier than %2 of the QSO before (row %3)"},
+    {M::TimeBeforePrevious, "Time %1 is earlier than %2 of the QSO before (%3)"},
     {M::TimeAfterContestHour,
-     "Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest's "
+     "Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest's "
      "%4 hour, the QSO scores nothing"},
     {M::TimeAfterContestHours,
-     "Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest's "
+     "Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest's "
      "%4 hours, the QSO scores nothing"},
     {M::TimeAfterContestMinutes,
-     "Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the "
+     "Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the "
      "contest's %4 minutes, the QSO scores nothing"},
     {M::TimeAfterContestIfItLastsHour,
-     "Time %1 is more than %4 hour after the first QSO at %2 (row %3): outside the contest if "
+     "Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest if "
      "it lasts %4 hour, as %5 do"},
     {M::TimeAfterContestIfItLastsHours,
-     "Time %1 is more than %4 hours after the first QSO at %2 (row %3): outside the contest if "
+     "Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest if "
      "it lasts %4 hours, as %5 do"},
     {M::TimeAfterContestIfItLastsMinutes,
-     "Time %1 is more than %4 minutes after the first QSO at %2 (row %3): outside the contest "
+     "Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest "
      "if it lasts %4 minutes, as %5 do"},
     {M::CallShape, "Callsign '%1' does not look like a callsign such as OH2ABC or OH2ABC/P"},
     {M::NoSentCwReport, "No sent report: a CW report has three digits such as 599"},
@@ -147,7 +147,7 @@ constexpr std::array<MessageTemplate, static_cast<std::size_t>(M::Nothing)> kMes
     {M::SentSerialNotNumber, "Sent serial '%1' is not a number"},
     {M::SentSerialNotFirst, "Sent serial %1 on the first QSO: serial numbers start at 001"},
     {M::SentSerialOutOfSequence,
-     "Sent serial %1 does not follow %2 of the QSO before (row %3): expected %4"},
+     "Sent serial %1 does not follow %2 of the QSO before (%3): expected %4"},
     {M::SentRegionMissing, "No sent region code"},
     {M::SentRegionNotOwn, "Sent region %1 differs from your own region %2"},
     {M::RcvdSerialMissing, "No received serial number"},

@@ -74,7 +74,8 @@ public:
     // Returns the finding's sentence: its message and the texts that fill it in, or nothing when
     // the evidence it came from is gone.
     FindingText describeFinding(const Finding& finding, const LogSheet& sheet) const;
-    // The same in English (code page 1252), such as "Dupe: OH1AA already worked on 80 m (row 12)".
+    // The same in English (code page 1252), such as "Dupe: OH1AA already worked on 80 m (#12 OH1AA
+    // 0702)".
     std::string describe(const Finding& finding, const LogSheet& sheet) const;
 
 private:

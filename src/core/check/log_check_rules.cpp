@@ -5,6 +5,7 @@
 #include "check/scoring.h"
 #include "contest/contests.h"
 #include "contest/regions.h"
+#include "sheet/row_name.h"
 #include "text/clock.h"
 #include "text/text.h"
 
@@ -348,7 +349,8 @@ FindingText CellRules::describe(const Finding& finding, const LogSheet& sheet) c
     auto related = [&](int column) {
         return std::string(trimmedView(sheet.cell(column, finding.relatedRow)));
     };
-    const std::string relatedRow = std::to_string(finding.relatedRow);
+    // Another row, named as the operator finds it on the sheet at this moment.
+    const std::string relatedRow = rowName(sheet, finding.relatedRow);
     const bool phone = phone_;
     auto report = [&](int column, M noneCw, M noneCwPhone, M notCw, M notPhone) -> FindingText {
         if (value(column).empty()) {

@@ -10,6 +10,7 @@
 
 #include "contest/contest_rules.h"
 #include "contest/contests.h"
+#include "sheet/row_name.h"
 #include "text/clock.h"
 #include "text/error.h"
 #include "text/text.h"
@@ -372,7 +373,8 @@ std::string bandOfFrequency(std::string_view kilohertz) {
     return {};
 }
 
-std::vector<std::string> leftOutSummary(const std::vector<LeftOutField>& leftOut, int recordCount,
+std::vector<std::string> leftOutSummary(const LogSheet& sheet,
+                                        const std::vector<LeftOutField>& leftOut, int recordCount,
                                         std::size_t rowsShown) {
     // Grouped by field and reason, in the order they first occur.
     std::vector<std::pair<std::string, std::vector<int>>> groups;
@@ -396,7 +398,7 @@ std::vector<std::string> leftOutSummary(const std::vector<LeftOutField>& leftOut
         line += rows.size() == 1 ? "row " : "rows ";
         const std::size_t shown = std::min(rows.size(), std::max<std::size_t>(rowsShown, 1));
         for (std::size_t i = 0; i < shown; ++i) {
-            line += (i == 0 ? "" : ", ") + digits(rows[i], 1);
+            line += (i == 0 ? "" : ", ") + rowName(sheet, rows[i]);
         }
         if (shown < rows.size()) {
             line += " and " + digits(static_cast<int>(rows.size() - shown), 1) + " more";

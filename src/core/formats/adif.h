@@ -105,10 +105,11 @@ std::string frequencyInMegahertz(std::string_view kilohertz);
 std::string bandOfFrequency(std::string_view kilohertz);
 
 // Returns the lines that tell the operator what the file lacks, one per field and reason:
-// "CALL (not ASCII): rows 3, 7" or "QSO (callsign not ASCII): row 4" with the rows as the "#"
-// column numbers QSO lines (from 0), "every QSO" when all records lack it, and at most `rowsShown`
-// rows named before "and N more".
-std::vector<std::string> leftOutSummary(const std::vector<LeftOutField>& leftOut, int recordCount,
+// "CALL (not ASCII): rows #3 OH1AA 0702, #7 OH2BB 0710" or "QSO (callsign not ASCII): row #4
+// OH2\xC4Z 0705" with each row named as rowName names it on `sheet`, "every QSO" when all records
+// lack it, and at most `rowsShown` rows named before "and N more".
+std::vector<std::string> leftOutSummary(const LogSheet& sheet,
+                                        const std::vector<LeftOutField>& leftOut, int recordCount,
                                         std::size_t rowsShown = 8);
 
 // Returns the file name the export proposes: the default log name with ".adi" in place of a final

@@ -80,6 +80,17 @@ std::string nextSerial(std::string_view previousSerial) {
     return serialText(static_cast<std::int64_t>(readInteger(previousSerial)) + 1);
 }
 
+namespace {
+
+// A report copied from the paper log is the operator's; only an empty cell gets the default.
+void fillBlankReport(LogSheet& sheet, int column, int row, const EntrySettings& settings) {
+    if (isBlank(sheet.cell(column, row))) {
+        sheet.setCell(column, row, settings.defaultReport);
+    }
+}
+
+}  // namespace
+
 void applyEnter(LogSheet& sheet, Cursor& cursor, const EntrySettings& settings) {
     const int row = cursor.row;
     const bool autoUpdate = settings.autoUpdate;
@@ -96,7 +107,7 @@ void applyEnter(LogSheet& sheet, Cursor& cursor, const EntrySettings& settings) 
                 applyTimeRule(sheet, row, settings);
             }
             if (fastLogging) {
-                sheet.setCell(kColSentReport, row, settings.defaultReport);
+                fillBlankReport(sheet, kColSentReport, row, settings);
                 fillSentExchange(sheet, cursor, settings);
             } else {
                 setCurrentCell(sheet, cursor, kColSentReport, row);
@@ -104,7 +115,7 @@ void applyEnter(LogSheet& sheet, Cursor& cursor, const EntrySettings& settings) 
             break;
         case kColSentReport:
             if (autoUpdate) {
-                sheet.setCell(kColSentReport, row, settings.defaultReport);
+                fillBlankReport(sheet, kColSentReport, row, settings);
             }
             if (fastLogging) {
                 fillSentExchange(sheet, cursor, settings);
@@ -129,7 +140,7 @@ void applyEnter(LogSheet& sheet, Cursor& cursor, const EntrySettings& settings) 
             break;
         case kColRcvdReport:
             if (autoUpdate) {
-                sheet.setCell(kColRcvdReport, row, settings.defaultReport);
+                fillBlankReport(sheet, kColRcvdReport, row, settings);
             }
             setCurrentCell(sheet, cursor, kColRcvdSerial, row);
             break;
@@ -151,7 +162,10 @@ void applyEnter(LogSheet& sheet, Cursor& cursor, const EntrySettings& settings) 
     }
 }
 
-std::optional<Exchange> splitExchange(std::string_view text) {
+namespace {
+
+// The digits and the capitals A-Z of an exchange, every other character left out.
+Exchange exchangeParts(std::string_view text) {
     Exchange exchange;
     for (char c : text) {
         if (c >= '0' && c <= '9') {
@@ -160,10 +174,51 @@ std::optional<Exchange> splitExchange(std::string_view text) {
             exchange.region += c;
         }
     }
+    return exchange;
+}
+
+}  // namespace
+
+std::optional<Exchange> splitExchange(std::string_view text) {
+    Exchange exchange = exchangeParts(text);
     if (exchange.number.empty() || exchange.region.size() != 2) {
         return std::nullopt;
     }
     return exchange;
+}
+
+std::string exchangeProblem(std::string_view text) {
+    if (splitExchange(text)) {
+        return {};
+    }
+    const Exchange parts = exchangeParts(text);
+    const std::string typed = "'" + std::string(trimmedView(text)) + "'";
+    if (parts.number.empty()) {
+        return "The exchange " + typed +
+               " has no received number: type the number and the region code, as 15PP";
+    }
+    if (parts.region.empty()) {
+        return "The exchange " + typed +
+               " has no region code: type the number and the two-letter region code, as 15PP";
+    }
+    return "The region code " + parts.region + " of the exchange " + typed +
+           " is not two letters: type the number and the two-letter region code, as 15PP";
+}
+
+std::optional<Band> bandOfLastQso(const LogSheet& sheet) {
+    for (int row = sheet.rowCount() - 1; row >= 0; --row) {
+        if (!isQsoRow(sheet, row)) {
+            continue;
+        }
+        const std::optional<std::int32_t> kHz = parseInteger(sheet.cell(kColFrequency, row));
+        if (kHz && *kHz >= kBand80.low && *kHz <= kBand80.high) {
+            return Band::M80;
+        }
+        if (kHz && *kHz >= kBand40.low && *kHz <= kBand40.high) {
+            return Band::M40;
+        }
+    }
+    return std::nullopt;
 }
 
 namespace {
@@ -256,7 +311,8 @@ LoggedQsoPlace addLoggedQso(LogSheet& sheet, const LoggedQso& qso, const EntrySe
     sheet.setCell(kColSentReport, row, settings.defaultReport);
     sheet.setCell(kColSentSerial, row, serial);
     sheet.setCell(kColSentRegion, row, regionCode(settings.regionText));
-    sheet.setCell(kColWorkedCall, row, qso.call);
+    // Space passes from the call to the exchange and stays in the field, never in the log.
+    sheet.setCell(kColWorkedCall, row, trimmedView(qso.call));
     sheet.setCell(kColRcvdReport, row, settings.defaultReport);
     sheet.setCell(kColRcvdSerial, row, qso.number);
     sheet.setCell(kColRcvdRegion, row, qso.region);

@@ -50,6 +50,14 @@ struct Exchange {
 // nothing unless there is at least one digit and there are exactly two letters.
 std::optional<Exchange> splitExchange(std::string_view text);
 
+// Returns what an exchange that splitExchange refuses lacks, as the logging window says it, or
+// the empty text for a valid one.
+std::string exchangeProblem(std::string_view text);
+
+// Returns the band of the last QSO row whose frequency lies on 80 m or 40 m, or nothing: an
+// opened log goes on on the band it was logged on.
+std::optional<Band> bandOfLastQso(const LogSheet& sheet);
+
 // Where the logging window puts a QSO.
 struct LoggedQsoPlace {
     // The row the QSO fills.

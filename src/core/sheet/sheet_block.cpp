@@ -97,6 +97,24 @@ std::string typedCell(std::string_view utf8) {
     return cell;
 }
 
+// Where the first cell of a line ends: at the next tab, or for a quoted cell at the first tab
+// after its closing quote, so that a tab a spreadsheet quoted stays inside its cell.
+std::size_t cellEnd(std::string_view line) {
+    if (line.starts_with('"')) {
+        for (std::size_t i = 1; i < line.size(); ++i) {
+            if (line[i] != '"') {
+                continue;
+            }
+            if (i + 1 < line.size() && line[i + 1] == '"') {
+                ++i;  // a doubled quote inside the cell
+                continue;
+            }
+            return line.find('\t', i + 1);
+        }
+    }
+    return line.find('\t');
+}
+
 // A spreadsheet writes a cell holding quotes or tabs between quotes, quotes doubled.
 std::string_view unquoted(std::string_view field, std::string& scratch) {
     if (field.size() < 2 || field.front() != '"' || field.back() != '"') {
@@ -154,7 +172,7 @@ TextBlock readTextBlock(std::string_view utf8) {
         std::string_view line = takeLine(utf8);
         std::size_t count = 0;
         while (count < cells.size()) {
-            const std::size_t tab = line.find('\t');
+            const std::size_t tab = cellEnd(line);
             cells[count] = typedCell(unquoted(line.substr(0, tab), scratch));
             texts[count] = cells[count];
             ++count;

@@ -46,6 +46,14 @@ TimeOfDay utcTimeOfDay(std::chrono::system_clock::time_point instant) {
     return TimeOfDay{total / 3600, total / 60 % 60, total % 60};
 }
 
+Date utcDate(std::chrono::system_clock::time_point instant) {
+    using namespace std::chrono;
+    const year_month_day date{floor<days>(instant)};
+    return Date{static_cast<int>(date.year()),
+                static_cast<int>(static_cast<unsigned>(date.month())),
+                static_cast<int>(static_cast<unsigned>(date.day()))};
+}
+
 std::string clockText(const TimeOfDay& time) {
     return zeroPadded(time.hour, 2) + ':' + zeroPadded(time.minute, 2) + ':' +
            zeroPadded(time.second, 2);

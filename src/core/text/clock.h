@@ -26,6 +26,9 @@ struct TimeOfDay {
 // Returns the UTC time of day of an instant.
 TimeOfDay utcTimeOfDay(std::chrono::system_clock::time_point instant);
 
+// Returns the UTC calendar date of an instant.
+Date utcDate(std::chrono::system_clock::time_point instant);
+
 // Returns the status-bar clock text, "HH:MM:SS" on a 24-hour clock.
 std::string clockText(const TimeOfDay& time);
 

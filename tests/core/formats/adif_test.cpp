@@ -265,8 +265,8 @@ TEST(AdifLog, LeavesOutAQsoWithoutAnAsciiCallAndDatesQsosPastMidnight) {
     EXPECT_EQ(adi::valueOf(file.records[1], "CALL"), "OH1AA");
     EXPECT_EQ(adi::valueOf(file.records[1], "QSO_DATE"), "20170918");
     EXPECT_EQ(log.leftOut, (std::vector<LeftOutField>{{1, "QSO", LeftOutReason::kNotAscii}}));
-    EXPECT_EQ(leftOutSummary(log.leftOut, log.recordCount),
-              std::vector<std::string>{"QSO (callsign not ASCII): row 1"});
+    EXPECT_EQ(leftOutSummary(sheet, log.leftOut, log.recordCount),
+              std::vector<std::string>{"QSO (callsign not ASCII): row OH2\xC4Z 2359"});
 }
 
 TEST(AdifLog, AnEmptySheetGivesTheHeaderAlone) {
@@ -334,7 +334,9 @@ TEST(AdifFrequency, NamesTheBandWithItsLimitsIncluded) {
 
 TEST(AdifLeftOut, SummarisesByFieldAndKeepsManyRowsShort) {
     std::vector<LeftOutField> leftOut;
+    LogSheet sheet;  // rows named by their "#" cells, as the Cabrillo page numbers them
     for (int row = 0; row < 12; ++row) {
+        sheet.setCell(kColNumber, row, std::to_string(row));
         leftOut.push_back({row, "CONTEST_ID", LeftOutReason::kNotAscii});
         if (row == 3 || row == 7) {
             leftOut.push_back({row, "CALL", LeftOutReason::kNotAscii});
@@ -346,12 +348,12 @@ TEST(AdifLeftOut, SummarisesByFieldAndKeepsManyRowsShort) {
     leftOut.push_back({5, "BAND", LeftOutReason::kInvalid});
     const std::vector<std::string> expected = {
         "CONTEST_ID (not ASCII): every QSO",
-        "TIME_ON (not a valid value): rows 1, 2, 3, 4, 5, 6, 7, 8 and 3 more",
-        "CALL (not ASCII): rows 3, 7",
-        "BAND (outside the amateur bands): row 5",
+        "TIME_ON (not a valid value): rows #1, #2, #3, #4, #5, #6, #7, #8 and 3 more",
+        "CALL (not ASCII): rows #3, #7",
+        "BAND (outside the amateur bands): row #5",
     };
-    EXPECT_EQ(leftOutSummary(leftOut, 12), expected);
-    EXPECT_TRUE(leftOutSummary({}, 12).empty());
+    EXPECT_EQ(leftOutSummary(sheet, leftOut, 12), expected);
+    EXPECT_TRUE(leftOutSummary(sheet, {}, 12).empty());
 }
 
 TEST(AdifFileName, ProposesTheLogNameWithAdiAndNoFolder) {

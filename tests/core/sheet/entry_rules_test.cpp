@@ -166,6 +166,9 @@ TEST(EnterKey, FillsAndMovesAsTheBoxesAsk) {
          .rowCount = 1, .cells = {{2, 0, ""}, {3, 0, ""}, {4, 0, "005"}, {5, 0, ""}},
          .cursor = {2, 0},
          .written = {{3, 0, "599"}, {4, 0, "001"}, {5, 0, "PP"}}, .cursorAfter = {6, 0}},
+        {.name = "2 FastLogging keeps a typed sent report", .autoUpdate = true,
+         .fastLogging = true, .cells = {{3, 1, "579"}}, .cursor = {2, 1},
+         .written = {{2, 1, "1158"}, {4, 1, "003"}, {5, 1, "PP"}}, .cursorAfter = {6, 1}},
         {.name = "2 FastLogging keeps a typed serial", .autoUpdate = true, .fastLogging = true,
          .cells = {{4, 1, "015"}}, .cursor = {2, 1},
          .written = {{2, 1, "1158"}, {3, 1, "599"}, {5, 1, "PP"}}, .cursorAfter = {6, 1}},
@@ -179,9 +182,14 @@ TEST(EnterKey, FillsAndMovesAsTheBoxesAsk) {
          .cursor = {3, 1}, .cursorAfter = {4, 1}},
         {.name = "3 FastLogging alone moves", .fastLogging = true,
          .cursor = {3, 1}, .cursorAfter = {4, 1}},
-        {.name = "3 replaces a typed report", .autoUpdate = true,
-         .cells = {{3, 1, "559"}}, .cursor = {3, 1},
+        {.name = "3 keeps a typed report", .autoUpdate = true,
+         .cells = {{3, 1, "579"}}, .cursor = {3, 1}, .cursorAfter = {4, 1}},
+        {.name = "3 writes the default into a blank report", .autoUpdate = true,
+         .cells = {{3, 1, " "}}, .cursor = {3, 1},
          .written = {{3, 1, "599"}}, .cursorAfter = {4, 1}},
+        {.name = "3 FastLogging keeps a typed report", .autoUpdate = true, .fastLogging = true,
+         .cells = {{3, 1, "579"}}, .cursor = {3, 1},
+         .written = {{4, 1, "003"}, {5, 1, "PP"}}, .cursorAfter = {6, 1}},
         {.name = "3 FastLogging fills serial and region", .autoUpdate = true, .fastLogging = true,
          .cursor = {3, 1},
          .written = {{3, 1, "599"}, {4, 1, "003"}, {5, 1, "PP"}}, .cursorAfter = {6, 1}},
@@ -224,8 +232,10 @@ TEST(EnterKey, FillsAndMovesAsTheBoxesAsk) {
         // Column 7, received report.
         {.name = "7 without boxes moves", .cells = {{7, 1, "559"}},
          .cursor = {7, 1}, .cursorAfter = {8, 1}},
-        {.name = "7 replaces the received report", .autoUpdate = true,
-         .cells = {{7, 1, "559"}}, .cursor = {7, 1},
+        {.name = "7 keeps a typed received report", .autoUpdate = true,
+         .cells = {{7, 1, "579"}}, .cursor = {7, 1}, .cursorAfter = {8, 1}},
+        {.name = "7 writes the default into a blank received report", .autoUpdate = true,
+         .cells = {{7, 1, ""}}, .cursor = {7, 1},
          .written = {{7, 1, "599"}}, .cursorAfter = {8, 1}},
 
         // Column 8, received number.
@@ -428,6 +438,59 @@ TEST(LoggedQso, GoesBelowTheLastRowWithAFrequencyOrIntoARowOfAFrequencyAlone) {
     }
 }
 
+TEST(ExchangeSplit, SaysWhatARefusedExchangeLacks) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"15PP", ""},
+        {"15",
+         "The exchange '15' has no region code: type the number and the two-letter region "
+         "code, as 15PP"},
+        {" PP ",
+         "The exchange 'PP' has no received number: type the number and the region code, "
+         "as 15PP"},
+        {"15PPX",
+         "The region code PPX of the exchange '15PPX' is not two letters: type the "
+         "number and the two-letter region code, as 15PP"},
+        {"",
+         "The exchange '' has no received number: type the number and the region code, as "
+         "15PP"},
+    };
+    for (const auto& [text, problem] : cases) {
+        EXPECT_EQ(exchangeProblem(text), problem) << text;
+    }
+}
+
+TEST(BandOfLastQso, IsTheBandOfTheLastQsoOnTheContestBands) {
+    const struct {
+        const char* name;
+        std::vector<CellText> cells;
+        std::optional<Band> band;
+    } cases[] = {
+        {"no QSO", {{1, 0, "7010"}}, std::nullopt},
+        {"40 m last",
+         {{1, 0, "3510"}, {6, 0, "OH1AA"}, {1, 1, "7010"}, {6, 1, "OH2BB"}},
+         Band::M40},
+        {"a carried frequency below is no QSO",
+         {{1, 0, "3510"}, {6, 0, "OH1AA"}, {1, 1, "7000"}},
+         Band::M80},
+        {"off-band and unreadable frequencies are passed over",
+         {{1, 0, "7300"},
+          {6, 0, "OH1AA"},
+          {1, 1, "14010"},
+          {6, 1, "OH2BB"},
+          {1, 2, "x"},
+          {6, 2, "OH3CC"}},
+         Band::M40},
+    };
+    for (const auto& c : cases) {
+        LogSheet sheet;
+        sheet.setRowCount(3);
+        for (const CellText& cell : c.cells) {
+            sheet.setCell(cell.column, cell.row, cell.text);
+        }
+        EXPECT_EQ(bandOfLastQso(sheet), c.band) << c.name;
+    }
+}
+
 class LoggingWindow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -451,6 +514,7 @@ protected:
 
 TEST_F(LoggingWindow, FirstQsoOfAnEmptyLogFillsRowZero) {
     writeStartRowNumbers(sheet);
+    qso.call = "OH2BBB ";  // Space passed on to the exchange
     addLoggedQso(sheet, qso, settings);
     EXPECT_EQ(rowOf(sheet, 0),
               (RowTexts{"0", "3500", "1204", "599", "001", "PP", "OH2BBB", "599", "15", "PP"}));

@@ -56,6 +56,9 @@ TEST(TextBlock, ReadsClipboardTextAsSpreadsheetsWriteIt) {
          {{"OH(2"}}},
         {"a byte-order mark is dropped", "\xEF\xBB\xBFOH2ABC\n", {{"OH2ABC"}}},
         {"a quoted cell loses its quotes", "\"OH\"\"2\"\tX", {{"OH\"2", "X"}}},
+        {"a tab inside a quoted cell splits nothing",
+         "\"OH\t2\"\"\t\"\tX\t\"a\tb",
+         {{"OH2\"", "X", "\"A", "B"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -19,18 +19,20 @@ TEST(Clock, TakesTheUtcTimeOfDayOfAnInstant) {
         system_clock::time_point instant;
         std::string clock;
         std::string hhmm;
+        std::string date;
     };
     const Case cases[] = {
-        {sys_days{2017y / 9 / 17} + 12h + 4min + 5s, "12:04:05", "1204"},
-        {sys_days{2017y / 9 / 17} + 23h + 59min + 59s + 999ms, "23:59:59", "2359"},
-        {sys_days{2017y / 9 / 18}, "00:00:00", "0000"},
-        {sys_days{1969y / 12 / 31} + 9h + 30min, "09:30:00", "0930"},
+        {sys_days{2017y / 9 / 17} + 12h + 4min + 5s, "12:04:05", "1204", "2017-09-17"},
+        {sys_days{2017y / 9 / 17} + 23h + 59min + 59s + 999ms, "23:59:59", "2359", "2017-09-17"},
+        {sys_days{2017y / 9 / 18}, "00:00:00", "0000", "2017-09-18"},
+        {sys_days{1969y / 12 / 31} + 9h + 30min, "09:30:00", "0930", "1969-12-31"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clock);
         const TimeOfDay time = utcTimeOfDay(c.instant);
         EXPECT_EQ(clockText(time), c.clock);
         EXPECT_EQ(hhmmText(time), c.hhmm);
+        EXPECT_EQ(dateText(utcDate(c.instant)), c.date);
     }
 }
 

@@ -1,0 +1,171 @@
+#include "formats/typed_rows.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "text/text.h"
+
+namespace kobalog {
+
+namespace {
+
+constexpr std::string_view kFirstLine = "KOBALOG-TYPED-ROWS: 1";
+constexpr char kHex[] = "0123456789ABCDEF";
+
+// Cells go one line each row, tab-separated: the backslash and every control character are
+// written as \xHH, so a pasted tab or line end stays inside its cell.
+void appendEscaped(std::string& line, std::string_view cell) {
+    for (const char c : cell) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || c == '\\') {
+            line += "\\x";
+            line += kHex[byte >> 4];
+            line += kHex[byte & 0xF];
+        } else {
+            line += c;
+        }
+    }
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+bool unescape(std::string_view text, std::string& cell) {
+    cell.clear();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            cell += text[i];
+            continue;
+        }
+        if (i + 3 >= text.size()) {
+            return false;
+        }
+        const int high = hexValue(text[i + 2]);
+        const int low = hexValue(text[i + 3]);
+        if (text[i + 1] != 'x' || high < 0 || low < 0) {
+            return false;
+        }
+        cell += static_cast<char>(high << 4 | low);
+        i += 3;
+    }
+    return true;
+}
+
+bool holdsTypedText(const LogSheet::Row& cells) {
+    for (int column = kColFrequency; column < kColumnCount; ++column) {
+        if (!isBlank(cells[static_cast<std::size_t>(column)])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> typedRowLines(const LogSheet& sheet) {
+    std::vector<std::string> lines;
+    int qsoRows = 0;
+    for (int row = 0; row < sheet.rowCount(); ++row) {
+        const LogSheet::Row& cells = sheet.rowCells(row);
+        if (isQsoRow(cells)) {
+            ++qsoRows;
+            continue;
+        }
+        if (!holdsTypedText(cells)) {
+            continue;
+        }
+        if (lines.empty()) {
+            lines.emplace_back(kFirstLine);
+        }
+        std::string line = std::to_string(qsoRows);
+        for (int column = kColFrequency; column < kColumnCount; ++column) {
+            line += '\t';
+            appendEscaped(line, cells[static_cast<std::size_t>(column)]);
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::vector<KeptRow> readTypedRows(const std::vector<std::string>& lines) {
+    std::vector<KeptRow> rows;
+    if (lines.empty() || trimmedView(lines.front()) != kFirstLine) {
+        return rows;
+    }
+    std::string cell;
+    for (std::size_t index = 1; index < lines.size(); ++index) {
+        const std::string_view line = lines[index];
+        KeptRow kept;
+        const auto [end, error] =
+            std::from_chars(line.data(), line.data() + line.size(), kept.qsoRowsBefore);
+        if (error != std::errc() || kept.qsoRowsBefore < 0) {
+            continue;
+        }
+        std::string_view rest = line.substr(static_cast<std::size_t>(end - line.data()));
+        bool readable = true;
+        for (int column = kColFrequency; column < kColumnCount && readable; ++column) {
+            if (rest.empty() || rest.front() != '\t') {
+                readable = false;
+                break;
+            }
+            rest.remove_prefix(1);
+            const std::size_t tab = std::min(rest.find('\t'), rest.size());
+            readable = unescape(rest.substr(0, tab), cell);
+            kept.cells.set(static_cast<std::size_t>(column), cell);
+            rest.remove_prefix(tab);
+        }
+        // A row that is a QSO belongs to Bak.log; put back, it would be there twice.
+        if (readable && rest.empty() && holdsTypedText(kept.cells) && !isQsoRow(kept.cells)) {
+            rows.push_back(std::move(kept));
+        }
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const KeptRow& a, const KeptRow& b) {
+        return a.qsoRowsBefore < b.qsoRowsBefore;
+    });
+    return rows;
+}
+
+void restoreTypedRows(LogSheet& sheet, Cursor& cursor, const std::vector<KeptRow>& kept) {
+    if (kept.empty()) {
+        return;
+    }
+    const int count = sheet.rowCount();
+    const int stored = std::max(count, sheet.storedRowCount());
+    // Where each number of QSO rows above ends: the row after the n-th QSO row.
+    std::vector<int> afterQso = {0};
+    for (int row = 0; row < count; ++row) {
+        if (isQsoRow(sheet, row)) {
+            afterQso.push_back(row + 1);
+        }
+    }
+    const auto placeOf = [&](const KeptRow& row) {
+        const auto n = std::min(static_cast<std::size_t>(row.qsoRowsBefore), afterQso.size() - 1);
+        return afterQso[n];
+    };
+    std::vector<LogSheet::Row> rows;
+    rows.reserve(static_cast<std::size_t>(stored) + kept.size());
+    std::size_t next = 0;
+    for (int row = 0; row <= stored; ++row) {
+        while (next < kept.size() && placeOf(kept[next]) == row) {
+            rows.push_back(kept[next++].cells);
+        }
+        if (row < stored) {
+            rows.push_back(sheet.rowCells(row));
+        }
+    }
+    // The "#" column numbers places, not rows: each place keeps its text.
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        rows[row].set(kColNumber, sheet.cell(kColNumber, static_cast<int>(row)));
+    }
+    sheet.replaceStoredRows(std::move(rows));
+    setRowCount(sheet, cursor, count + static_cast<int>(kept.size()));
+}
+
+}  // namespace kobalog

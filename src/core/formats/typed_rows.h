@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sheet/log_sheet.h"
+
+// The typed rows that Bak.log cannot hold: a row without a frequency or a callsign is no QSO line,
+// so it lives in a small file of its own beside Bak.log and comes back at the next start.
+namespace kobalog {
+
+// The side file, beside Bak.log.
+inline constexpr std::string_view kTypedRowsFile = "Bak.rows";
+
+// A typed row that is no QSO, and how many QSO rows stood above it on the sheet.
+struct KeptRow {
+    int qsoRowsBefore = 0;
+    LogSheet::Row cells;  // columns 1 to 9; column 0 is the program's own
+};
+
+// Returns the side file's lines for the rows below the row count that hold text in columns 1 to 9
+// but are no QSO; an empty list when there are none.
+std::vector<std::string> typedRowLines(const LogSheet& sheet);
+
+// Reads the side file's lines, in sheet order. A file without its first line, a line that cannot
+// be read or a row that is a QSO gives nothing for it.
+std::vector<KeptRow> readTypedRows(const std::vector<std::string>& lines);
+
+// Puts the kept rows back among the sheet's QSO rows, each after as many QSO rows as stood above
+// it, or after the last QSO row when the sheet has fewer. Column 0 stays with its row number; the
+// row count grows by the rows put back.
+void restoreTypedRows(LogSheet& sheet, Cursor& cursor, const std::vector<KeptRow>& rows);
+
+}  // namespace kobalog
