@@ -8,6 +8,7 @@ set(KOBALOG_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 install(TARGETS kobalog RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The menu entry's command: starts the program in a folder of its own.
 install(PROGRAMS ${KOBALOG_PACKAGING_DIR}/kobalog-desktop DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${KOBALOG_QM_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/kobalog/translations)
 install(FILES ${KOBALOG_PACKAGING_DIR}/${KOBALOG_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${KOBALOG_PACKAGING_DIR}/${KOBALOG_APP_ID}.metainfo.xml
@@ -70,6 +71,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 # The dependencies are what dpkg-shlibdeps finds the program linked against, not a written list.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The country file of contest loggers, from which the log check reads the country of a call;
-# without it that part of the check is left out.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS hamradio-files)
+# without it that part of the check is left out. Qt's own catalogues translate its dialogs
+# (file dialogs, message-box buttons) where the program speaks the desktop's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hamradio-files, qt6-translations-l10n")
 include(CPack)

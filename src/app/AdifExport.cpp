@@ -40,8 +40,8 @@ void AdifExport::run(const Log& log) {
         return;
     }
     QStringList lines{
-        QStringLiteral("The ADIF file was written without these QSOs and fields, which "
-                       "ADIF cannot hold as they stand:")};
+        tr("The ADIF file was written without these QSOs and fields, which "
+           "ADIF cannot hold as they stand:")};
     for (const std::string& line :
          kobalog::leftOutSummary(log.sheet, adif.leftOut, adif.recordCount)) {
         lines << cp1252::toQt(line);

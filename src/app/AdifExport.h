@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <string>
 
@@ -15,6 +16,8 @@ class SaveFolder;
 // The "Export ADIF..." command: asks for a file name and writes the log's QSOs there as ADIF, for
 // the operator's general logbook.
 class AdifExport {
+    Q_DECLARE_TR_FUNCTIONS(AdifExport)
+
 public:
     // What the export reads from the window at the moment of the command.
     struct Log {

@@ -48,7 +48,7 @@ kobalog::AdifRecords readOffTheEventLoop(QWidget& window, const QString& fileNam
     });
     QEventLoop loop;
     QObject::connect(reader, &QThread::finished, &loop, &QEventLoop::quit);
-    QProgressDialog progress(QStringLiteral("Reading %1...").arg(QFileInfo(fileName).fileName()),
+    QProgressDialog progress(AdifImport::tr("Reading %1...").arg(QFileInfo(fileName).fileName()),
                              QString(), 0, 0, &window);
     progress.setWindowTitle(kProgramTitle);
     progress.setWindowModality(Qt::WindowModal);
@@ -65,7 +65,7 @@ kobalog::AdifRecords readOffTheEventLoop(QWidget& window, const QString& fileNam
 }
 
 QString countText(int count) {
-    return count == 1 ? QStringLiteral("1 QSO") : QStringLiteral("%1 QSOs").arg(count);
+    return count == 1 ? AdifImport::tr("1 QSO") : AdifImport::tr("%1 QSOs").arg(count);
 }
 
 }  // namespace
@@ -102,8 +102,8 @@ void AdifImport::run() {
             }
             const std::optional<int> answer =
                 interaction_.chooseItem(&window_,
-                                        QStringLiteral("The file holds QSOs of several contests. "
-                                                       "Which contest do you want to import?"),
+                                        tr("The file holds QSOs of several contests. "
+                                           "Which contest do you want to import?"),
                                         items);
             if (!answer || *answer < 0 || *answer >= items.size()) {
                 return;
@@ -123,8 +123,7 @@ void AdifImport::run() {
                                                    countText(day.qsos));
         }
         const std::optional<int> answer = interaction_.chooseItem(
-            &window_,
-            QStringLiteral("The file holds QSOs of several days. Which day do you want to import?"),
+            &window_, tr("The file holds QSOs of several days. Which day do you want to import?"),
             items);
         if (!answer || *answer < 0 || *answer >= items.size()) {
             return;
@@ -146,7 +145,8 @@ void AdifImport::run() {
     const QDate date(first.year, first.month, first.day);
     if (!date.isValid() || date < controls_.datePicker->minimumDate() ||
         date > controls_.datePicker->maximumDate()) {
-        throw kobalog::Error("Failed to set calendar date or time");
+        throw kobalog::Error(tr("Failed to set calendar date or time").toStdString(),
+                             kobalog::MessageEncoding::Utf8);
     }
     if (!hooks_.keepSheet()) {
         return;

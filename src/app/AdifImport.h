@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -16,6 +17,8 @@ class QWidget;
 // contest and day when the file holds several, and puts those QSOs on the log sheet as one step
 // that undo takes back, with the contest, mode and date they were made in.
 class AdifImport {
+    Q_DECLARE_TR_FUNCTIONS(AdifImport)
+
 public:
     // The controls the import sets besides the sheet.
     struct Controls {

@@ -32,7 +32,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& e) {
         reportEscaped(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        reportEscaped(QStringLiteral("Unknown error"));
+        reportEscaped(tr("Unknown error"));
     }
     return false;
 }

@@ -27,20 +27,19 @@ BackupNotice::BackupNotice(QWidget* parent) : AccessibleLabel(parent) {
     // The status bar gives it what room is left; its text asks for none.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     setMinimumWidth(0);
-    setAccessibleName(QStringLiteral("Backup notice"));
+    setAccessibleName(tr("Backup notice"));
     setFocusPolicy(Qt::NoFocus);
     setTextInteractionFlags(Qt::NoTextInteraction);
     setStyleSheet(
         QStringLiteral("QLabel { color: #8b0000; background: #fff4c2; padding: 0 4px; }"));
     setToolTip(
-        QStringLiteral("The backup Bak.log could not be written. Autosave tries again "
-                       "every minute; this notice stays until a backup succeeds."));
+        tr("The backup Bak.log could not be written. Autosave tries again "
+           "every minute; this notice stays until a backup succeeds."));
     hide();
 }
 
 void BackupNotice::showFailure(const QString& errorMessage) {
-    const QString notice =
-        QStringLiteral("Autosave failed: %1 Retrying every minute.").arg(errorMessage);
+    const QString notice = tr("Autosave failed: %1 Retrying every minute.").arg(errorMessage);
     if (!isHidden() && text() == notice) {
         return;
     }

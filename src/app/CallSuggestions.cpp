@@ -24,7 +24,7 @@ constexpr int kFewCallsTold = 3;
 
 PartialCallList::PartialCallList(QWidget* window) : QListWidget(window) {
     setObjectName(QStringLiteral("PartialCallList"));
-    setAccessibleName(QStringLiteral("Known calls"));
+    setAccessibleName(tr("Known calls"));
     setWindowFlags(Qt::ToolTip | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);

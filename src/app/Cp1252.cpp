@@ -1,5 +1,6 @@
 #include "Cp1252.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <QToolTip>
 #include <QWidget>
@@ -95,8 +96,10 @@ void Cp1252Validator::tellLeftOut(const QString& leftOut) const {
     }
     // After the edit has taken the text; a tip takes no key from the field.
     QTimer::singleShot(0, field, [field, leftOut] {
-        QToolTip::showText(
-            field->mapToGlobal(QPoint(0, field->height())),
-            QStringLiteral("Left out, as the log file cannot hold them: %1").arg(leftOut), field);
+        QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())),
+                           QCoreApplication::translate(
+                               "Cp1252Validator", "Left out, as the log file cannot hold them: %1")
+                               .arg(leftOut),
+                           field);
     });
 }

@@ -30,10 +30,10 @@ bool HistoryKeeper::keepBeforeReplacing(
                                cabrilloText(), fileWriter_);
         return true;
     } catch (const kobalog::Error& error) {
-        return interaction_.askYesNo(
-            window_, QStringLiteral("The log on the sheet could not be kept in the history: %1 "
-                                    "Go on without keeping it?")
-                         .arg(errorMessage(error)));
+        return interaction_.askYesNo(window_,
+                                     tr("The log on the sheet could not be kept in the history: %1 "
+                                        "Go on without keeping it?")
+                                         .arg(errorMessage(error)));
     }
 }
 

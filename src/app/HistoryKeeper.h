@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <chrono>
 #include <functional>
@@ -15,6 +16,8 @@ class QWidget;
 // Keeps every log the window gives up in the history folder beside the backup, and opens the
 // open dialog there to get one back.
 class HistoryKeeper {
+    Q_DECLARE_TR_FUNCTIONS(HistoryKeeper)
+
 public:
     HistoryKeeper(Interaction& interaction, QWidget* window,
                   const kobalog::TextFileWriter& fileWriter);

@@ -5,7 +5,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
-#include "Cp1252.h"
+#include "ErrorTexts.h"
 #include "text/error.h"
 
 namespace {
@@ -64,31 +64,27 @@ QString DialogInteraction::chooseFileToOpenIn(QWidget* parent, const QString& fo
 }
 
 QString DialogInteraction::chooseFileToSave(QWidget* parent, const QString& proposedName) {
-    return runFileDialog(parent, QFileDialog::AcceptSave, QStringLiteral("Save Cabrillo Log"),
-                         proposedName);
+    return runFileDialog(parent, QFileDialog::AcceptSave, tr("Save Cabrillo Log"), proposedName);
 }
 
 QString errorMessage(const kobalog::Error& error) {
-    const std::string message = kobalog::withFullStop(error.what());
-    return error.encoding() == kobalog::MessageEncoding::Utf8
-               ? QString::fromUtf8(message.data(), qsizetype(message.size()))
-               : cp1252::toQt(message);
+    return ErrorTexts::text(error);
 }
 
 QString DialogInteraction::chooseAdifFile(QWidget* parent, const QString& proposedFile) {
-    return runFileDialog(parent, QFileDialog::AcceptSave, QStringLiteral("Export ADIF"),
-                         proposedFile, kAdifFile);
+    return runFileDialog(parent, QFileDialog::AcceptSave, tr("Export ADIF"), proposedFile,
+                         kAdifFile);
 }
 
 QString DialogInteraction::chooseAdifFileToOpen(QWidget* parent, const QString& initialFile) {
     const QFileInfo initial(initialFile);
-    QFileDialog dialog(parent, QStringLiteral("Import ADIF"),
+    QFileDialog dialog(parent, tr("Import ADIF"),
                        initial.isAbsolute() ? initial.absolutePath() : QString());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     // Logbooks name the same ADI form ".adi" or ".adif".
     dialog.setNameFilters(
-        {QStringLiteral("ADIF (*.adi *.adif *.ADI *.ADIF)"), QStringLiteral("All files (*)")});
+        {QStringLiteral("ADIF (*.adi *.adif *.ADI *.ADIF)"), tr("All files (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }

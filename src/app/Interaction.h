@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -53,6 +54,8 @@ public:
 
 // The real dialogs and message boxes.
 class DialogInteraction : public Interaction {
+    Q_DECLARE_TR_FUNCTIONS(DialogInteraction)
+
 public:
     void showError(QWidget* parent, const QString& message) override;
     bool askYesNo(QWidget* parent, const QString& question) override;

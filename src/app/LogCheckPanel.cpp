@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QTableView>
+#include <algorithm>
 
+#include "CheckTexts.h"
 #include "ClickableLabel.h"
 #include "LogChecker.h"
 #include "LogSheetModel.h"
@@ -57,7 +59,7 @@ QVariant FindingListModel::data(const QModelIndex& index, int role) const {
         case kCellColumn:
             return LogSheetModel::columnTitle(found.column());
         case kSeverityColumn:
-            return QString::fromLatin1(severityName(found.severity()));
+            return CheckTexts::severity(found.severity());
         default:
             return checker_.describe(found);
     }
@@ -69,18 +71,18 @@ QVariant FindingListModel::headerData(int section, Qt::Orientation orientation, 
     }
     switch (section) {
         case kRowColumn:
-            return QStringLiteral("Row");
+            return tr("Row");
         case kCellColumn:
-            return QStringLiteral("Column");
+            return tr("Column");
         case kSeverityColumn:
-            return QStringLiteral("Severity");
+            return tr("Severity");
         default:
-            return QStringLiteral("Finding");
+            return tr("Finding");
     }
 }
 
 LogCheckPanel::LogCheckPanel(LogChecker& checker, QTableView* sheetView, QWidget* parent)
-    : QDockWidget(QStringLiteral("Log check"), parent), checker_(checker), sheetView_(sheetView) {
+    : QDockWidget(tr("Log check"), parent), checker_(checker), sheetView_(sheetView) {
     setObjectName(QStringLiteral("LogCheckPanel"));
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                 QDockWidget::DockWidgetFloatable);
@@ -88,7 +90,7 @@ LogCheckPanel::LogCheckPanel(LogChecker& checker, QTableView* sheetView, QWidget
     listModel_ = new FindingListModel(checker_, this);
     list_ = new QTableView(this);
     list_->setObjectName(QStringLiteral("LogCheckList"));
-    list_->setAccessibleName(QStringLiteral("Log check findings"));
+    list_->setAccessibleName(tr("Log check findings"));
     list_->setModel(listModel_);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -98,7 +100,14 @@ LogCheckPanel::LogCheckPanel(LogChecker& checker, QTableView* sheetView, QWidget
     list_->verticalHeader()->setDefaultSectionSize(20);
     list_->horizontalHeader()->setStretchLastSection(true);
     list_->setColumnWidth(FindingListModel::kRowColumn, 130);
-    list_->setColumnWidth(FindingListModel::kCellColumn, 80);
+    // Wide enough for the longest column title in the program's language.
+    int cellColumnWidth = 80;
+    for (int column = 0; column < kobalog::kColumnCount; ++column) {
+        cellColumnWidth = std::max(
+            cellColumnWidth,
+            list_->fontMetrics().horizontalAdvance(LogSheetModel::columnTitle(column)) + 12);
+    }
+    list_->setColumnWidth(FindingListModel::kCellColumn, cellColumnWidth);
     list_->setColumnWidth(FindingListModel::kSeverityColumn, 70);
     list_->installEventFilter(this);
     setWidget(list_);
@@ -107,9 +116,9 @@ LogCheckPanel::LogCheckPanel(LogChecker& checker, QTableView* sheetView, QWidget
 
     statusPanel_ = new ClickableLabel(parent);
     statusPanel_->setObjectName(QStringLiteral("LogCheckStatus"));
-    statusPanel_->setAccessibleName(QStringLiteral("Log check"));
+    statusPanel_->setAccessibleName(tr("Log check"));
     statusPanel_->setToolTip(
-        QStringLiteral("F7 lists the findings; F8 and Shift+F8 in the log sheet go to them"));
+        tr("F7 lists the findings; F8 and Shift+F8 in the log sheet go to them"));
     statusPanel_->setFrameShape(QFrame::Panel);
     statusPanel_->setFrameShadow(QFrame::Sunken);
     statusPanel_->setMinimumWidth(130);
@@ -174,9 +183,9 @@ void LogCheckPanel::showEvent(QShowEvent* event) {
 }
 
 void LogCheckPanel::updateCounts() {
-    const QString text = QString::fromStdString(
-        kobalog::findingCountsText(checker_.check().errorCount(), checker_.check().warningCount(),
-                                   checker_.check().hintCount()));
+    const QString text =
+        CheckTexts::counts(checker_.check().errorCount(), checker_.check().warningCount(),
+                           checker_.check().hintCount());
     if (statusPanel_->text() != text) {
         statusPanel_->setText(text);
         statusPanel_->setAccessibleDescription(text);

@@ -1,5 +1,6 @@
 #include "LogChecker.h"
 
+#include "CheckTexts.h"
 #include "Cp1252.h"
 #include "LogSheetModel.h"
 #include "sheet/row_name.h"
@@ -48,7 +49,7 @@ LogChecker::LogChecker(LogSheetModel& model, ContextSource context, QObject* par
 }
 
 QString LogChecker::describe(const kobalog::Finding& finding) const {
-    return cp1252::toQt(check_.describe(finding, model_.sheet()));
+    return CheckTexts::text(check_.describeFinding(finding, model_.sheet()));
 }
 
 QString LogChecker::rowName(int row) const {

@@ -5,12 +5,22 @@
 #include <algorithm>
 #include <array>
 
+#include "CheckTexts.h"
 #include "Cp1252.h"
 
 namespace {
 
 const std::array<const char*, kobalog::kColumnCount> kHeaderTexts = {
-    "#", "F kHz", "Time", "RST", "TNr", "MSG", "Call Worked", "RST", "RNr", "RMSG"};
+    "#",
+    QT_TRANSLATE_NOOP("LogSheetModel", "F kHz"),
+    QT_TRANSLATE_NOOP("LogSheetModel", "Time"),
+    QT_TRANSLATE_NOOP("LogSheetModel", "RST"),
+    QT_TRANSLATE_NOOP("LogSheetModel", "TNr"),
+    QT_TRANSLATE_NOOP("LogSheetModel", "MSG"),
+    QT_TRANSLATE_NOOP("LogSheetModel", "Call Worked"),
+    QT_TRANSLATE_NOOP("LogSheetModel", "RST"),
+    QT_TRANSLATE_NOOP("LogSheetModel", "RNr"),
+    QT_TRANSLATE_NOOP("LogSheetModel", "RMSG")};
 
 // A tint of the palette's base colour, so that the cell text stays readable in light and dark
 // palettes; the delegate adds a frame, so colour is never the only sign.
@@ -33,7 +43,7 @@ const QList<int> kFindingRoles = {Qt::ToolTipRole, Qt::AccessibleDescriptionRole
 }  // namespace
 
 QString LogSheetModel::columnTitle(int column) {
-    return QString::fromLatin1(kHeaderTexts[static_cast<std::size_t>(column)]);
+    return tr(kHeaderTexts[static_cast<std::size_t>(column)]);
 }
 
 LogSheetModel::LogSheetModel(kobalog::LogSheet& sheet, QObject* parent)
@@ -206,8 +216,8 @@ QVariant LogSheetModel::findingData(const QModelIndex& index, int role) const {
     }
     QStringList texts;
     for (const kobalog::Finding& finding : check_->findingsAt(index.row(), index.column())) {
-        texts << QString::fromLatin1(severityName(finding.severity())) + QStringLiteral(": ") +
-                     cp1252::toQt(check_->describe(finding, sheet_));
+        texts << CheckTexts::severity(finding.severity()) + QStringLiteral(": ") +
+                     CheckTexts::text(check_->describeFinding(finding, sheet_));
     }
     return texts.join(QChar('\n'));
 }

@@ -40,7 +40,7 @@ SheetEditor::SheetEditor(LogSheetModel& model, LogSheetView* view, Interaction& 
       view_(view),
       interaction_(interaction),
       window_(window),
-      menu_(new QMenu(QStringLiteral("&Edit"), window)) {
+      menu_(new QMenu(tr("&Edit"), window)) {
     menu_->setObjectName(QStringLiteral("Edit1"));
     const auto separate = [this] {
         menu_->addSeparator();
@@ -48,31 +48,31 @@ SheetEditor::SheetEditor(LogSheetModel& model, LogSheetView* view, Interaction& 
         separator->setSeparator(true);
         view_->addAction(separator);
     };
-    undo_ = addCommand("Undo1", QStringLiteral("Undo"), {QKeySequence::Undo}, [this] { undo(); });
+    undo_ = addCommand("Undo1", tr("Undo"), {QKeySequence::Undo}, [this] { undo(); });
     redo_ = addCommand(
-        "Redo1", QStringLiteral("Redo"),
+        "Redo1", tr("Redo"),
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
         [this] { redo(); });
     separate();
-    addCommand("Cut1", QStringLiteral("Cut"), {QKeySequence::Cut}, [this] { cut(); });
-    addCommand("Copy1", QStringLiteral("Copy"), {QKeySequence::Copy}, [this] { copy(); });
-    addCommand("Paste1", QStringLiteral("Paste"), {QKeySequence::Paste}, [this] { paste(); });
-    addCommand("Delete1", QStringLiteral("Delete"),
+    addCommand("Cut1", tr("Cut"), {QKeySequence::Cut}, [this] { cut(); });
+    addCommand("Copy1", tr("Copy"), {QKeySequence::Copy}, [this] { copy(); });
+    addCommand("Paste1", tr("Paste"), {QKeySequence::Paste}, [this] { paste(); });
+    addCommand("Delete1", tr("Delete"),
                {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::Key_Backspace)},
                [this] { deleteSelection(); });
     separate();
-    addCommand("InsertRow1", QStringLiteral("Insert Row"), {QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+    addCommand("InsertRow1", tr("Insert Row"), {QKeySequence(Qt::CTRL | Qt::Key_Plus)},
                [this] { insertRow(); });
-    addCommand("DeleteRow1", QStringLiteral("Delete Row"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+    addCommand("DeleteRow1", tr("Delete Row"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
                [this] { deleteRows(); });
     separate();
-    addCommand("Find1", QStringLiteral("Find..."), {QKeySequence::Find}, [this] { find(); });
-    addCommand("FindNext1", QStringLiteral("Find Next"), {QKeySequence(Qt::Key_F3)},
+    addCommand("Find1", tr("Find..."), {QKeySequence::Find}, [this] { find(); });
+    addCommand("FindNext1", tr("Find Next"), {QKeySequence(Qt::Key_F3)},
                [this] { findNext(false); });
-    addCommand("FindPrevious1", QStringLiteral("Find Previous"),
-               {QKeySequence(Qt::SHIFT | Qt::Key_F3)}, [this] { findNext(true); });
+    addCommand("FindPrevious1", tr("Find Previous"), {QKeySequence(Qt::SHIFT | Qt::Key_F3)},
+               [this] { findNext(true); });
     separate();
-    addCommand("RenumberSerials1", QStringLiteral("Renumber sent serials from here"),
+    addCommand("RenumberSerials1", tr("Renumber sent serials from here"),
                {QKeySequence(Qt::CTRL | Qt::Key_R)}, [this] { renumberSentSerials(); });
 
     view_->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -256,7 +256,7 @@ void SheetEditor::renumberSentSerials() {
 }
 
 void SheetEditor::find() {
-    const auto text = interaction_.askText(window_, QStringLiteral("Find:"), lastFound_);
+    const auto text = interaction_.askText(window_, tr("Find:"), lastFound_);
     if (!text || text->trimmed().isEmpty()) {
         return;
     }
@@ -275,8 +275,8 @@ void SheetEditor::findNext(bool backward) {
             kobalog::findText(model_.sheet(), cp1252::fromQt(lastFound_), currentCell(), backward);
     }
     if (!found) {
-        interaction_.showInformation(
-            window_, QStringLiteral("'%1' is not in the log sheet.").arg(lastFound_.trimmed()));
+        interaction_.showInformation(window_,
+                                     tr("'%1' is not in the log sheet.").arg(lastFound_.trimmed()));
         return;
     }
     // Found from the menu on another page, the cell is shown.

@@ -1,7 +1,7 @@
 #include "TForm1.h"
 
-#include <QAccessible>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -36,9 +36,10 @@
 #include "LogChecker.h"
 #include "LogSheetModel.h"
 #include "PageKeys.h"
-#include "PaneNavigator.h"
-#include "SheetAccessibility.h"
 #include "PageWidthFill.h"
+#include "PaneNavigator.h"
+#include "ScoreTexts.h"
+#include "SheetAccessibility.h"
 #include "SheetEditor.h"
 #include "TForm2.h"
 #include "TypedKey.h"
@@ -57,8 +58,9 @@ constexpr std::array<int, kobalog::kColumnCount> kColumnWidths = {26, 40,  40, 4
                                                                   40, 100, 40, 40, 41};
 constexpr std::array<int, 4> kStatusPanelWidths = {50, 100, 50, 50};
 const std::array<const char*, 4> kStatusPanelLongestTexts = {"WWW", "00:00:00", "0000", "000"};
-const std::array<const char*, 4> kStatusPanelNames = {"Exchange echo", "UTC time",
-                                                      "UTC time as HHMM", "Last key code"};
+const std::array<const char*, 4> kStatusPanelNames = {
+    QT_TRANSLATE_NOOP("TForm1", "Exchange echo"), QT_TRANSLATE_NOOP("TForm1", "UTC time"),
+    QT_TRANSLATE_NOOP("TForm1", "UTC time as HHMM"), QT_TRANSLATE_NOOP("TForm1", "Last key code")};
 
 std::string bytes(const QString& text) {
     return cp1252::fromQt(text);
@@ -179,7 +181,7 @@ void TForm1::setupControls() {
             std::max(kStatusPanelWidths[i], panel->fontMetrics().horizontalAdvance(
                                                 QString::fromLatin1(kStatusPanelLongestTexts[i])) +
                                                 12));
-        panel->setAccessibleName(QString::fromLatin1(kStatusPanelNames[i]));
+        panel->setAccessibleName(tr(kStatusPanelNames[i]));
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
         StatusBar1->addWidget(panel);
@@ -368,9 +370,8 @@ void TForm1::FormCloseQuery(bool& canClose) {
     });
     if (!saved) {
         // Without this question a folder we cannot write to would keep the program open forever.
-        canClose =
-            interaction_.askYesNo(this, QStringLiteral("The backup Bak.log could not be written. "
-                                                       "Close Kobalog without a backup?"));
+        canClose = interaction_.askYesNo(this, tr("The backup Bak.log could not be written. "
+                                                  "Close Kobalog without a backup?"));
     }
 }
 
@@ -695,11 +696,11 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::Label13Click() {
-    if (Label13->text() == QStringLiteral("Manual Time")) {
-        Label13->setText(QStringLiteral("Real Time"));
+    if (Label13->text() == tr("Manual Time")) {
+        Label13->setText(tr("Real Time"));
         Realtime1->setChecked(true);
     } else {
-        Label13->setText(QStringLiteral("Manual Time"));
+        Label13->setText(tr("Manual Time"));
         Realtime1->setChecked(false);
     }
 }
@@ -807,7 +808,7 @@ void TForm1::LoadLog(const QString& fileName) {
 kobalog::TextLines TForm1::readLogFile(const QString& fileName) const {
     kobalog::TextLines lines = kobalog::fromUtf8IfUtf8(kobalog::readTextLines(localPath(fileName)));
     if (!kobalog::isCabrilloLog(lines.lines())) {
-        throw kobalog::Error("'" + localPath(fileName) + "' is not a Cabrillo log",
+        throw kobalog::Error(tr("'%1' is not a Cabrillo log").arg(fileName).toStdString(),
                              kobalog::MessageEncoding::Utf8);
     }
     return lines;
@@ -822,7 +823,8 @@ TForm1::LoadableLog TForm1::readLoadableLog(const kobalog::TextLines& lines) {
         loadable.date = QDate(date.year, date.month, date.day);
         if (!loadable.date.isValid() || loadable.date < DateTimePicker->minimumDate() ||
             loadable.date > DateTimePicker->maximumDate()) {
-            throw kobalog::Error("Failed to set calendar date or time");
+            throw kobalog::Error(tr("Failed to set calendar date or time").toStdString(),
+                                 kobalog::MessageEncoding::Utf8);
         }
     }
     return loadable;
@@ -912,9 +914,5 @@ kobalog::CheckContext TForm1::checkContext() const {
 void TForm1::ComputeScore() {
     const std::vector<std::string> report =
         kobalog::computeContestScore(sheet_, checkContext(), MultTable, Worked40, Worked80);
-    QStringList lines;
-    for (const std::string& line : report) {
-        lines << qt(line);
-    }
-    ResultMemo->setPlainText(lines.join(QChar('\n')));
+    ResultMemo->setPlainText(ScoreTexts::report(report).join(QChar('\n')));
 }

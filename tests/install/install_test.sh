@@ -34,6 +34,10 @@ files=(
   share/man/man1/kobalog.1.gz
   share/man/man1/kobalog-desktop.1.gz
 )
+# The catalogue of every language the program speaks besides English.
+for language in fi sv nb da et lv lt; do
+  files+=("share/kobalog/translations/kobalog_$language.qm")
+done
 for size in 16 24 32 48 64 128 256; do
   files+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done

@@ -240,24 +240,6 @@ std::string_view englishTemplate(FindingMessage id) {
     return at < kMessages.size() ? kMessages[at].english : std::string_view();
 }
 
-std::string fillTemplate(std::string_view pattern, std::span<const std::string> arguments) {
-    std::string text;
-    text.reserve(pattern.size() + 16 * arguments.size());
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
-            pattern[i + 1] <= '9') {
-            const auto argument = static_cast<std::size_t>(pattern[i + 1] - '1');
-            if (argument < arguments.size()) {
-                text += arguments[argument];
-                ++i;
-                continue;
-            }
-        }
-        text += pattern[i];
-    }
-    return text;
-}
-
 std::string englishText(const FindingText& text) {
     return fillTemplate(englishTemplate(text.message), text.arguments);
 }

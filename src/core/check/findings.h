@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/error.h"
+
 // What the log check can find and every sentence it tells it in: each problem once, with its
 // severity, its column and its messages, and each message once, with its English template. The
 // score report's sentences beyond its described lines are kept here too: one catalogue.
@@ -171,10 +173,6 @@ struct FindingText {
     friend bool operator==(const FindingText&, const FindingText&) = default;
 };
 
-// Fills %1 ... %9 of the template with the arguments in one pass, so that an argument holding
-// "%1" (a cell may) stays as it is. A translation must do the same: QString::arg with all
-// arguments at once, not one after the other.
-std::string fillTemplate(std::string_view pattern, std::span<const std::string> arguments);
 // The text in English, as the check has always shown it.
 std::string englishText(const FindingText& text);
 

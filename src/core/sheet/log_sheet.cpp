@@ -8,11 +8,7 @@
 
 namespace kobalog {
 
-namespace {
-
-constexpr const char* kGridIndexError = "Grid index out of range";
-
-}  // namespace
+namespace {}  // namespace
 
 void LogSheet::setRowCount(int count) {
     count = std::max(count, 1);
@@ -39,7 +35,7 @@ const LogSheet::Row& LogSheet::rowCells(int row) const {
 
 void LogSheet::setCell(int column, int row, std::string_view text) {
     if (column < 0 || column >= kColumnCount || row < 0) {
-        throw Error(kGridIndexError);
+        throw Error(ErrorMessage::GridIndexOutOfRange, {});
     }
     if (journal_ != nullptr) {
         journal_->cellWillChange(column, row);
@@ -82,7 +78,7 @@ std::vector<LogSheet::Row> LogSheet::removeStoredRows(int at, int count) {
 
 void setCurrentCell(const LogSheet& sheet, Cursor& cursor, int column, int row) {
     if (column < 1 || column >= kColumnCount || row < 0 || row >= sheet.rowCount()) {
-        throw Error(kGridIndexError);
+        throw Error(ErrorMessage::GridIndexOutOfRange, {});
     }
     cursor = Cursor{column, row};
 }

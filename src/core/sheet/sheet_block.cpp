@@ -159,8 +159,8 @@ TextBlock readTextBlock(std::string_view utf8) {
     const bool endsInLineEnd = !utf8.empty() && (utf8.back() == '\n' || utf8.back() == '\r');
     const std::size_t rowCount = utf8.empty() ? 0 : lineEnds + (endsInLineEnd ? 0 : 1);
     if (rowCount > kMaxPastedRows) {
-        throw Error("The clipboard holds " + std::to_string(rowCount) + " rows; at most " +
-                    std::to_string(kMaxPastedRows) + " can be pasted at once");
+        throw Error(ErrorMessage::ClipboardTooManyRows,
+                    {std::to_string(rowCount), std::to_string(kMaxPastedRows)});
     }
 
     TextBlock block;

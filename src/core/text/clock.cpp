@@ -84,8 +84,7 @@ Date parseDate(std::string_view text) {
     if (const auto date = tryParseDate(text)) {
         return *date;
     }
-    // Appended rather than added: GCC 12 at -O3 warns falsely about "'" + std::string.
-    throw Error(std::string("'").append(text).append("' is not a valid date"));
+    throw Error(ErrorMessage::NotADate, {std::string(text)});
 }
 
 Date addDays(const Date& date, int count) {

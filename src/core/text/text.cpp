@@ -87,8 +87,7 @@ std::int32_t readInteger(std::string_view text) {
     if (const auto value = parseInteger(text)) {
         return *value;
     }
-    // Appended rather than added: GCC 12 at -O3 warns falsely about "'" + std::string.
-    throw Error(std::string("'").append(text).append("' is not a valid integer value"));
+    throw Error(ErrorMessage::NotAnInteger, {std::string(text)});
 }
 
 std::string serialText(std::int64_t number) {

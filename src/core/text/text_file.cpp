@@ -26,15 +26,15 @@ constexpr char kCr = '\r';
 constexpr char kLf = '\n';
 
 Error cannotOpen(const std::string& path) {
-    return Error("Cannot open file " + path, MessageEncoding::Utf8);
+    return Error(ErrorMessage::CannotOpenFile, {path}, MessageEncoding::Utf8);
 }
 
 Error cannotCreate(const std::string& path) {
-    return Error("Cannot create file " + path, MessageEncoding::Utf8);
+    return Error(ErrorMessage::CannotCreateFile, {path}, MessageEncoding::Utf8);
 }
 
 Error streamWriteError() {
-    return Error("Stream write error");
+    return Error(ErrorMessage::StreamWriteError, {});
 }
 
 // Closes a descriptor once, whatever way the function that owns it is left.

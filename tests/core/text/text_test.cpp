@@ -182,6 +182,16 @@ TEST(ErrorMessage, KeepsItsTextAndEncoding) {
               MessageEncoding::Utf8);
 }
 
+// Told by its message and arguments, an error reads in English as the template filled, and keeps
+// both for the window to tell it in another language.
+TEST(ErrorMessage, ToldByIdKeepsItsMessageAndArguments) {
+    const Error told(kobalog::ErrorMessage::CannotOpenFile, {"a%1\xC3\xA4"}, MessageEncoding::Utf8);
+    EXPECT_STREQ(told.what(), "Cannot open file a%1\xC3\xA4");
+    EXPECT_EQ(told.message(), kobalog::ErrorMessage::CannotOpenFile);
+    EXPECT_EQ(told.arguments(), std::vector<std::string>{"a%1\xC3\xA4"});
+    EXPECT_EQ(Error("whole text").message(), kobalog::ErrorMessage::Text);
+}
+
 // The code page's table runs both ways for every code, and nothing else maps into it.
 TEST(Text, Cp1252CodesAndUnicodeRoundTrip) {
     for (int code = 0; code < 256; ++code) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLocale>
+#include <QStringList>
+
+class QCoreApplication;
+
+// The program's languages: its own catalogues and Qt's, chosen by the desktop's language.
+class Translations {
+public:
+    // The folders searched for kobalog_<language>.qm: beside an installed program, then in a build
+    // tree (the program and the tests sit at different depths below share/).
+    static QStringList catalogueFolders();
+
+    // Installs the catalogue of the locale's first language that Kobalog speaks, and Qt's own for
+    // it where Debian ships one. Returns the language chosen, or an empty text: English, which
+    // needs no catalogue, for every other language.
+    static QString install(QCoreApplication& app, const QLocale& locale,
+                           const QStringList& folders = catalogueFolders());
+
+    // Takes the installed catalogues out again (tests switch languages).
+    static void uninstall(QCoreApplication& app);
+};

@@ -1,0 +1,827 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="da">
+<context>
+    <name>AdifExport</name>
+    <message>
+        <source>The ADIF file was written without these QSOs and fields, which ADIF cannot hold as they stand:</source>
+        <translation>ADIF-filen blev skrevet uden disse QSO&apos;er og felter, som ADIF ikke kan rumme, som de er:</translation>
+    </message>
+</context>
+<context>
+    <name>AdifImport</name>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Læser %1...</translation>
+    </message>
+    <message>
+        <source>1 QSO</source>
+        <translation>1 QSO</translation>
+    </message>
+    <message>
+        <source>%1 QSOs</source>
+        <translation>%1 QSO&apos;er</translation>
+    </message>
+    <message>
+        <source>The file holds QSOs of several contests. Which contest do you want to import?</source>
+        <translation>Filen indeholder QSO&apos;er fra flere konkurrencer. Hvilken konkurrence vil du importere?</translation>
+    </message>
+    <message>
+        <source>The file holds QSOs of several days. Which day do you want to import?</source>
+        <translation>Filen indeholder QSO&apos;er fra flere dage. Hvilken dag vil du importere?</translation>
+    </message>
+    <message>
+        <source>Failed to set calendar date or time</source>
+        <translation>Kunne ikke indstille kalenderdato eller tid</translation>
+    </message>
+</context>
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>QSO %1 logged: %2, %3 %4 %5</source>
+        <translation>QSO %1 logget: %2, %3 %4 %5</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Ukendt fejl</translation>
+    </message>
+</context>
+<context>
+    <name>BackupNotice</name>
+    <message>
+        <source>Backup notice</source>
+        <translation>Besked om sikkerhedskopi</translation>
+    </message>
+    <message>
+        <source>The backup Bak.log could not be written. Autosave tries again every minute; this notice stays until a backup succeeds.</source>
+        <translation>Sikkerhedskopien Bak.log kunne ikke skrives. Autogem prøver igen hvert minut; denne besked bliver stående, indtil en sikkerhedskopi lykkes.</translation>
+    </message>
+    <message>
+        <source>Autosave failed: %1 Retrying every minute.</source>
+        <translation>Autogem mislykkedes: %1 Prøver igen hvert minut.</translation>
+    </message>
+</context>
+<context>
+    <name>CheckTexts</name>
+    <message>
+        <source>Error</source>
+        <translation>Fejl</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advarsel</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Log clean</source>
+        <translation>Loggen er fejlfri</translation>
+    </message>
+    <message>
+        <source>Dupe: %1 already worked on %2 m (%3)</source>
+        <translation>Dublet: %1 allerede kørt på %2 m (%3)</translation>
+    </message>
+    <message>
+        <source>Dupe: %1 already worked on %2 m in this period (%3)</source>
+        <translation>Dublet: %1 allerede kørt på %2 m i denne periode (%3)</translation>
+    </message>
+    <message>
+        <source>Dupe: %1 already worked on %2 m in this part (%3)</source>
+        <translation>Dublet: %1 allerede kørt på %2 m i denne del (%3)</translation>
+    </message>
+    <message>
+        <source>%1 already worked on %2 m in another period (%3): a new QSO if this contest has %4-minute periods, as %5 do; a dupe if it allows one QSO per band</source>
+        <translation>%1 allerede kørt på %2 m i en anden periode (%3): en ny QSO, hvis konkurrencen har perioder på %4 minutter, som %5 har; en dublet, hvis den tillader én QSO pr. bånd</translation>
+    </message>
+    <message>
+        <source>No callsign: this row is neither written to the log file nor counted in the score</source>
+        <translation>Intet kaldesignal: rækken bliver hverken skrevet i logfilen eller talt med i pointsummen</translation>
+    </message>
+    <message>
+        <source>No frequency: this QSO is not written to the log file</source>
+        <translation>Ingen frekvens: denne QSO bliver ikke skrevet i logfilen</translation>
+    </message>
+    <message>
+        <source>Not written to the log file: the row has neither a frequency nor a callsign</source>
+        <translation>Bliver ikke skrevet i logfilen: rækken har hverken frekvens eller kaldesignal</translation>
+    </message>
+    <message>
+        <source>Frequency &apos;%1&apos; is not a whole number of kHz such as 3525: the score cannot be computed</source>
+        <translation>Frekvensen &apos;%1&apos; er ikke et helt antal kHz som 3525: pointsummen kan ikke beregnes</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the 80 m (%2 kHz) and 40 m (%3 kHz) bands</source>
+        <translation>Frekvensen %1 kHz er uden for 80 m-båndet (%2 kHz) og 40 m-båndet (%3 kHz)</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the contest&apos;s CW segments %2: the QSO scores no points</source>
+        <translation>Frekvensen %1 kHz er uden for konkurrencens CW-segmenter %2: QSO&apos;en giver ingen point</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the contest&apos;s SSB segments %2: the QSO scores no points</source>
+        <translation>Frekvensen %1 kHz er uden for konkurrencens SSB-segmenter %2: QSO&apos;en giver ingen point</translation>
+    </message>
+    <message>
+        <source>Time &apos;%1&apos; is not a UTC time HHMM from 0000 to 2359</source>
+        <translation>Tiden &apos;%1&apos; er ikke et UTC-tidspunkt HHMM fra 0000 til 2359</translation>
+    </message>
+    <message>
+        <source>Time %1 is earlier than %2 of the QSO before (%3)</source>
+        <translation>Tiden %1 er tidligere end %2 for QSO&apos;en før (%3)</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
+        <translation>Tiden %1 er mere end %4 time efter den første QSO kl. %2 (%3): uden for konkurrencens %4 time, QSO&apos;en giver ingen point</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
+        <translation>Tiden %1 er mere end %4 timer efter den første QSO kl. %2 (%3): uden for konkurrencens %4 timer, QSO&apos;en giver ingen point</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
+        <translation>Tiden %1 er mere end %4 minutter efter den første QSO kl. %2 (%3): uden for konkurrencens %4 minutter, QSO&apos;en giver ingen point</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest if it lasts %4 hour, as %5 do</source>
+        <translation>Tiden %1 er mere end %4 time efter den første QSO kl. %2 (%3): uden for konkurrencen, hvis den varer %4 time, som %5 gør</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest if it lasts %4 hours, as %5 do</source>
+        <translation>Tiden %1 er mere end %4 timer efter den første QSO kl. %2 (%3): uden for konkurrencen, hvis den varer %4 timer, som %5 gør</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest if it lasts %4 minutes, as %5 do</source>
+        <translation>Tiden %1 er mere end %4 minutter efter den første QSO kl. %2 (%3): uden for konkurrencen, hvis den varer %4 minutter, som %5 gør</translation>
+    </message>
+    <message>
+        <source>Callsign &apos;%1&apos; does not look like a callsign such as OH2ABC or OH2ABC/P</source>
+        <translation>Kaldesignalet &apos;%1&apos; ligner ikke et kaldesignal som OH2ABC eller OH2ABC/P</translation>
+    </message>
+    <message>
+        <source>No sent report: a CW report has three digits such as 599</source>
+        <translation>Ingen sendt rapport: en CW-rapport har tre cifre, f.eks. 599</translation>
+    </message>
+    <message>
+        <source>No sent report: a phone report has two digits such as 59</source>
+        <translation>Ingen sendt rapport: en fonirapport har to cifre, f.eks. 59</translation>
+    </message>
+    <message>
+        <source>Sent report &apos;%1&apos; is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Sendt rapport &apos;%1&apos; er ikke en CW-rapport: en CW-rapport har tre cifre, f.eks. 599</translation>
+    </message>
+    <message>
+        <source>Sent report &apos;%1&apos; is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Sendt rapport &apos;%1&apos; er ikke en fonirapport: en fonirapport har to cifre, f.eks. 59</translation>
+    </message>
+    <message>
+        <source>No received report: a CW report has three digits such as 599</source>
+        <translation>Ingen modtaget rapport: en CW-rapport har tre cifre, f.eks. 599</translation>
+    </message>
+    <message>
+        <source>No received report: a phone report has two digits such as 59</source>
+        <translation>Ingen modtaget rapport: en fonirapport har to cifre, f.eks. 59</translation>
+    </message>
+    <message>
+        <source>Received report &apos;%1&apos; is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Modtaget rapport &apos;%1&apos; er ikke en CW-rapport: en CW-rapport har tre cifre, f.eks. 599</translation>
+    </message>
+    <message>
+        <source>Received report &apos;%1&apos; is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Modtaget rapport &apos;%1&apos; er ikke en fonirapport: en fonirapport har to cifre, f.eks. 59</translation>
+    </message>
+    <message>
+        <source>No sent serial number</source>
+        <translation>Intet sendt serienummer</translation>
+    </message>
+    <message>
+        <source>Sent serial &apos;%1&apos; is not a number</source>
+        <translation>Sendt serienummer &apos;%1&apos; er ikke et tal</translation>
+    </message>
+    <message>
+        <source>Sent serial %1 on the first QSO: serial numbers start at 001</source>
+        <translation>Sendt serienummer %1 på første QSO: serienumrene starter ved 001</translation>
+    </message>
+    <message>
+        <source>Sent serial %1 does not follow %2 of the QSO before (%3): expected %4</source>
+        <translation>Sendt serienummer %1 følger ikke efter %2 for QSO&apos;en før (%3): forventet %4</translation>
+    </message>
+    <message>
+        <source>No sent region code</source>
+        <translation>Ingen sendt områdekode</translation>
+    </message>
+    <message>
+        <source>Sent region %1 differs from your own region %2</source>
+        <translation>Sendt område %1 afviger fra dit eget område %2</translation>
+    </message>
+    <message>
+        <source>No received serial number</source>
+        <translation>Intet modtaget serienummer</translation>
+    </message>
+    <message>
+        <source>Received serial &apos;%1&apos; is not a number</source>
+        <translation>Modtaget serienummer &apos;%1&apos; er ikke et tal</translation>
+    </message>
+    <message>
+        <source>No received region code</source>
+        <translation>Ingen modtaget områdekode</translation>
+    </message>
+    <message>
+        <source>Region &apos;%1&apos; is not in this contest&apos;s multiplier list: it scores no multiplier</source>
+        <translation>Området &apos;%1&apos; er ikke på konkurrencens multiplikatorliste: det giver ingen multiplikator</translation>
+    </message>
+    <message>
+        <source>%1: no country has the prefix %2</source>
+        <translation>%1: intet land har præfikset %2</translation>
+    </message>
+    <message>
+        <source>%1: no country has the prefix %2 (a zero for the letter O?)</source>
+        <translation>%1: intet land har præfikset %2 (et nul i stedet for bogstavet O?)</translation>
+    </message>
+    <message>
+        <source>%1 is in %2: QSOs outside the NRAU countries score 0</source>
+        <translation>%1 er i %2: QSO&apos;er uden for NRAU-landene giver 0 point</translation>
+    </message>
+    <message>
+        <source>Region %1 is a code of %2, but %3 is in %4</source>
+        <translation>Området %1 er en kode for %2, men %3 er i %4</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 in %3 earlier log (last %4)</source>
+        <translation>%1 sendte %2 i %3 tidligere log (senest %4)</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 in %3 earlier logs (last %4)</source>
+        <translation>%1 sendte %2 i %3 tidligere logs (senest %4)</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2?</source>
+        <translation>%1 findes ikke i dine tidligere logs; mente du %2?</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2 or %3?</source>
+        <translation>%1 findes ikke i dine tidligere logs; mente du %2 eller %3?</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2, %3 or %4?</source>
+        <translation>%1 findes ikke i dine tidligere logs; mente du %2, %3 eller %4?</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning</source>
+        <translation>%1 fejl, %2 advarsel</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings</source>
+        <translation>%1 fejl, %2 advarsler</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning</source>
+        <translation>%1 fejl, %2 advarsel</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings</source>
+        <translation>%1 fejl, %2 advarsler</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning, %3 hint</source>
+        <translation>%1 fejl, %2 advarsel, %3 tip</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning, %3 hints</source>
+        <translation>%1 fejl, %2 advarsel, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings, %3 hint</source>
+        <translation>%1 fejl, %2 advarsler, %3 tip</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings, %3 hints</source>
+        <translation>%1 fejl, %2 advarsler, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning, %3 hint</source>
+        <translation>%1 fejl, %2 advarsel, %3 tip</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning, %3 hints</source>
+        <translation>%1 fejl, %2 advarsel, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings, %3 hint</source>
+        <translation>%1 fejl, %2 advarsler, %3 tip</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings, %3 hints</source>
+        <translation>%1 fejl, %2 advarsler, %3 tips</translation>
+    </message>
+</context>
+<context>
+    <name>Cp1252Validator</name>
+    <message>
+        <source>Left out, as the log file cannot hold them: %1</source>
+        <translation>Udeladt, da logfilen ikke kan rumme dem: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DialogInteraction</name>
+    <message>
+        <source>Save Cabrillo Log</source>
+        <translation>Gem Cabrillo-log</translation>
+    </message>
+    <message>
+        <source>Export ADIF</source>
+        <translation>Eksportér ADIF</translation>
+    </message>
+    <message>
+        <source>Import ADIF</source>
+        <translation>Importér ADIF</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle filer (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTexts</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; er ikke et gyldigt heltal</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>&apos;%1&apos; er ikke en gyldig dato</translation>
+    </message>
+    <message>
+        <source>Grid index out of range</source>
+        <translation>Gitterindeks uden for området</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Kan ikke åbne filen %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Kan ikke oprette filen %1</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Fejl ved skrivning til filen</translation>
+    </message>
+    <message>
+        <source>The clipboard holds %1 rows; at most %2 can be pasted at once</source>
+        <translation>Udklipsholderen indeholder %1 rækker; højst %2 kan indsættes ad gangen</translation>
+    </message>
+</context>
+<context>
+    <name>FindingListModel</name>
+    <message>
+        <source>Row</source>
+        <translation>Række</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Kolonne</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Alvor</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Fund</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryKeeper</name>
+    <message>
+        <source>The log on the sheet could not be kept in the history: %1 Go on without keeping it?</source>
+        <translation>Loggen på arket kunne ikke gemmes i historikken: %1 Fortsæt uden at gemme den?</translation>
+    </message>
+</context>
+<context>
+    <name>LogCheckPanel</name>
+    <message>
+        <source>Log check</source>
+        <translation>Logkontrol</translation>
+    </message>
+    <message>
+        <source>Log check findings</source>
+        <translation>Logkontrollens fund</translation>
+    </message>
+    <message>
+        <source>F7 lists the findings; F8 and Shift+F8 in the log sheet go to them</source>
+        <translation>F7 viser fundene; F8 og Shift+F8 i logarket går til dem</translation>
+    </message>
+</context>
+<context>
+    <name>LogSheetModel</name>
+    <message>
+        <source>F kHz</source>
+        <translation>F kHz</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>RST</source>
+        <translation>RST</translation>
+    </message>
+    <message>
+        <source>TNr</source>
+        <translation>SNr</translation>
+    </message>
+    <message>
+        <source>MSG</source>
+        <translation>MSG</translation>
+    </message>
+    <message>
+        <source>Call Worked</source>
+        <translation>Modstation</translation>
+    </message>
+    <message>
+        <source>RNr</source>
+        <translation>MNr</translation>
+    </message>
+    <message>
+        <source>RMSG</source>
+        <translation>RMSG</translation>
+    </message>
+</context>
+<context>
+    <name>PartialCallList</name>
+    <message>
+        <source>Known calls</source>
+        <translation>Kendte kaldesignaler</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTexts</name>
+    <message>
+        <source>Mults 40m:</source>
+        <translation>Multiplikatorer 40m:</translation>
+    </message>
+    <message>
+        <source>Mults 80m:</source>
+        <translation>Multiplikatorer 80m:</translation>
+    </message>
+    <message>
+        <source> All</source>
+        <comment>the label of the sum row: four characters</comment>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>I alt: %1</translation>
+    </message>
+    <message>
+        <source>Band  QSO   Mults  Points</source>
+        <comment>the column titles: each starts where the English one does (characters 1, 7, 13, 20)</comment>
+        <translation>Bånd  QSO   Mult   Point</translation>
+    </message>
+</context>
+<context>
+    <name>SheetAccessibility</name>
+    <message>
+        <source>%1, row %2</source>
+        <translation>%1, række %2</translation>
+    </message>
+</context>
+<context>
+    <name>SheetEditor</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Rediger</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Fortryd</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Gentag</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Klip</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiér</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Indsæt</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Insert Row</source>
+        <translation>Indsæt række</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>Slet række</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>Søg...</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Søg næste</translation>
+    </message>
+    <message>
+        <source>Find Previous</source>
+        <translation>Søg forrige</translation>
+    </message>
+    <message>
+        <source>Renumber sent serials from here</source>
+        <translation>Omnummerér sendte serienumre herfra</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Søg:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not in the log sheet.</source>
+        <translation>&apos;%1&apos; findes ikke i logarket.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Data input</source>
+        <translation>Stationsdata</translation>
+    </message>
+    <message>
+        <source>Callsign</source>
+        <translation>Kaldesignal</translation>
+    </message>
+    <message>
+        <source>Contest</source>
+        <translation>Konkurrence</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Mult</source>
+        <translation>Mult</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>Operatører</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Address line 1</source>
+        <translation>Adresselinje 1</translation>
+    </message>
+    <message>
+        <source>Address line 2</source>
+        <translation>Adresselinje 2</translation>
+    </message>
+    <message>
+        <source>Address line 3</source>
+        <translation>Adresselinje 3</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Soapbox</source>
+        <translation>Kommentarer</translation>
+    </message>
+    <message>
+        <source>Log input</source>
+        <translation>Logning</translation>
+    </message>
+    <message>
+        <source>Log sheet</source>
+        <translation>Logark</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Bånd</translation>
+    </message>
+    <message>
+        <source>Band 80 m</source>
+        <translation>Bånd 80 m</translation>
+    </message>
+    <message>
+        <source>Band 40 m</source>
+        <translation>Bånd 40 m</translation>
+    </message>
+    <message>
+        <source>AutoUpdate</source>
+        <translation>Autoopdatering</translation>
+    </message>
+    <message>
+        <source>FastLogging</source>
+        <translation>Hurtiglogning</translation>
+    </message>
+    <message>
+        <source>Contest date</source>
+        <translation>Konkurrencedato</translation>
+    </message>
+    <message>
+        <source>Year       Month   Day</source>
+        <translation>År         Måned   Dag</translation>
+    </message>
+    <message>
+        <source>Logging Window</source>
+        <translation>Logvindue</translation>
+    </message>
+    <message>
+        <source>Default RST</source>
+        <translation>Standard-RST</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Sendeart</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Kaldesignal</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Udveksling</translation>
+    </message>
+    <message>
+        <source>Manual Time</source>
+        <translation>Manuel tid</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Cabrillo log</source>
+        <translation>Cabrillo-log</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Score report</source>
+        <translation>Pointrapport</translation>
+    </message>
+    <message>
+        <source>Contest date text</source>
+        <translation>Konkurrencedato som tekst</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Filer</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>&amp;Opsætning</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjælp</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Ny</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Åbn...</translation>
+    </message>
+    <message>
+        <source>Open Previous Log...</source>
+        <translation>Åbn tidligere log...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Gem som...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afslut</translation>
+    </message>
+    <message>
+        <source>Realtime</source>
+        <translation>Realtid</translation>
+    </message>
+    <message>
+        <source>Autosave</source>
+        <translation>Autogem</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Om...</translation>
+    </message>
+    <message>
+        <source>Export ADIF...</source>
+        <translation>Eksportér ADIF...</translation>
+    </message>
+    <message>
+        <source>Exchange echo</source>
+        <translation>Udvekslingsekko</translation>
+    </message>
+    <message>
+        <source>UTC time</source>
+        <translation>UTC-tid</translation>
+    </message>
+    <message>
+        <source>UTC time as HHMM</source>
+        <translation>UTC-tid som HHMM</translation>
+    </message>
+    <message>
+        <source>Last key code</source>
+        <translation>Sidste tastkode</translation>
+    </message>
+    <message>
+        <source>The backup Bak.log could not be written. Close Kobalog without a backup?</source>
+        <translation>Sikkerhedskopien Bak.log kunne ikke skrives. Luk Kobalog uden sikkerhedskopi?</translation>
+    </message>
+    <message>
+        <source>Real Time</source>
+        <translation>Realtid</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a Cabrillo log</source>
+        <translation>&apos;%1&apos; er ikke en Cabrillo-log</translation>
+    </message>
+    <message>
+        <source>Failed to set calendar date or time</source>
+        <translation>Kunne ikke indstille kalenderdato eller tid</translation>
+    </message>
+    <message>
+        <source>&amp;Check </source>
+        <translation>&amp;Kontrol </translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Import ADIF...</source>
+        <translation>Importér ADIF...</translation>
+    </message>
+    <message>
+        <source>Known calls: %1</source>
+        <translation>Kendte kaldesignaler: %1</translation>
+    </message>
+    <message>
+        <source>Findings List</source>
+        <translation>Fundliste</translation>
+    </message>
+    <message>
+        <source>Next Finding</source>
+        <translation>Næste fund</translation>
+    </message>
+    <message>
+        <source>Previous Finding</source>
+        <translation>Forrige fund</translation>
+    </message>
+    <message>
+        <source>Log saved to %1</source>
+        <translation>Loggen gemt i %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>About Kobalog input</source>
+        <translation>Om Kobalog input</translation>
+    </message>
+    <message>
+        <source>Written by the Kobalog developers, 2026</source>
+        <translation>Skrevet af Kobalog-udviklerne, 2026</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

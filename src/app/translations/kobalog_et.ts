@@ -1,0 +1,827 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="et">
+<context>
+    <name>AdifExport</name>
+    <message>
+        <source>The ADIF file was written without these QSOs and fields, which ADIF cannot hold as they stand:</source>
+        <translation>ADIF-fail kirjutati ilma nende QSO-de ja väljadeta, mida ADIF sellisel kujul hoida ei saa:</translation>
+    </message>
+</context>
+<context>
+    <name>AdifImport</name>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Loen %1...</translation>
+    </message>
+    <message>
+        <source>1 QSO</source>
+        <translation>1 QSO</translation>
+    </message>
+    <message>
+        <source>%1 QSOs</source>
+        <translation>%1 QSO-d</translation>
+    </message>
+    <message>
+        <source>The file holds QSOs of several contests. Which contest do you want to import?</source>
+        <translation>Failis on mitme võistluse QSO-sid. Millise võistluse QSO-d importida?</translation>
+    </message>
+    <message>
+        <source>The file holds QSOs of several days. Which day do you want to import?</source>
+        <translation>Failis on mitme päeva QSO-sid. Millise päeva QSO-d importida?</translation>
+    </message>
+    <message>
+        <source>Failed to set calendar date or time</source>
+        <translation>Kalendri kuupäeva või aega ei õnnestunud seada</translation>
+    </message>
+</context>
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>QSO %1 logged: %2, %3 %4 %5</source>
+        <translation>QSO %1 logitud: %2, %3 %4 %5</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Tundmatu viga</translation>
+    </message>
+</context>
+<context>
+    <name>BackupNotice</name>
+    <message>
+        <source>Backup notice</source>
+        <translation>Varukoopia teade</translation>
+    </message>
+    <message>
+        <source>The backup Bak.log could not be written. Autosave tries again every minute; this notice stays until a backup succeeds.</source>
+        <translation>Varukoopiat Bak.log ei õnnestunud kirjutada. Automaatsalvestus proovib iga minuti järel uuesti; see teade jääb alles, kuni varukoopia õnnestub.</translation>
+    </message>
+    <message>
+        <source>Autosave failed: %1 Retrying every minute.</source>
+        <translation>Automaatsalvestus ebaõnnestus: %1 Proovitakse iga minuti järel uuesti.</translation>
+    </message>
+</context>
+<context>
+    <name>CheckTexts</name>
+    <message>
+        <source>Error</source>
+        <translation>Viga</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Hoiatus</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Vihje</translation>
+    </message>
+    <message>
+        <source>Log clean</source>
+        <translation>Logi on korras</translation>
+    </message>
+    <message>
+        <source>Dupe: %1 already worked on %2 m (%3)</source>
+        <translation>Kordusside: %1 on juba logis %2 m alal (%3)</translation>
+    </message>
+    <message>
+        <source>Dupe: %1 already worked on %2 m in this period (%3)</source>
+        <translation>Kordusside: %1 on juba logis %2 m alal selles perioodis (%3)</translation>
+    </message>
+    <message>
+        <source>Dupe: %1 already worked on %2 m in this part (%3)</source>
+        <translation>Kordusside: %1 on juba logis %2 m alal selles osas (%3)</translation>
+    </message>
+    <message>
+        <source>%1 already worked on %2 m in another period (%3): a new QSO if this contest has %4-minute periods, as %5 do; a dupe if it allows one QSO per band</source>
+        <translation>%1 on juba logis %2 m alal teises perioodis (%3): uus QSO, kui võistlusel on %4-minutilised perioodid nagu %5; kordusside, kui lubatud on üks QSO sagedusala kohta</translation>
+    </message>
+    <message>
+        <source>No callsign: this row is neither written to the log file nor counted in the score</source>
+        <translation>Kutsung puudub: seda rida ei kirjutata logifaili ega arvestata punktides</translation>
+    </message>
+    <message>
+        <source>No frequency: this QSO is not written to the log file</source>
+        <translation>Sagedus puudub: seda QSO-d ei kirjutata logifaili</translation>
+    </message>
+    <message>
+        <source>Not written to the log file: the row has neither a frequency nor a callsign</source>
+        <translation>Ei kirjutata logifaili: real pole sagedust ega kutsungit</translation>
+    </message>
+    <message>
+        <source>Frequency &apos;%1&apos; is not a whole number of kHz such as 3525: the score cannot be computed</source>
+        <translation>Sagedus &apos;%1&apos; ei ole täisarv kilohertse, nagu 3525: punkte ei saa arvutada</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the 80 m (%2 kHz) and 40 m (%3 kHz) bands</source>
+        <translation>Sagedus %1 kHz on väljaspool 80 m (%2 kHz) ja 40 m (%3 kHz) sagedusala</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the contest&apos;s CW segments %2: the QSO scores no points</source>
+        <translation>Sagedus %1 kHz on väljaspool võistluse CW-lõike %2: QSO ei anna punkte</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the contest&apos;s SSB segments %2: the QSO scores no points</source>
+        <translation>Sagedus %1 kHz on väljaspool võistluse SSB-lõike %2: QSO ei anna punkte</translation>
+    </message>
+    <message>
+        <source>Time &apos;%1&apos; is not a UTC time HHMM from 0000 to 2359</source>
+        <translation>Aeg &apos;%1&apos; ei ole UTC aeg kujul HHMM vahemikus 0000 kuni 2359</translation>
+    </message>
+    <message>
+        <source>Time %1 is earlier than %2 of the QSO before (%3)</source>
+        <translation>Aeg %1 on varasem kui eelmise QSO aeg %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
+        <translation>Aeg %1 on rohkem kui %4 tund pärast esimest QSO-d kell %2 (%3): väljaspool võistluse kestust (%4 tund), QSO ei anna punkte</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
+        <translation>Aeg %1 on rohkem kui %4 tundi pärast esimest QSO-d kell %2 (%3): väljaspool võistluse kestust (%4 tundi), QSO ei anna punkte</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
+        <translation>Aeg %1 on rohkem kui %4 minutit pärast esimest QSO-d kell %2 (%3): väljaspool võistluse kestust (%4 minutit), QSO ei anna punkte</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest if it lasts %4 hour, as %5 do</source>
+        <translation>Aeg %1 on rohkem kui %4 tund pärast esimest QSO-d kell %2 (%3): väljaspool võistlust, kui see kestab %4 tund nagu %5</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest if it lasts %4 hours, as %5 do</source>
+        <translation>Aeg %1 on rohkem kui %4 tundi pärast esimest QSO-d kell %2 (%3): väljaspool võistlust, kui see kestab %4 tundi nagu %5</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest if it lasts %4 minutes, as %5 do</source>
+        <translation>Aeg %1 on rohkem kui %4 minutit pärast esimest QSO-d kell %2 (%3): väljaspool võistlust, kui see kestab %4 minutit nagu %5</translation>
+    </message>
+    <message>
+        <source>Callsign &apos;%1&apos; does not look like a callsign such as OH2ABC or OH2ABC/P</source>
+        <translation>Kutsung &apos;%1&apos; ei näe välja nagu kutsung, näiteks OH2ABC või OH2ABC/P</translation>
+    </message>
+    <message>
+        <source>No sent report: a CW report has three digits such as 599</source>
+        <translation>Saadetud raport puudub: CW-raportis on kolm numbrit, näiteks 599</translation>
+    </message>
+    <message>
+        <source>No sent report: a phone report has two digits such as 59</source>
+        <translation>Saadetud raport puudub: foniraportis on kaks numbrit, näiteks 59</translation>
+    </message>
+    <message>
+        <source>Sent report &apos;%1&apos; is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Saadetud raport &apos;%1&apos; ei ole CW-raport: CW-raportis on kolm numbrit, näiteks 599</translation>
+    </message>
+    <message>
+        <source>Sent report &apos;%1&apos; is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Saadetud raport &apos;%1&apos; ei ole foniraport: foniraportis on kaks numbrit, näiteks 59</translation>
+    </message>
+    <message>
+        <source>No received report: a CW report has three digits such as 599</source>
+        <translation>Vastuvõetud raport puudub: CW-raportis on kolm numbrit, näiteks 599</translation>
+    </message>
+    <message>
+        <source>No received report: a phone report has two digits such as 59</source>
+        <translation>Vastuvõetud raport puudub: foniraportis on kaks numbrit, näiteks 59</translation>
+    </message>
+    <message>
+        <source>Received report &apos;%1&apos; is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Vastuvõetud raport &apos;%1&apos; ei ole CW-raport: CW-raportis on kolm numbrit, näiteks 599</translation>
+    </message>
+    <message>
+        <source>Received report &apos;%1&apos; is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Vastuvõetud raport &apos;%1&apos; ei ole foniraport: foniraportis on kaks numbrit, näiteks 59</translation>
+    </message>
+    <message>
+        <source>No sent serial number</source>
+        <translation>Saadetud järjekorranumber puudub</translation>
+    </message>
+    <message>
+        <source>Sent serial &apos;%1&apos; is not a number</source>
+        <translation>Saadetud järjekorranumber &apos;%1&apos; ei ole arv</translation>
+    </message>
+    <message>
+        <source>Sent serial %1 on the first QSO: serial numbers start at 001</source>
+        <translation>Saadetud järjekorranumber %1 esimesel QSO-l: järjekorranumbrid algavad 001-st</translation>
+    </message>
+    <message>
+        <source>Sent serial %1 does not follow %2 of the QSO before (%3): expected %4</source>
+        <translation>Saadetud järjekorranumber %1 ei järgne eelmise QSO numbrile %2 (%3): oodati %4</translation>
+    </message>
+    <message>
+        <source>No sent region code</source>
+        <translation>Saadetud piirkonnakood puudub</translation>
+    </message>
+    <message>
+        <source>Sent region %1 differs from your own region %2</source>
+        <translation>Saadetud piirkond %1 erineb sinu enda piirkonnast %2</translation>
+    </message>
+    <message>
+        <source>No received serial number</source>
+        <translation>Vastuvõetud järjekorranumber puudub</translation>
+    </message>
+    <message>
+        <source>Received serial &apos;%1&apos; is not a number</source>
+        <translation>Vastuvõetud järjekorranumber &apos;%1&apos; ei ole arv</translation>
+    </message>
+    <message>
+        <source>No received region code</source>
+        <translation>Vastuvõetud piirkonnakood puudub</translation>
+    </message>
+    <message>
+        <source>Region &apos;%1&apos; is not in this contest&apos;s multiplier list: it scores no multiplier</source>
+        <translation>Piirkonda &apos;%1&apos; ei ole selle võistluse kordajate loendis: see ei anna kordajat</translation>
+    </message>
+    <message>
+        <source>%1: no country has the prefix %2</source>
+        <translation>%1: ühelgi maal pole prefiksit %2</translation>
+    </message>
+    <message>
+        <source>%1: no country has the prefix %2 (a zero for the letter O?)</source>
+        <translation>%1: ühelgi maal pole prefiksit %2 (null O-tähe asemel?)</translation>
+    </message>
+    <message>
+        <source>%1 is in %2: QSOs outside the NRAU countries score 0</source>
+        <translation>%1 asub maal %2: QSO-d väljaspool NRAU maid annavad 0 punkti</translation>
+    </message>
+    <message>
+        <source>Region %1 is a code of %2, but %3 is in %4</source>
+        <translation>Piirkond %1 on maa %2 kood, aga %3 asub maal %4</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 in %3 earlier log (last %4)</source>
+        <translation>%1 saatis %2 %3 varasemas logis (viimati %4)</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 in %3 earlier logs (last %4)</source>
+        <translation>%1 saatis %2 %3 varasemas logis (viimati %4)</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2?</source>
+        <translation>%1 pole sinu varasemates logides; kas mõtlesid %2?</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2 or %3?</source>
+        <translation>%1 pole sinu varasemates logides; kas mõtlesid %2 või %3?</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2, %3 or %4?</source>
+        <translation>%1 pole sinu varasemates logides; kas mõtlesid %2, %3 või %4?</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning</source>
+        <translation>%1 viga, %2 hoiatus</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings</source>
+        <translation>%1 viga, %2 hoiatust</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning</source>
+        <translation>%1 viga, %2 hoiatus</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings</source>
+        <translation>%1 viga, %2 hoiatust</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning, %3 hint</source>
+        <translation>%1 viga, %2 hoiatus, %3 vihje</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning, %3 hints</source>
+        <translation>%1 viga, %2 hoiatus, %3 vihjet</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings, %3 hint</source>
+        <translation>%1 viga, %2 hoiatust, %3 vihje</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings, %3 hints</source>
+        <translation>%1 viga, %2 hoiatust, %3 vihjet</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning, %3 hint</source>
+        <translation>%1 viga, %2 hoiatus, %3 vihje</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning, %3 hints</source>
+        <translation>%1 viga, %2 hoiatus, %3 vihjet</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings, %3 hint</source>
+        <translation>%1 viga, %2 hoiatust, %3 vihje</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings, %3 hints</source>
+        <translation>%1 viga, %2 hoiatust, %3 vihjet</translation>
+    </message>
+</context>
+<context>
+    <name>Cp1252Validator</name>
+    <message>
+        <source>Left out, as the log file cannot hold them: %1</source>
+        <translation>Välja jäetud, sest logifail ei saa neid hoida: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DialogInteraction</name>
+    <message>
+        <source>Save Cabrillo Log</source>
+        <translation>Salvesta Cabrillo logi</translation>
+    </message>
+    <message>
+        <source>Export ADIF</source>
+        <translation>Ekspordi ADIF</translation>
+    </message>
+    <message>
+        <source>Import ADIF</source>
+        <translation>Impordi ADIF</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Kõik failid (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTexts</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ei ole korrektne täisarv</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>&apos;%1&apos; ei ole korrektne kuupäev</translation>
+    </message>
+    <message>
+        <source>Grid index out of range</source>
+        <translation>Tabeli indeks on vahemikust väljas</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Faili %1 ei saa avada</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Faili %1 ei saa luua</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Viga faili kirjutamisel</translation>
+    </message>
+    <message>
+        <source>The clipboard holds %1 rows; at most %2 can be pasted at once</source>
+        <translation>Lõikelaual on %1 rida; korraga saab kleepida kuni %2</translation>
+    </message>
+</context>
+<context>
+    <name>FindingListModel</name>
+    <message>
+        <source>Row</source>
+        <translation>Rida</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Veerg</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Raskus</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Leid</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryKeeper</name>
+    <message>
+        <source>The log on the sheet could not be kept in the history: %1 Go on without keeping it?</source>
+        <translation>Lehel olevat logi ei õnnestunud ajalukku talletada: %1 Kas jätkata ilma talletamata?</translation>
+    </message>
+</context>
+<context>
+    <name>LogCheckPanel</name>
+    <message>
+        <source>Log check</source>
+        <translation>Logi kontroll</translation>
+    </message>
+    <message>
+        <source>Log check findings</source>
+        <translation>Logi kontrolli leiud</translation>
+    </message>
+    <message>
+        <source>F7 lists the findings; F8 and Shift+F8 in the log sheet go to them</source>
+        <translation>F7 näitab leide; F8 ja Shift+F8 logilehel viivad nendeni</translation>
+    </message>
+</context>
+<context>
+    <name>LogSheetModel</name>
+    <message>
+        <source>F kHz</source>
+        <translation>F kHz</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Aeg</translation>
+    </message>
+    <message>
+        <source>RST</source>
+        <translation>RST</translation>
+    </message>
+    <message>
+        <source>TNr</source>
+        <translation>SNr</translation>
+    </message>
+    <message>
+        <source>MSG</source>
+        <translation>MSG</translation>
+    </message>
+    <message>
+        <source>Call Worked</source>
+        <translation>Korrespondent</translation>
+    </message>
+    <message>
+        <source>RNr</source>
+        <translation>VNr</translation>
+    </message>
+    <message>
+        <source>RMSG</source>
+        <translation>RMSG</translation>
+    </message>
+</context>
+<context>
+    <name>PartialCallList</name>
+    <message>
+        <source>Known calls</source>
+        <translation>Tuntud kutsungid</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTexts</name>
+    <message>
+        <source>Mults 40m:</source>
+        <translation>Kordajad 40m:</translation>
+    </message>
+    <message>
+        <source>Mults 80m:</source>
+        <translation>Kordajad 80m:</translation>
+    </message>
+    <message>
+        <source> All</source>
+        <comment>the label of the sum row: four characters</comment>
+        <translation>Kõik</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Kokku: %1</translation>
+    </message>
+    <message>
+        <source>Band  QSO   Mults  Points</source>
+        <comment>the column titles: each starts where the English one does (characters 1, 7, 13, 20)</comment>
+        <translation>Bänd  QSO   Kord.  Punktid</translation>
+    </message>
+</context>
+<context>
+    <name>SheetAccessibility</name>
+    <message>
+        <source>%1, row %2</source>
+        <translation>%1, rida %2</translation>
+    </message>
+</context>
+<context>
+    <name>SheetEditor</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Muuda</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Võta tagasi</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Tee uuesti</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Lõika</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopeeri</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Kleebi</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Kustuta</translation>
+    </message>
+    <message>
+        <source>Insert Row</source>
+        <translation>Lisa rida</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>Kustuta rida</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>Otsi...</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Otsi järgmine</translation>
+    </message>
+    <message>
+        <source>Find Previous</source>
+        <translation>Otsi eelmine</translation>
+    </message>
+    <message>
+        <source>Renumber sent serials from here</source>
+        <translation>Nummerda saadetud järjekorranumbrid siit alates ümber</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Otsi:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not in the log sheet.</source>
+        <translation>&apos;%1&apos; ei ole logilehel.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Data input</source>
+        <translation>Jaama andmed</translation>
+    </message>
+    <message>
+        <source>Callsign</source>
+        <translation>Kutsung</translation>
+    </message>
+    <message>
+        <source>Contest</source>
+        <translation>Võistlus</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Klass</translation>
+    </message>
+    <message>
+        <source>Mult</source>
+        <translation>Kordaja</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>Operaatorid</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Aadress</translation>
+    </message>
+    <message>
+        <source>Address line 1</source>
+        <translation>Aadressi rida 1</translation>
+    </message>
+    <message>
+        <source>Address line 2</source>
+        <translation>Aadressi rida 2</translation>
+    </message>
+    <message>
+        <source>Address line 3</source>
+        <translation>Aadressi rida 3</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-post</translation>
+    </message>
+    <message>
+        <source>Soapbox</source>
+        <translation>Kommentaarid</translation>
+    </message>
+    <message>
+        <source>Log input</source>
+        <translation>Logimine</translation>
+    </message>
+    <message>
+        <source>Log sheet</source>
+        <translation>Logileht</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Bänd</translation>
+    </message>
+    <message>
+        <source>Band 80 m</source>
+        <translation>Bänd 80 m</translation>
+    </message>
+    <message>
+        <source>Band 40 m</source>
+        <translation>Bänd 40 m</translation>
+    </message>
+    <message>
+        <source>AutoUpdate</source>
+        <translation>Automaatuuendus</translation>
+    </message>
+    <message>
+        <source>FastLogging</source>
+        <translation>Kiirlogimine</translation>
+    </message>
+    <message>
+        <source>Contest date</source>
+        <translation>Võistluse kuupäev</translation>
+    </message>
+    <message>
+        <source>Year       Month   Day</source>
+        <translation>Aasta      Kuu     Päev</translation>
+    </message>
+    <message>
+        <source>Logging Window</source>
+        <translation>Logimisaken</translation>
+    </message>
+    <message>
+        <source>Default RST</source>
+        <translation>Vaike-RST</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Töö liik</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Kutsung</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Vahetus</translation>
+    </message>
+    <message>
+        <source>Manual Time</source>
+        <translation>Käsitsi aeg</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Aeg</translation>
+    </message>
+    <message>
+        <source>Cabrillo log</source>
+        <translation>Cabrillo logi</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punktid</translation>
+    </message>
+    <message>
+        <source>Score report</source>
+        <translation>Punktiaruanne</translation>
+    </message>
+    <message>
+        <source>Contest date text</source>
+        <translation>Võistluse kuupäev tekstina</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fail</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>&amp;Seadistus</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Abi</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Uus</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Ava...</translation>
+    </message>
+    <message>
+        <source>Open Previous Log...</source>
+        <translation>Ava varasem logi...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Salvesta kui...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Välju</translation>
+    </message>
+    <message>
+        <source>Realtime</source>
+        <translation>Reaalaeg</translation>
+    </message>
+    <message>
+        <source>Autosave</source>
+        <translation>Automaatsalvestus</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Teave...</translation>
+    </message>
+    <message>
+        <source>Export ADIF...</source>
+        <translation>Ekspordi ADIF...</translation>
+    </message>
+    <message>
+        <source>Exchange echo</source>
+        <translation>Vahetuse kaja</translation>
+    </message>
+    <message>
+        <source>UTC time</source>
+        <translation>UTC aeg</translation>
+    </message>
+    <message>
+        <source>UTC time as HHMM</source>
+        <translation>UTC aeg kujul HHMM</translation>
+    </message>
+    <message>
+        <source>Last key code</source>
+        <translation>Viimase klahvi kood</translation>
+    </message>
+    <message>
+        <source>The backup Bak.log could not be written. Close Kobalog without a backup?</source>
+        <translation>Varukoopiat Bak.log ei õnnestunud kirjutada. Kas sulgeda Kobalog ilma varukoopiata?</translation>
+    </message>
+    <message>
+        <source>Real Time</source>
+        <translation>Reaalaeg</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a Cabrillo log</source>
+        <translation>&apos;%1&apos; ei ole Cabrillo logi</translation>
+    </message>
+    <message>
+        <source>Failed to set calendar date or time</source>
+        <translation>Kalendri kuupäeva või aega ei õnnestunud seada</translation>
+    </message>
+    <message>
+        <source>&amp;Check </source>
+        <translation>&amp;Kontroll </translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Import ADIF...</source>
+        <translation>Impordi ADIF...</translation>
+    </message>
+    <message>
+        <source>Known calls: %1</source>
+        <translation>Tuntud kutsungid: %1</translation>
+    </message>
+    <message>
+        <source>Findings List</source>
+        <translation>Leidude loend</translation>
+    </message>
+    <message>
+        <source>Next Finding</source>
+        <translation>Järgmine leid</translation>
+    </message>
+    <message>
+        <source>Previous Finding</source>
+        <translation>Eelmine leid</translation>
+    </message>
+    <message>
+        <source>Log saved to %1</source>
+        <translation>Logi salvestati: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>About Kobalog input</source>
+        <translation>Teave: Kobalog input</translation>
+    </message>
+    <message>
+        <source>Written by the Kobalog developers, 2026</source>
+        <translation>Kirjutanud Kobalogi arendajad, 2026</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

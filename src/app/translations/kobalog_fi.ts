@@ -1,0 +1,827 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fi">
+<context>
+    <name>AdifExport</name>
+    <message>
+        <source>The ADIF file was written without these QSOs and fields, which ADIF cannot hold as they stand:</source>
+        <translation>ADIF-tiedosto kirjoitettiin ilman näitä QSO:ita ja kenttiä, joita ADIF ei voi tallentaa sellaisinaan:</translation>
+    </message>
+</context>
+<context>
+    <name>AdifImport</name>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Luetaan %1...</translation>
+    </message>
+    <message>
+        <source>1 QSO</source>
+        <translation>1 QSO</translation>
+    </message>
+    <message>
+        <source>%1 QSOs</source>
+        <translation>%1 QSO:ta</translation>
+    </message>
+    <message>
+        <source>The file holds QSOs of several contests. Which contest do you want to import?</source>
+        <translation>Tiedostossa on useamman kilpailun yhteyksiä. Minkä kilpailun yhteydet tuodaan?</translation>
+    </message>
+    <message>
+        <source>The file holds QSOs of several days. Which day do you want to import?</source>
+        <translation>Tiedostossa on usean päivän yhteyksiä. Minkä päivän yhteydet tuodaan?</translation>
+    </message>
+    <message>
+        <source>Failed to set calendar date or time</source>
+        <translation>Kalenterin päivää tai aikaa ei voitu asettaa</translation>
+    </message>
+</context>
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>QSO %1 logged: %2, %3 %4 %5</source>
+        <translation>QSO %1 kirjattu: %2, %3 %4 %5</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Tuntematon virhe</translation>
+    </message>
+</context>
+<context>
+    <name>BackupNotice</name>
+    <message>
+        <source>Backup notice</source>
+        <translation>Varmuuskopioilmoitus</translation>
+    </message>
+    <message>
+        <source>The backup Bak.log could not be written. Autosave tries again every minute; this notice stays until a backup succeeds.</source>
+        <translation>Varmuuskopiota Bak.log ei voitu kirjoittaa. Automaattitallennus yrittää uudelleen minuutin välein; tämä ilmoitus pysyy, kunnes varmuuskopiointi onnistuu.</translation>
+    </message>
+    <message>
+        <source>Autosave failed: %1 Retrying every minute.</source>
+        <translation>Automaattitallennus epäonnistui: %1 Yritetään uudelleen minuutin välein.</translation>
+    </message>
+</context>
+<context>
+    <name>CheckTexts</name>
+    <message>
+        <source>Error</source>
+        <translation>Virhe</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varoitus</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Vihje</translation>
+    </message>
+    <message>
+        <source>Log clean</source>
+        <translation>Loki kunnossa</translation>
+    </message>
+    <message>
+        <source>Dupe: %1 already worked on %2 m (%3)</source>
+        <translation>Tupla: %1 on jo pidetty %2 m:n bandilla (%3)</translation>
+    </message>
+    <message>
+        <source>Dupe: %1 already worked on %2 m in this period (%3)</source>
+        <translation>Tupla: %1 on jo pidetty %2 m:n bandilla tällä jaksolla (%3)</translation>
+    </message>
+    <message>
+        <source>Dupe: %1 already worked on %2 m in this part (%3)</source>
+        <translation>Tupla: %1 on jo pidetty %2 m:n bandilla tässä osassa (%3)</translation>
+    </message>
+    <message>
+        <source>%1 already worked on %2 m in another period (%3): a new QSO if this contest has %4-minute periods, as %5 do; a dupe if it allows one QSO per band</source>
+        <translation>%1 on jo pidetty %2 m:n bandilla toisella jaksolla (%3): uusi yhteys, jos kilpailussa on %4 minuutin jaksot kuten %5; tupla, jos bandilla sallitaan vain yksi yhteys</translation>
+    </message>
+    <message>
+        <source>No callsign: this row is neither written to the log file nor counted in the score</source>
+        <translation>Ei tunnusta: riviä ei kirjoiteta lokitiedostoon eikä lasketa pisteisiin</translation>
+    </message>
+    <message>
+        <source>No frequency: this QSO is not written to the log file</source>
+        <translation>Ei taajuutta: tätä yhteyttä ei kirjoiteta lokitiedostoon</translation>
+    </message>
+    <message>
+        <source>Not written to the log file: the row has neither a frequency nor a callsign</source>
+        <translation>Ei kirjoiteta lokitiedostoon: rivillä ei ole taajuutta eikä tunnusta</translation>
+    </message>
+    <message>
+        <source>Frequency &apos;%1&apos; is not a whole number of kHz such as 3525: the score cannot be computed</source>
+        <translation>Taajuus &apos;%1&apos; ei ole kokonainen kilohertsimäärä, kuten 3525: pisteitä ei voi laskea</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the 80 m (%2 kHz) and 40 m (%3 kHz) bands</source>
+        <translation>Taajuus %1 kHz on 80 m:n (%2 kHz) ja 40 m:n (%3 kHz) bandien ulkopuolella</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the contest&apos;s CW segments %2: the QSO scores no points</source>
+        <translation>Taajuus %1 kHz on kilpailun CW-alueiden %2 ulkopuolella: yhteys ei tuota pisteitä</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the contest&apos;s SSB segments %2: the QSO scores no points</source>
+        <translation>Taajuus %1 kHz on kilpailun SSB-alueiden %2 ulkopuolella: yhteys ei tuota pisteitä</translation>
+    </message>
+    <message>
+        <source>Time &apos;%1&apos; is not a UTC time HHMM from 0000 to 2359</source>
+        <translation>Aika &apos;%1&apos; ei ole UTC-aika muodossa HHMM väliltä 0000–2359</translation>
+    </message>
+    <message>
+        <source>Time %1 is earlier than %2 of the QSO before (%3)</source>
+        <translation>Aika %1 on aiempi kuin edellisen yhteyden aika %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
+        <translation>Aika %1 on yli %4 tunti ensimmäisen yhteyden ajan %2 jälkeen (%3): kilpailun %4 tunnin ulkopuolella, yhteys ei tuota pisteitä</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
+        <translation>Aika %1 on yli %4 tuntia ensimmäisen yhteyden ajan %2 jälkeen (%3): kilpailun %4 tunnin ulkopuolella, yhteys ei tuota pisteitä</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
+        <translation>Aika %1 on yli %4 minuuttia ensimmäisen yhteyden ajan %2 jälkeen (%3): kilpailun %4 minuutin ulkopuolella, yhteys ei tuota pisteitä</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest if it lasts %4 hour, as %5 do</source>
+        <translation>Aika %1 on yli %4 tunti ensimmäisen yhteyden ajan %2 jälkeen (%3): kilpailun ulkopuolella, jos kilpailu kestää %4 tunnin kuten %5</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest if it lasts %4 hours, as %5 do</source>
+        <translation>Aika %1 on yli %4 tuntia ensimmäisen yhteyden ajan %2 jälkeen (%3): kilpailun ulkopuolella, jos kilpailu kestää %4 tuntia kuten %5</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest if it lasts %4 minutes, as %5 do</source>
+        <translation>Aika %1 on yli %4 minuuttia ensimmäisen yhteyden ajan %2 jälkeen (%3): kilpailun ulkopuolella, jos kilpailu kestää %4 minuuttia kuten %5</translation>
+    </message>
+    <message>
+        <source>Callsign &apos;%1&apos; does not look like a callsign such as OH2ABC or OH2ABC/P</source>
+        <translation>Tunnus &apos;%1&apos; ei näytä kutsutunnukselta, kuten OH2ABC tai OH2ABC/P</translation>
+    </message>
+    <message>
+        <source>No sent report: a CW report has three digits such as 599</source>
+        <translation>Ei lähetettyä raporttia: CW-raportissa on kolme numeroa, kuten 599</translation>
+    </message>
+    <message>
+        <source>No sent report: a phone report has two digits such as 59</source>
+        <translation>Ei lähetettyä raporttia: puheraportissa on kaksi numeroa, kuten 59</translation>
+    </message>
+    <message>
+        <source>Sent report &apos;%1&apos; is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Lähetetty raportti &apos;%1&apos; ei ole CW-raportti: CW-raportissa on kolme numeroa, kuten 599</translation>
+    </message>
+    <message>
+        <source>Sent report &apos;%1&apos; is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Lähetetty raportti &apos;%1&apos; ei ole puheraportti: puheraportissa on kaksi numeroa, kuten 59</translation>
+    </message>
+    <message>
+        <source>No received report: a CW report has three digits such as 599</source>
+        <translation>Ei vastaanotettua raporttia: CW-raportissa on kolme numeroa, kuten 599</translation>
+    </message>
+    <message>
+        <source>No received report: a phone report has two digits such as 59</source>
+        <translation>Ei vastaanotettua raporttia: puheraportissa on kaksi numeroa, kuten 59</translation>
+    </message>
+    <message>
+        <source>Received report &apos;%1&apos; is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Vastaanotettu raportti &apos;%1&apos; ei ole CW-raportti: CW-raportissa on kolme numeroa, kuten 599</translation>
+    </message>
+    <message>
+        <source>Received report &apos;%1&apos; is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Vastaanotettu raportti &apos;%1&apos; ei ole puheraportti: puheraportissa on kaksi numeroa, kuten 59</translation>
+    </message>
+    <message>
+        <source>No sent serial number</source>
+        <translation>Ei lähetettyä sarjanumeroa</translation>
+    </message>
+    <message>
+        <source>Sent serial &apos;%1&apos; is not a number</source>
+        <translation>Lähetetty sarjanumero &apos;%1&apos; ei ole numero</translation>
+    </message>
+    <message>
+        <source>Sent serial %1 on the first QSO: serial numbers start at 001</source>
+        <translation>Lähetetty sarjanumero %1 ensimmäisessä yhteydessä: sarjanumerot alkavat 001:stä</translation>
+    </message>
+    <message>
+        <source>Sent serial %1 does not follow %2 of the QSO before (%3): expected %4</source>
+        <translation>Lähetetty sarjanumero %1 ei seuraa edellisen yhteyden numeroa %2 (%3): odotettiin %4</translation>
+    </message>
+    <message>
+        <source>No sent region code</source>
+        <translation>Ei lähetettyä aluetunnusta</translation>
+    </message>
+    <message>
+        <source>Sent region %1 differs from your own region %2</source>
+        <translation>Lähetetty alue %1 poikkeaa omasta alueestasi %2</translation>
+    </message>
+    <message>
+        <source>No received serial number</source>
+        <translation>Ei vastaanotettua sarjanumeroa</translation>
+    </message>
+    <message>
+        <source>Received serial &apos;%1&apos; is not a number</source>
+        <translation>Vastaanotettu sarjanumero &apos;%1&apos; ei ole numero</translation>
+    </message>
+    <message>
+        <source>No received region code</source>
+        <translation>Ei vastaanotettua aluetunnusta</translation>
+    </message>
+    <message>
+        <source>Region &apos;%1&apos; is not in this contest&apos;s multiplier list: it scores no multiplier</source>
+        <translation>Alue &apos;%1&apos; ei ole tämän kilpailun kerroinlistalla: se ei tuota kerrointa</translation>
+    </message>
+    <message>
+        <source>%1: no country has the prefix %2</source>
+        <translation>%1: millään maalla ei ole prefiksiä %2</translation>
+    </message>
+    <message>
+        <source>%1: no country has the prefix %2 (a zero for the letter O?)</source>
+        <translation>%1: millään maalla ei ole prefiksiä %2 (nolla O-kirjaimen tilalla?)</translation>
+    </message>
+    <message>
+        <source>%1 is in %2: QSOs outside the NRAU countries score 0</source>
+        <translation>%1 on maassa %2: NRAU-maiden ulkopuoliset yhteydet tuottavat 0 pistettä</translation>
+    </message>
+    <message>
+        <source>Region %1 is a code of %2, but %3 is in %4</source>
+        <translation>Alue %1 on maan %2 tunnus, mutta %3 on maassa %4</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 in %3 earlier log (last %4)</source>
+        <translation>%1 lähetti %2 %3 aiemmassa lokissa (viimeksi %4)</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 in %3 earlier logs (last %4)</source>
+        <translation>%1 lähetti %2 %3 aiemmassa lokissa (viimeksi %4)</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2?</source>
+        <translation>%1 ei ole aiemmissa lokeissasi; tarkoititko %2?</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2 or %3?</source>
+        <translation>%1 ei ole aiemmissa lokeissasi; tarkoititko %2 tai %3?</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2, %3 or %4?</source>
+        <translation>%1 ei ole aiemmissa lokeissasi; tarkoititko %2, %3 tai %4?</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning</source>
+        <translation>%1 virhe, %2 varoitus</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings</source>
+        <translation>%1 virhe, %2 varoitusta</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning</source>
+        <translation>%1 virhettä, %2 varoitus</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings</source>
+        <translation>%1 virhettä, %2 varoitusta</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning, %3 hint</source>
+        <translation>%1 virhe, %2 varoitus, %3 vihje</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning, %3 hints</source>
+        <translation>%1 virhe, %2 varoitus, %3 vihjettä</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings, %3 hint</source>
+        <translation>%1 virhe, %2 varoitusta, %3 vihje</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings, %3 hints</source>
+        <translation>%1 virhe, %2 varoitusta, %3 vihjettä</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning, %3 hint</source>
+        <translation>%1 virhettä, %2 varoitus, %3 vihje</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning, %3 hints</source>
+        <translation>%1 virhettä, %2 varoitus, %3 vihjettä</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings, %3 hint</source>
+        <translation>%1 virhettä, %2 varoitusta, %3 vihje</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings, %3 hints</source>
+        <translation>%1 virhettä, %2 varoitusta, %3 vihjettä</translation>
+    </message>
+</context>
+<context>
+    <name>Cp1252Validator</name>
+    <message>
+        <source>Left out, as the log file cannot hold them: %1</source>
+        <translation>Jätetty pois, koska lokitiedostoon ne eivät mahdu: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DialogInteraction</name>
+    <message>
+        <source>Save Cabrillo Log</source>
+        <translation>Tallenna Cabrillo-loki</translation>
+    </message>
+    <message>
+        <source>Export ADIF</source>
+        <translation>Vie ADIF</translation>
+    </message>
+    <message>
+        <source>Import ADIF</source>
+        <translation>Tuo ADIF</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Kaikki tiedostot (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTexts</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; ei ole kelvollinen kokonaisluku</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>&apos;%1&apos; ei ole kelvollinen päivämäärä</translation>
+    </message>
+    <message>
+        <source>Grid index out of range</source>
+        <translation>Ruudukon indeksi on alueen ulkopuolella</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Tiedostoa %1 ei voi avata</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Tiedostoa %1 ei voi luoda</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Virhe kirjoitettaessa tiedostoon</translation>
+    </message>
+    <message>
+        <source>The clipboard holds %1 rows; at most %2 can be pasted at once</source>
+        <translation>Leikepöydällä on %1 riviä; kerralla voi liittää enintään %2</translation>
+    </message>
+</context>
+<context>
+    <name>FindingListModel</name>
+    <message>
+        <source>Row</source>
+        <translation>Rivi</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Sarake</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Vakavuus</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Havainto</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryKeeper</name>
+    <message>
+        <source>The log on the sheet could not be kept in the history: %1 Go on without keeping it?</source>
+        <translation>Lokia ei voitu säilyttää historiassa: %1 Jatketaanko säilyttämättä?</translation>
+    </message>
+</context>
+<context>
+    <name>LogCheckPanel</name>
+    <message>
+        <source>Log check</source>
+        <translation>Lokin tarkistus</translation>
+    </message>
+    <message>
+        <source>Log check findings</source>
+        <translation>Lokin tarkistuksen havainnot</translation>
+    </message>
+    <message>
+        <source>F7 lists the findings; F8 and Shift+F8 in the log sheet go to them</source>
+        <translation>F7 näyttää havainnot; F8 ja Shift+F8 lokilehdellä siirtävät niihin</translation>
+    </message>
+</context>
+<context>
+    <name>LogSheetModel</name>
+    <message>
+        <source>F kHz</source>
+        <translation>F kHz</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Aika</translation>
+    </message>
+    <message>
+        <source>RST</source>
+        <translation>RST</translation>
+    </message>
+    <message>
+        <source>TNr</source>
+        <translation>LNr</translation>
+    </message>
+    <message>
+        <source>MSG</source>
+        <translation>MSG</translation>
+    </message>
+    <message>
+        <source>Call Worked</source>
+        <translation>Vasta-asema</translation>
+    </message>
+    <message>
+        <source>RNr</source>
+        <translation>VNr</translation>
+    </message>
+    <message>
+        <source>RMSG</source>
+        <translation>RMSG</translation>
+    </message>
+</context>
+<context>
+    <name>PartialCallList</name>
+    <message>
+        <source>Known calls</source>
+        <translation>Tunnetut tunnukset</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTexts</name>
+    <message>
+        <source>Mults 40m:</source>
+        <translation>Kertoimet 40m:</translation>
+    </message>
+    <message>
+        <source>Mults 80m:</source>
+        <translation>Kertoimet 80m:</translation>
+    </message>
+    <message>
+        <source> All</source>
+        <comment>the label of the sum row: four characters</comment>
+        <translation>Yht.</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Yhteensä: %1</translation>
+    </message>
+    <message>
+        <source>Band  QSO   Mults  Points</source>
+        <comment>the column titles: each starts where the English one does (characters 1, 7, 13, 20)</comment>
+        <translation>Bandi QSO   Kert.  Pisteet</translation>
+    </message>
+</context>
+<context>
+    <name>SheetAccessibility</name>
+    <message>
+        <source>%1, row %2</source>
+        <translation>%1, rivi %2</translation>
+    </message>
+</context>
+<context>
+    <name>SheetEditor</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Muokkaa</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Kumoa</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Tee uudelleen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Leikkaa</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopioi</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Liitä</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Poista</translation>
+    </message>
+    <message>
+        <source>Insert Row</source>
+        <translation>Lisää rivi</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>Poista rivi</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>Etsi...</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Etsi seuraava</translation>
+    </message>
+    <message>
+        <source>Find Previous</source>
+        <translation>Etsi edellinen</translation>
+    </message>
+    <message>
+        <source>Renumber sent serials from here</source>
+        <translation>Numeroi lähetetyt sarjanumerot uudelleen tästä alkaen</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Etsi:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not in the log sheet.</source>
+        <translation>&apos;%1&apos; ei löydy lokilehdeltä.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Data input</source>
+        <translation>Aseman tiedot</translation>
+    </message>
+    <message>
+        <source>Callsign</source>
+        <translation>Tunnus</translation>
+    </message>
+    <message>
+        <source>Contest</source>
+        <translation>Kilpailu</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Luokka</translation>
+    </message>
+    <message>
+        <source>Mult</source>
+        <translation>Kerroin</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>Operaattorit</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Osoite</translation>
+    </message>
+    <message>
+        <source>Address line 1</source>
+        <translation>Osoiterivi 1</translation>
+    </message>
+    <message>
+        <source>Address line 2</source>
+        <translation>Osoiterivi 2</translation>
+    </message>
+    <message>
+        <source>Address line 3</source>
+        <translation>Osoiterivi 3</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Sähköposti</translation>
+    </message>
+    <message>
+        <source>Soapbox</source>
+        <translation>Kommentit</translation>
+    </message>
+    <message>
+        <source>Log input</source>
+        <translation>Lokin syöttö</translation>
+    </message>
+    <message>
+        <source>Log sheet</source>
+        <translation>Lokilehti</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Bandi</translation>
+    </message>
+    <message>
+        <source>Band 80 m</source>
+        <translation>Bandi 80 m</translation>
+    </message>
+    <message>
+        <source>Band 40 m</source>
+        <translation>Bandi 40 m</translation>
+    </message>
+    <message>
+        <source>AutoUpdate</source>
+        <translation>Autopäivitys</translation>
+    </message>
+    <message>
+        <source>FastLogging</source>
+        <translation>Pikaloggaus</translation>
+    </message>
+    <message>
+        <source>Contest date</source>
+        <translation>Kilpailupäivä</translation>
+    </message>
+    <message>
+        <source>Year       Month   Day</source>
+        <translation>Vuosi      Kk      Pv</translation>
+    </message>
+    <message>
+        <source>Logging Window</source>
+        <translation>Loggausikkuna</translation>
+    </message>
+    <message>
+        <source>Default RST</source>
+        <translation>Oletus-RST</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Lähetelaji</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Tunnus</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Sanoma</translation>
+    </message>
+    <message>
+        <source>Manual Time</source>
+        <translation>Aika käsin</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Aika</translation>
+    </message>
+    <message>
+        <source>Cabrillo log</source>
+        <translation>Cabrillo-loki</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Pisteet</translation>
+    </message>
+    <message>
+        <source>Score report</source>
+        <translation>Pisteraportti</translation>
+    </message>
+    <message>
+        <source>Contest date text</source>
+        <translation>Kilpailupäivän teksti</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Tiedosto</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>&amp;Asetukset</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ohje</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Uusi</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Avaa...</translation>
+    </message>
+    <message>
+        <source>Open Previous Log...</source>
+        <translation>Avaa aiempi loki...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Tallenna nimellä...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>Realtime</source>
+        <translation>Reaaliaika</translation>
+    </message>
+    <message>
+        <source>Autosave</source>
+        <translation>Automaattitallennus</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Tietoja...</translation>
+    </message>
+    <message>
+        <source>Export ADIF...</source>
+        <translation>Vie ADIF...</translation>
+    </message>
+    <message>
+        <source>Exchange echo</source>
+        <translation>Sanoman kaiku</translation>
+    </message>
+    <message>
+        <source>UTC time</source>
+        <translation>UTC-aika</translation>
+    </message>
+    <message>
+        <source>UTC time as HHMM</source>
+        <translation>UTC-aika muodossa HHMM</translation>
+    </message>
+    <message>
+        <source>Last key code</source>
+        <translation>Viimeisen näppäimen koodi</translation>
+    </message>
+    <message>
+        <source>The backup Bak.log could not be written. Close Kobalog without a backup?</source>
+        <translation>Varmuuskopiota Bak.log ei voitu kirjoittaa. Suljetaanko Kobalog ilman varmuuskopiota?</translation>
+    </message>
+    <message>
+        <source>Real Time</source>
+        <translation>Reaaliaika</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a Cabrillo log</source>
+        <translation>&apos;%1&apos; ei ole Cabrillo-loki</translation>
+    </message>
+    <message>
+        <source>Failed to set calendar date or time</source>
+        <translation>Kalenterin päivää tai aikaa ei voitu asettaa</translation>
+    </message>
+    <message>
+        <source>&amp;Check </source>
+        <translation>Tar&amp;kistus </translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Import ADIF...</source>
+        <translation>Tuo ADIF...</translation>
+    </message>
+    <message>
+        <source>Known calls: %1</source>
+        <translation>Tunnetut tunnukset: %1</translation>
+    </message>
+    <message>
+        <source>Findings List</source>
+        <translation>Havaintolista</translation>
+    </message>
+    <message>
+        <source>Next Finding</source>
+        <translation>Seuraava havainto</translation>
+    </message>
+    <message>
+        <source>Previous Finding</source>
+        <translation>Edellinen havainto</translation>
+    </message>
+    <message>
+        <source>Log saved to %1</source>
+        <translation>Loki tallennettu: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>About Kobalog input</source>
+        <translation>Tietoja: Kobalog input</translation>
+    </message>
+    <message>
+        <source>Written by the Kobalog developers, 2026</source>
+        <translation>Kirjoittaneet Kobalogin kehittäjät, 2026</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,827 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nb">
+<context>
+    <name>AdifExport</name>
+    <message>
+        <source>The ADIF file was written without these QSOs and fields, which ADIF cannot hold as they stand:</source>
+        <translation>ADIF-filen ble skrevet uten disse QSO-ene og feltene, som ADIF ikke kan romme slik de er:</translation>
+    </message>
+</context>
+<context>
+    <name>AdifImport</name>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Leser %1...</translation>
+    </message>
+    <message>
+        <source>1 QSO</source>
+        <translation>1 QSO</translation>
+    </message>
+    <message>
+        <source>%1 QSOs</source>
+        <translation>%1 QSO-er</translation>
+    </message>
+    <message>
+        <source>The file holds QSOs of several contests. Which contest do you want to import?</source>
+        <translation>Filen inneholder QSO-er fra flere konkurranser. Hvilken konkurranse vil du importere?</translation>
+    </message>
+    <message>
+        <source>The file holds QSOs of several days. Which day do you want to import?</source>
+        <translation>Filen inneholder QSO-er fra flere dager. Hvilken dag vil du importere?</translation>
+    </message>
+    <message>
+        <source>Failed to set calendar date or time</source>
+        <translation>Kunne ikke stille inn kalenderdato eller tid</translation>
+    </message>
+</context>
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>QSO %1 logged: %2, %3 %4 %5</source>
+        <translation>QSO %1 logget: %2, %3 %4 %5</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Ukjent feil</translation>
+    </message>
+</context>
+<context>
+    <name>BackupNotice</name>
+    <message>
+        <source>Backup notice</source>
+        <translation>Varsel om sikkerhetskopi</translation>
+    </message>
+    <message>
+        <source>The backup Bak.log could not be written. Autosave tries again every minute; this notice stays until a backup succeeds.</source>
+        <translation>Sikkerhetskopien Bak.log kunne ikke skrives. Autolagring prøver igjen hvert minutt; dette varselet blir stående til en sikkerhetskopi lykkes.</translation>
+    </message>
+    <message>
+        <source>Autosave failed: %1 Retrying every minute.</source>
+        <translation>Autolagring mislyktes: %1 Prøver igjen hvert minutt.</translation>
+    </message>
+</context>
+<context>
+    <name>CheckTexts</name>
+    <message>
+        <source>Error</source>
+        <translation>Feil</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advarsel</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Log clean</source>
+        <translation>Loggen er feilfri</translation>
+    </message>
+    <message>
+        <source>Dupe: %1 already worked on %2 m (%3)</source>
+        <translation>Dobbel: %1 allerede kjørt på %2 m (%3)</translation>
+    </message>
+    <message>
+        <source>Dupe: %1 already worked on %2 m in this period (%3)</source>
+        <translation>Dobbel: %1 allerede kjørt på %2 m i denne perioden (%3)</translation>
+    </message>
+    <message>
+        <source>Dupe: %1 already worked on %2 m in this part (%3)</source>
+        <translation>Dobbel: %1 allerede kjørt på %2 m i denne delen (%3)</translation>
+    </message>
+    <message>
+        <source>%1 already worked on %2 m in another period (%3): a new QSO if this contest has %4-minute periods, as %5 do; a dupe if it allows one QSO per band</source>
+        <translation>%1 allerede kjørt på %2 m i en annen periode (%3): et nytt QSO hvis konkurransen har perioder på %4 minutter, slik %5 har; en dobbel hvis den tillater ett QSO per bånd</translation>
+    </message>
+    <message>
+        <source>No callsign: this row is neither written to the log file nor counted in the score</source>
+        <translation>Ingen kallesignal: raden blir verken skrevet til loggfilen eller talt med i poengsummen</translation>
+    </message>
+    <message>
+        <source>No frequency: this QSO is not written to the log file</source>
+        <translation>Ingen frekvens: dette QSO-et blir ikke skrevet til loggfilen</translation>
+    </message>
+    <message>
+        <source>Not written to the log file: the row has neither a frequency nor a callsign</source>
+        <translation>Blir ikke skrevet til loggfilen: raden har verken frekvens eller kallesignal</translation>
+    </message>
+    <message>
+        <source>Frequency &apos;%1&apos; is not a whole number of kHz such as 3525: the score cannot be computed</source>
+        <translation>Frekvensen &apos;%1&apos; er ikke et helt antall kHz som 3525: poengsummen kan ikke beregnes</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the 80 m (%2 kHz) and 40 m (%3 kHz) bands</source>
+        <translation>Frekvensen %1 kHz er utenfor 80 m-båndet (%2 kHz) og 40 m-båndet (%3 kHz)</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the contest&apos;s CW segments %2: the QSO scores no points</source>
+        <translation>Frekvensen %1 kHz er utenfor konkurransens CW-segmenter %2: QSO-et gir ingen poeng</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the contest&apos;s SSB segments %2: the QSO scores no points</source>
+        <translation>Frekvensen %1 kHz er utenfor konkurransens SSB-segmenter %2: QSO-et gir ingen poeng</translation>
+    </message>
+    <message>
+        <source>Time &apos;%1&apos; is not a UTC time HHMM from 0000 to 2359</source>
+        <translation>Tiden &apos;%1&apos; er ikke en UTC-tid HHMM fra 0000 til 2359</translation>
+    </message>
+    <message>
+        <source>Time %1 is earlier than %2 of the QSO before (%3)</source>
+        <translation>Tiden %1 er tidligere enn %2 for QSO-et før (%3)</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
+        <translation>Tiden %1 er mer enn %4 time etter det første QSO-et kl. %2 (%3): utenfor konkurransens %4 time, QSO-et gir ingen poeng</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
+        <translation>Tiden %1 er mer enn %4 timer etter det første QSO-et kl. %2 (%3): utenfor konkurransens %4 timer, QSO-et gir ingen poeng</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
+        <translation>Tiden %1 er mer enn %4 minutter etter det første QSO-et kl. %2 (%3): utenfor konkurransens %4 minutter, QSO-et gir ingen poeng</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest if it lasts %4 hour, as %5 do</source>
+        <translation>Tiden %1 er mer enn %4 time etter det første QSO-et kl. %2 (%3): utenfor konkurransen hvis den varer %4 time, slik %5 gjør</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest if it lasts %4 hours, as %5 do</source>
+        <translation>Tiden %1 er mer enn %4 timer etter det første QSO-et kl. %2 (%3): utenfor konkurransen hvis den varer %4 timer, slik %5 gjør</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest if it lasts %4 minutes, as %5 do</source>
+        <translation>Tiden %1 er mer enn %4 minutter etter det første QSO-et kl. %2 (%3): utenfor konkurransen hvis den varer %4 minutter, slik %5 gjør</translation>
+    </message>
+    <message>
+        <source>Callsign &apos;%1&apos; does not look like a callsign such as OH2ABC or OH2ABC/P</source>
+        <translation>Kallesignalet &apos;%1&apos; ser ikke ut som et kallesignal, f.eks. OH2ABC eller OH2ABC/P</translation>
+    </message>
+    <message>
+        <source>No sent report: a CW report has three digits such as 599</source>
+        <translation>Ingen sendt rapport: en CW-rapport har tre sifre, f.eks. 599</translation>
+    </message>
+    <message>
+        <source>No sent report: a phone report has two digits such as 59</source>
+        <translation>Ingen sendt rapport: en telefonirapport har to sifre, f.eks. 59</translation>
+    </message>
+    <message>
+        <source>Sent report &apos;%1&apos; is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Sendt rapport &apos;%1&apos; er ikke en CW-rapport: en CW-rapport har tre sifre, f.eks. 599</translation>
+    </message>
+    <message>
+        <source>Sent report &apos;%1&apos; is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Sendt rapport &apos;%1&apos; er ikke en telefonirapport: en telefonirapport har to sifre, f.eks. 59</translation>
+    </message>
+    <message>
+        <source>No received report: a CW report has three digits such as 599</source>
+        <translation>Ingen mottatt rapport: en CW-rapport har tre sifre, f.eks. 599</translation>
+    </message>
+    <message>
+        <source>No received report: a phone report has two digits such as 59</source>
+        <translation>Ingen mottatt rapport: en telefonirapport har to sifre, f.eks. 59</translation>
+    </message>
+    <message>
+        <source>Received report &apos;%1&apos; is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Mottatt rapport &apos;%1&apos; er ikke en CW-rapport: en CW-rapport har tre sifre, f.eks. 599</translation>
+    </message>
+    <message>
+        <source>Received report &apos;%1&apos; is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Mottatt rapport &apos;%1&apos; er ikke en telefonirapport: en telefonirapport har to sifre, f.eks. 59</translation>
+    </message>
+    <message>
+        <source>No sent serial number</source>
+        <translation>Mangler sendt serienummer</translation>
+    </message>
+    <message>
+        <source>Sent serial &apos;%1&apos; is not a number</source>
+        <translation>Sendt serienummer &apos;%1&apos; er ikke et tall</translation>
+    </message>
+    <message>
+        <source>Sent serial %1 on the first QSO: serial numbers start at 001</source>
+        <translation>Sendt serienummer %1 på første QSO: serienumrene starter på 001</translation>
+    </message>
+    <message>
+        <source>Sent serial %1 does not follow %2 of the QSO before (%3): expected %4</source>
+        <translation>Sendt serienummer %1 følger ikke etter %2 for QSO-et før (%3): ventet %4</translation>
+    </message>
+    <message>
+        <source>No sent region code</source>
+        <translation>Mangler sendt områdekode</translation>
+    </message>
+    <message>
+        <source>Sent region %1 differs from your own region %2</source>
+        <translation>Sendt område %1 er et annet enn ditt eget område %2</translation>
+    </message>
+    <message>
+        <source>No received serial number</source>
+        <translation>Mangler mottatt serienummer</translation>
+    </message>
+    <message>
+        <source>Received serial &apos;%1&apos; is not a number</source>
+        <translation>Mottatt serienummer &apos;%1&apos; er ikke et tall</translation>
+    </message>
+    <message>
+        <source>No received region code</source>
+        <translation>Mangler mottatt områdekode</translation>
+    </message>
+    <message>
+        <source>Region &apos;%1&apos; is not in this contest&apos;s multiplier list: it scores no multiplier</source>
+        <translation>Området &apos;%1&apos; er ikke på konkurransens multiplikatorliste: det gir ingen multiplikator</translation>
+    </message>
+    <message>
+        <source>%1: no country has the prefix %2</source>
+        <translation>%1: ikke noe land har prefikset %2</translation>
+    </message>
+    <message>
+        <source>%1: no country has the prefix %2 (a zero for the letter O?)</source>
+        <translation>%1: ikke noe land har prefikset %2 (en null i stedet for bokstaven O?)</translation>
+    </message>
+    <message>
+        <source>%1 is in %2: QSOs outside the NRAU countries score 0</source>
+        <translation>%1 er i %2: QSO-er utenfor NRAU-landene gir 0 poeng</translation>
+    </message>
+    <message>
+        <source>Region %1 is a code of %2, but %3 is in %4</source>
+        <translation>Området %1 er en kode for %2, men %3 er i %4</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 in %3 earlier log (last %4)</source>
+        <translation>%1 sendte %2 i %3 tidligere logg (sist %4)</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 in %3 earlier logs (last %4)</source>
+        <translation>%1 sendte %2 i %3 tidligere logger (sist %4)</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2?</source>
+        <translation>%1 finnes ikke i dine tidligere logger; mente du %2?</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2 or %3?</source>
+        <translation>%1 finnes ikke i dine tidligere logger; mente du %2 eller %3?</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2, %3 or %4?</source>
+        <translation>%1 finnes ikke i dine tidligere logger; mente du %2, %3 eller %4?</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning</source>
+        <translation>%1 feil, %2 advarsel</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings</source>
+        <translation>%1 feil, %2 advarsler</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning</source>
+        <translation>%1 feil, %2 advarsel</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings</source>
+        <translation>%1 feil, %2 advarsler</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning, %3 hint</source>
+        <translation>%1 feil, %2 advarsel, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning, %3 hints</source>
+        <translation>%1 feil, %2 advarsel, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings, %3 hint</source>
+        <translation>%1 feil, %2 advarsler, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings, %3 hints</source>
+        <translation>%1 feil, %2 advarsler, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning, %3 hint</source>
+        <translation>%1 feil, %2 advarsel, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning, %3 hints</source>
+        <translation>%1 feil, %2 advarsel, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings, %3 hint</source>
+        <translation>%1 feil, %2 advarsler, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings, %3 hints</source>
+        <translation>%1 feil, %2 advarsler, %3 tips</translation>
+    </message>
+</context>
+<context>
+    <name>Cp1252Validator</name>
+    <message>
+        <source>Left out, as the log file cannot hold them: %1</source>
+        <translation>Utelatt, siden loggfilen ikke kan romme dem: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DialogInteraction</name>
+    <message>
+        <source>Save Cabrillo Log</source>
+        <translation>Lagre Cabrillo-logg</translation>
+    </message>
+    <message>
+        <source>Export ADIF</source>
+        <translation>Eksporter ADIF</translation>
+    </message>
+    <message>
+        <source>Import ADIF</source>
+        <translation>Importer ADIF</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle filer (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTexts</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; er ikke et gyldig heltall</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>&apos;%1&apos; er ikke en gyldig dato</translation>
+    </message>
+    <message>
+        <source>Grid index out of range</source>
+        <translation>Rutenettindeks utenfor området</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Kan ikke åpne filen %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Kan ikke opprette filen %1</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Feil ved skriving til filen</translation>
+    </message>
+    <message>
+        <source>The clipboard holds %1 rows; at most %2 can be pasted at once</source>
+        <translation>Utklippstavlen inneholder %1 rader; høyst %2 kan limes inn om gangen</translation>
+    </message>
+</context>
+<context>
+    <name>FindingListModel</name>
+    <message>
+        <source>Row</source>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Kolonne</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Alvor</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Funn</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryKeeper</name>
+    <message>
+        <source>The log on the sheet could not be kept in the history: %1 Go on without keeping it?</source>
+        <translation>Loggen på arket kunne ikke tas vare på i historikken: %1 Fortsette uten å ta vare på den?</translation>
+    </message>
+</context>
+<context>
+    <name>LogCheckPanel</name>
+    <message>
+        <source>Log check</source>
+        <translation>Loggkontroll</translation>
+    </message>
+    <message>
+        <source>Log check findings</source>
+        <translation>Funn i loggkontrollen</translation>
+    </message>
+    <message>
+        <source>F7 lists the findings; F8 and Shift+F8 in the log sheet go to them</source>
+        <translation>F7 viser funnene; F8 og Shift+F8 i loggarket går til dem</translation>
+    </message>
+</context>
+<context>
+    <name>LogSheetModel</name>
+    <message>
+        <source>F kHz</source>
+        <translation>F kHz</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>RST</source>
+        <translation>RST</translation>
+    </message>
+    <message>
+        <source>TNr</source>
+        <translation>SNr</translation>
+    </message>
+    <message>
+        <source>MSG</source>
+        <translation>MSG</translation>
+    </message>
+    <message>
+        <source>Call Worked</source>
+        <translation>Motstasjon</translation>
+    </message>
+    <message>
+        <source>RNr</source>
+        <translation>MNr</translation>
+    </message>
+    <message>
+        <source>RMSG</source>
+        <translation>RMSG</translation>
+    </message>
+</context>
+<context>
+    <name>PartialCallList</name>
+    <message>
+        <source>Known calls</source>
+        <translation>Kjente kallesignaler</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTexts</name>
+    <message>
+        <source>Mults 40m:</source>
+        <translation>Multiplikatorer 40m:</translation>
+    </message>
+    <message>
+        <source>Mults 80m:</source>
+        <translation>Multiplikatorer 80m:</translation>
+    </message>
+    <message>
+        <source> All</source>
+        <comment>the label of the sum row: four characters</comment>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Totalt: %1</translation>
+    </message>
+    <message>
+        <source>Band  QSO   Mults  Points</source>
+        <comment>the column titles: each starts where the English one does (characters 1, 7, 13, 20)</comment>
+        <translation>Bånd  QSO   Mult   Poeng</translation>
+    </message>
+</context>
+<context>
+    <name>SheetAccessibility</name>
+    <message>
+        <source>%1, row %2</source>
+        <translation>%1, rad %2</translation>
+    </message>
+</context>
+<context>
+    <name>SheetEditor</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Rediger</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Angre</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Gjør om</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Klipp ut</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Lim inn</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slett</translation>
+    </message>
+    <message>
+        <source>Insert Row</source>
+        <translation>Sett inn rad</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>Slett rad</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>Søk...</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Søk neste</translation>
+    </message>
+    <message>
+        <source>Find Previous</source>
+        <translation>Søk forrige</translation>
+    </message>
+    <message>
+        <source>Renumber sent serials from here</source>
+        <translation>Nummerer sendte serienumre på nytt herfra</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Søk:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not in the log sheet.</source>
+        <translation>&apos;%1&apos; finnes ikke i loggarket.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Data input</source>
+        <translation>Stasjonsdata</translation>
+    </message>
+    <message>
+        <source>Callsign</source>
+        <translation>Kallesignal</translation>
+    </message>
+    <message>
+        <source>Contest</source>
+        <translation>Konkurranse</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Mult</source>
+        <translation>Mult</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>Operatører</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Navn</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Address line 1</source>
+        <translation>Adresselinje 1</translation>
+    </message>
+    <message>
+        <source>Address line 2</source>
+        <translation>Adresselinje 2</translation>
+    </message>
+    <message>
+        <source>Address line 3</source>
+        <translation>Adresselinje 3</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-post</translation>
+    </message>
+    <message>
+        <source>Soapbox</source>
+        <translation>Kommentarer</translation>
+    </message>
+    <message>
+        <source>Log input</source>
+        <translation>Logging</translation>
+    </message>
+    <message>
+        <source>Log sheet</source>
+        <translation>Loggark</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Bånd</translation>
+    </message>
+    <message>
+        <source>Band 80 m</source>
+        <translation>Bånd 80 m</translation>
+    </message>
+    <message>
+        <source>Band 40 m</source>
+        <translation>Bånd 40 m</translation>
+    </message>
+    <message>
+        <source>AutoUpdate</source>
+        <translation>Autooppdatering</translation>
+    </message>
+    <message>
+        <source>FastLogging</source>
+        <translation>Hurtiglogging</translation>
+    </message>
+    <message>
+        <source>Contest date</source>
+        <translation>Konkurransedato</translation>
+    </message>
+    <message>
+        <source>Year       Month   Day</source>
+        <translation>År         Måned   Dag</translation>
+    </message>
+    <message>
+        <source>Logging Window</source>
+        <translation>Loggvindu</translation>
+    </message>
+    <message>
+        <source>Default RST</source>
+        <translation>Standard-RST</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Sendingsart</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Kallesignal</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Utveksling</translation>
+    </message>
+    <message>
+        <source>Manual Time</source>
+        <translation>Manuell tid</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Cabrillo log</source>
+        <translation>Cabrillo-logg</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Poeng</translation>
+    </message>
+    <message>
+        <source>Score report</source>
+        <translation>Poengrapport</translation>
+    </message>
+    <message>
+        <source>Contest date text</source>
+        <translation>Konkurransedato som tekst</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fil</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>&amp;Oppsett</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjelp</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Ny</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Åpne...</translation>
+    </message>
+    <message>
+        <source>Open Previous Log...</source>
+        <translation>Åpne tidligere logg...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Lagre som...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Avslutt</translation>
+    </message>
+    <message>
+        <source>Realtime</source>
+        <translation>Sanntid</translation>
+    </message>
+    <message>
+        <source>Autosave</source>
+        <translation>Autolagring</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Om...</translation>
+    </message>
+    <message>
+        <source>Export ADIF...</source>
+        <translation>Eksporter ADIF...</translation>
+    </message>
+    <message>
+        <source>Exchange echo</source>
+        <translation>Utvekslingsekko</translation>
+    </message>
+    <message>
+        <source>UTC time</source>
+        <translation>UTC-tid</translation>
+    </message>
+    <message>
+        <source>UTC time as HHMM</source>
+        <translation>UTC-tid som HHMM</translation>
+    </message>
+    <message>
+        <source>Last key code</source>
+        <translation>Siste tastekode</translation>
+    </message>
+    <message>
+        <source>The backup Bak.log could not be written. Close Kobalog without a backup?</source>
+        <translation>Sikkerhetskopien Bak.log kunne ikke skrives. Lukke Kobalog uten sikkerhetskopi?</translation>
+    </message>
+    <message>
+        <source>Real Time</source>
+        <translation>Sanntid</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a Cabrillo log</source>
+        <translation>&apos;%1&apos; er ikke en Cabrillo-logg</translation>
+    </message>
+    <message>
+        <source>Failed to set calendar date or time</source>
+        <translation>Kunne ikke stille inn kalenderdato eller tid</translation>
+    </message>
+    <message>
+        <source>&amp;Check </source>
+        <translation>&amp;Kontroll </translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Import ADIF...</source>
+        <translation>Importer ADIF...</translation>
+    </message>
+    <message>
+        <source>Known calls: %1</source>
+        <translation>Kjente kallesignaler: %1</translation>
+    </message>
+    <message>
+        <source>Findings List</source>
+        <translation>Funnliste</translation>
+    </message>
+    <message>
+        <source>Next Finding</source>
+        <translation>Neste funn</translation>
+    </message>
+    <message>
+        <source>Previous Finding</source>
+        <translation>Forrige funn</translation>
+    </message>
+    <message>
+        <source>Log saved to %1</source>
+        <translation>Loggen lagret i %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>About Kobalog input</source>
+        <translation>Om Kobalog input</translation>
+    </message>
+    <message>
+        <source>Written by the Kobalog developers, 2026</source>
+        <translation>Skrevet av Kobalog-utviklerne, 2026</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

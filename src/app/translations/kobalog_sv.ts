@@ -1,0 +1,827 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv">
+<context>
+    <name>AdifExport</name>
+    <message>
+        <source>The ADIF file was written without these QSOs and fields, which ADIF cannot hold as they stand:</source>
+        <translation>ADIF-filen skrevs utan dessa QSO:n och fält, som ADIF inte kan rymma som de är:</translation>
+    </message>
+</context>
+<context>
+    <name>AdifImport</name>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Läser %1...</translation>
+    </message>
+    <message>
+        <source>1 QSO</source>
+        <translation>1 QSO</translation>
+    </message>
+    <message>
+        <source>%1 QSOs</source>
+        <translation>%1 QSO:n</translation>
+    </message>
+    <message>
+        <source>The file holds QSOs of several contests. Which contest do you want to import?</source>
+        <translation>Filen innehåller QSO:n från flera tävlingar. Vilken tävling vill du importera?</translation>
+    </message>
+    <message>
+        <source>The file holds QSOs of several days. Which day do you want to import?</source>
+        <translation>Filen innehåller QSO:n från flera dagar. Vilken dag vill du importera?</translation>
+    </message>
+    <message>
+        <source>Failed to set calendar date or time</source>
+        <translation>Kunde inte ställa in kalenderdatum eller tid</translation>
+    </message>
+</context>
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>QSO %1 logged: %2, %3 %4 %5</source>
+        <translation>QSO %1 loggat: %2, %3 %4 %5</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Okänt fel</translation>
+    </message>
+</context>
+<context>
+    <name>BackupNotice</name>
+    <message>
+        <source>Backup notice</source>
+        <translation>Meddelande om säkerhetskopia</translation>
+    </message>
+    <message>
+        <source>The backup Bak.log could not be written. Autosave tries again every minute; this notice stays until a backup succeeds.</source>
+        <translation>Säkerhetskopian Bak.log kunde inte skrivas. Autospara försöker igen varje minut; det här meddelandet står kvar tills en säkerhetskopia lyckas.</translation>
+    </message>
+    <message>
+        <source>Autosave failed: %1 Retrying every minute.</source>
+        <translation>Autospara misslyckades: %1 Försöker igen varje minut.</translation>
+    </message>
+</context>
+<context>
+    <name>CheckTexts</name>
+    <message>
+        <source>Error</source>
+        <translation>Fel</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varning</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tips</translation>
+    </message>
+    <message>
+        <source>Log clean</source>
+        <translation>Loggen är felfri</translation>
+    </message>
+    <message>
+        <source>Dupe: %1 already worked on %2 m (%3)</source>
+        <translation>Dubblett: %1 redan körd på %2 m (%3)</translation>
+    </message>
+    <message>
+        <source>Dupe: %1 already worked on %2 m in this period (%3)</source>
+        <translation>Dubblett: %1 redan körd på %2 m i denna period (%3)</translation>
+    </message>
+    <message>
+        <source>Dupe: %1 already worked on %2 m in this part (%3)</source>
+        <translation>Dubblett: %1 redan körd på %2 m i denna del (%3)</translation>
+    </message>
+    <message>
+        <source>%1 already worked on %2 m in another period (%3): a new QSO if this contest has %4-minute periods, as %5 do; a dupe if it allows one QSO per band</source>
+        <translation>%1 redan körd på %2 m i en annan period (%3): ett nytt QSO om tävlingen har perioder på %4 minuter, som %5 har; en dubblett om den tillåter ett QSO per band</translation>
+    </message>
+    <message>
+        <source>No callsign: this row is neither written to the log file nor counted in the score</source>
+        <translation>Ingen anropssignal: raden skrivs inte till loggfilen och räknas inte i poängen</translation>
+    </message>
+    <message>
+        <source>No frequency: this QSO is not written to the log file</source>
+        <translation>Ingen frekvens: detta QSO skrivs inte till loggfilen</translation>
+    </message>
+    <message>
+        <source>Not written to the log file: the row has neither a frequency nor a callsign</source>
+        <translation>Skrivs inte till loggfilen: raden har varken frekvens eller anropssignal</translation>
+    </message>
+    <message>
+        <source>Frequency &apos;%1&apos; is not a whole number of kHz such as 3525: the score cannot be computed</source>
+        <translation>Frekvensen &apos;%1&apos; är inte ett helt antal kHz som 3525: poängen kan inte beräknas</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the 80 m (%2 kHz) and 40 m (%3 kHz) bands</source>
+        <translation>Frekvensen %1 kHz ligger utanför 80 m-bandet (%2 kHz) och 40 m-bandet (%3 kHz)</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the contest&apos;s CW segments %2: the QSO scores no points</source>
+        <translation>Frekvensen %1 kHz ligger utanför tävlingens CW-segment %2: QSO:t ger inga poäng</translation>
+    </message>
+    <message>
+        <source>Frequency %1 kHz is outside the contest&apos;s SSB segments %2: the QSO scores no points</source>
+        <translation>Frekvensen %1 kHz ligger utanför tävlingens SSB-segment %2: QSO:t ger inga poäng</translation>
+    </message>
+    <message>
+        <source>Time &apos;%1&apos; is not a UTC time HHMM from 0000 to 2359</source>
+        <translation>Tiden &apos;%1&apos; är inte en UTC-tid HHMM mellan 0000 och 2359</translation>
+    </message>
+    <message>
+        <source>Time %1 is earlier than %2 of the QSO before (%3)</source>
+        <translation>Tiden %1 är tidigare än %2 för QSO:t före (%3)</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
+        <translation>Tiden %1 är mer än %4 timme efter det första QSO:t kl. %2 (%3): utanför tävlingens %4 timme, QSO:t ger inga poäng</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
+        <translation>Tiden %1 är mer än %4 timmar efter det första QSO:t kl. %2 (%3): utanför tävlingens %4 timmar, QSO:t ger inga poäng</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
+        <translation>Tiden %1 är mer än %4 minuter efter det första QSO:t kl. %2 (%3): utanför tävlingens %4 minuter, QSO:t ger inga poäng</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest if it lasts %4 hour, as %5 do</source>
+        <translation>Tiden %1 är mer än %4 timme efter det första QSO:t kl. %2 (%3): utanför tävlingen om den varar %4 timme, som %5 gör</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest if it lasts %4 hours, as %5 do</source>
+        <translation>Tiden %1 är mer än %4 timmar efter det första QSO:t kl. %2 (%3): utanför tävlingen om den varar %4 timmar, som %5 gör</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest if it lasts %4 minutes, as %5 do</source>
+        <translation>Tiden %1 är mer än %4 minuter efter det första QSO:t kl. %2 (%3): utanför tävlingen om den varar %4 minuter, som %5 gör</translation>
+    </message>
+    <message>
+        <source>Callsign &apos;%1&apos; does not look like a callsign such as OH2ABC or OH2ABC/P</source>
+        <translation>Anropssignalen &apos;%1&apos; ser inte ut som en anropssignal, t.ex. OH2ABC eller OH2ABC/P</translation>
+    </message>
+    <message>
+        <source>No sent report: a CW report has three digits such as 599</source>
+        <translation>Ingen sänd rapport: en CW-rapport har tre siffror, t.ex. 599</translation>
+    </message>
+    <message>
+        <source>No sent report: a phone report has two digits such as 59</source>
+        <translation>Ingen sänd rapport: en fonirapport har två siffror, t.ex. 59</translation>
+    </message>
+    <message>
+        <source>Sent report &apos;%1&apos; is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Sänd rapport &apos;%1&apos; är inte en CW-rapport: en CW-rapport har tre siffror, t.ex. 599</translation>
+    </message>
+    <message>
+        <source>Sent report &apos;%1&apos; is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Sänd rapport &apos;%1&apos; är inte en fonirapport: en fonirapport har två siffror, t.ex. 59</translation>
+    </message>
+    <message>
+        <source>No received report: a CW report has three digits such as 599</source>
+        <translation>Ingen mottagen rapport: en CW-rapport har tre siffror, t.ex. 599</translation>
+    </message>
+    <message>
+        <source>No received report: a phone report has two digits such as 59</source>
+        <translation>Ingen mottagen rapport: en fonirapport har två siffror, t.ex. 59</translation>
+    </message>
+    <message>
+        <source>Received report &apos;%1&apos; is not a CW report: a CW report has three digits such as 599</source>
+        <translation>Mottagen rapport &apos;%1&apos; är inte en CW-rapport: en CW-rapport har tre siffror, t.ex. 599</translation>
+    </message>
+    <message>
+        <source>Received report &apos;%1&apos; is not a phone report: a phone report has two digits such as 59</source>
+        <translation>Mottagen rapport &apos;%1&apos; är inte en fonirapport: en fonirapport har två siffror, t.ex. 59</translation>
+    </message>
+    <message>
+        <source>No sent serial number</source>
+        <translation>Inget sänt serienummer</translation>
+    </message>
+    <message>
+        <source>Sent serial &apos;%1&apos; is not a number</source>
+        <translation>Sänt serienummer &apos;%1&apos; är inte ett tal</translation>
+    </message>
+    <message>
+        <source>Sent serial %1 on the first QSO: serial numbers start at 001</source>
+        <translation>Sänt serienummer %1 på första QSO:t: serienumren börjar på 001</translation>
+    </message>
+    <message>
+        <source>Sent serial %1 does not follow %2 of the QSO before (%3): expected %4</source>
+        <translation>Sänt serienummer %1 följer inte på %2 för QSO:t före (%3): väntat %4</translation>
+    </message>
+    <message>
+        <source>No sent region code</source>
+        <translation>Ingen sänd områdeskod</translation>
+    </message>
+    <message>
+        <source>Sent region %1 differs from your own region %2</source>
+        <translation>Sänt område %1 skiljer sig från ditt eget område %2</translation>
+    </message>
+    <message>
+        <source>No received serial number</source>
+        <translation>Inget mottaget serienummer</translation>
+    </message>
+    <message>
+        <source>Received serial &apos;%1&apos; is not a number</source>
+        <translation>Mottaget serienummer &apos;%1&apos; är inte ett tal</translation>
+    </message>
+    <message>
+        <source>No received region code</source>
+        <translation>Ingen mottagen områdeskod</translation>
+    </message>
+    <message>
+        <source>Region &apos;%1&apos; is not in this contest&apos;s multiplier list: it scores no multiplier</source>
+        <translation>Området &apos;%1&apos; finns inte i tävlingens multiplikatorlista: det ger ingen multiplikator</translation>
+    </message>
+    <message>
+        <source>%1: no country has the prefix %2</source>
+        <translation>%1: inget land har prefixet %2</translation>
+    </message>
+    <message>
+        <source>%1: no country has the prefix %2 (a zero for the letter O?)</source>
+        <translation>%1: inget land har prefixet %2 (en nolla i stället för bokstaven O?)</translation>
+    </message>
+    <message>
+        <source>%1 is in %2: QSOs outside the NRAU countries score 0</source>
+        <translation>%1 finns i %2: QSO:n utanför NRAU-länderna ger 0 poäng</translation>
+    </message>
+    <message>
+        <source>Region %1 is a code of %2, but %3 is in %4</source>
+        <translation>Området %1 är en kod för %2, men %3 finns i %4</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 in %3 earlier log (last %4)</source>
+        <translation>%1 sände %2 i %3 tidigare logg (senast %4)</translation>
+    </message>
+    <message>
+        <source>%1 sent %2 in %3 earlier logs (last %4)</source>
+        <translation>%1 sände %2 i %3 tidigare loggar (senast %4)</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2?</source>
+        <translation>%1 finns inte i dina tidigare loggar; menade du %2?</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2 or %3?</source>
+        <translation>%1 finns inte i dina tidigare loggar; menade du %2 eller %3?</translation>
+    </message>
+    <message>
+        <source>%1 is not in your earlier logs; did you mean %2, %3 or %4?</source>
+        <translation>%1 finns inte i dina tidigare loggar; menade du %2, %3 eller %4?</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning</source>
+        <translation>%1 fel, %2 varning</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings</source>
+        <translation>%1 fel, %2 varningar</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning</source>
+        <translation>%1 fel, %2 varning</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings</source>
+        <translation>%1 fel, %2 varningar</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning, %3 hint</source>
+        <translation>%1 fel, %2 varning, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warning, %3 hints</source>
+        <translation>%1 fel, %2 varning, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings, %3 hint</source>
+        <translation>%1 fel, %2 varningar, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 error, %2 warnings, %3 hints</source>
+        <translation>%1 fel, %2 varningar, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning, %3 hint</source>
+        <translation>%1 fel, %2 varning, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warning, %3 hints</source>
+        <translation>%1 fel, %2 varning, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings, %3 hint</source>
+        <translation>%1 fel, %2 varningar, %3 tips</translation>
+    </message>
+    <message>
+        <source>%1 errors, %2 warnings, %3 hints</source>
+        <translation>%1 fel, %2 varningar, %3 tips</translation>
+    </message>
+</context>
+<context>
+    <name>Cp1252Validator</name>
+    <message>
+        <source>Left out, as the log file cannot hold them: %1</source>
+        <translation>Utelämnat, eftersom loggfilen inte kan rymma dem: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DialogInteraction</name>
+    <message>
+        <source>Save Cabrillo Log</source>
+        <translation>Spara Cabrillo-logg</translation>
+    </message>
+    <message>
+        <source>Export ADIF</source>
+        <translation>Exportera ADIF</translation>
+    </message>
+    <message>
+        <source>Import ADIF</source>
+        <translation>Importera ADIF</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alla filer (*)</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTexts</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; är inte ett giltigt heltal</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>&apos;%1&apos; är inte ett giltigt datum</translation>
+    </message>
+    <message>
+        <source>Grid index out of range</source>
+        <translation>Rutnätsindex utanför intervallet</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Kan inte öppna filen %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Kan inte skapa filen %1</translation>
+    </message>
+    <message>
+        <source>Stream write error</source>
+        <translation>Fel vid skrivning till filen</translation>
+    </message>
+    <message>
+        <source>The clipboard holds %1 rows; at most %2 can be pasted at once</source>
+        <translation>Urklippet innehåller %1 rader; högst %2 kan klistras in på en gång</translation>
+    </message>
+</context>
+<context>
+    <name>FindingListModel</name>
+    <message>
+        <source>Row</source>
+        <translation>Rad</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Kolumn</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Allvar</translation>
+    </message>
+    <message>
+        <source>Finding</source>
+        <translation>Fynd</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryKeeper</name>
+    <message>
+        <source>The log on the sheet could not be kept in the history: %1 Go on without keeping it?</source>
+        <translation>Loggen på bladet kunde inte sparas i historiken: %1 Fortsätta utan att spara den?</translation>
+    </message>
+</context>
+<context>
+    <name>LogCheckPanel</name>
+    <message>
+        <source>Log check</source>
+        <translation>Loggkontroll</translation>
+    </message>
+    <message>
+        <source>Log check findings</source>
+        <translation>Loggkontrollens fynd</translation>
+    </message>
+    <message>
+        <source>F7 lists the findings; F8 and Shift+F8 in the log sheet go to them</source>
+        <translation>F7 visar fynden; F8 och Shift+F8 i loggbladet går till dem</translation>
+    </message>
+</context>
+<context>
+    <name>LogSheetModel</name>
+    <message>
+        <source>F kHz</source>
+        <translation>F kHz</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>RST</source>
+        <translation>RST</translation>
+    </message>
+    <message>
+        <source>TNr</source>
+        <translation>SNr</translation>
+    </message>
+    <message>
+        <source>MSG</source>
+        <translation>MSG</translation>
+    </message>
+    <message>
+        <source>Call Worked</source>
+        <translation>Motstation</translation>
+    </message>
+    <message>
+        <source>RNr</source>
+        <translation>MNr</translation>
+    </message>
+    <message>
+        <source>RMSG</source>
+        <translation>RMSG</translation>
+    </message>
+</context>
+<context>
+    <name>PartialCallList</name>
+    <message>
+        <source>Known calls</source>
+        <translation>Kända anrop</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreTexts</name>
+    <message>
+        <source>Mults 40m:</source>
+        <translation>Multiplar 40m:</translation>
+    </message>
+    <message>
+        <source>Mults 80m:</source>
+        <translation>Multiplar 80m:</translation>
+    </message>
+    <message>
+        <source> All</source>
+        <comment>the label of the sum row: four characters</comment>
+        <translation>Alla</translation>
+    </message>
+    <message>
+        <source>Total: %1</source>
+        <translation>Totalt: %1</translation>
+    </message>
+    <message>
+        <source>Band  QSO   Mults  Points</source>
+        <comment>the column titles: each starts where the English one does (characters 1, 7, 13, 20)</comment>
+        <translation>Band  QSO   Mult   Poäng</translation>
+    </message>
+</context>
+<context>
+    <name>SheetAccessibility</name>
+    <message>
+        <source>%1, row %2</source>
+        <translation>%1, rad %2</translation>
+    </message>
+</context>
+<context>
+    <name>SheetEditor</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Redigera</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Ångra</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Gör om</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Klipp ut</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Klistra in</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Insert Row</source>
+        <translation>Infoga rad</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>Ta bort rad</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>Sök...</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Sök nästa</translation>
+    </message>
+    <message>
+        <source>Find Previous</source>
+        <translation>Sök föregående</translation>
+    </message>
+    <message>
+        <source>Renumber sent serials from here</source>
+        <translation>Numrera om sända serienummer härifrån</translation>
+    </message>
+    <message>
+        <source>Find:</source>
+        <translation>Sök:</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not in the log sheet.</source>
+        <translation>&apos;%1&apos; finns inte i loggbladet.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Data input</source>
+        <translation>Stationsdata</translation>
+    </message>
+    <message>
+        <source>Callsign</source>
+        <translation>Anropssignal</translation>
+    </message>
+    <message>
+        <source>Contest</source>
+        <translation>Tävling</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Klass</translation>
+    </message>
+    <message>
+        <source>Mult</source>
+        <translation>Mult</translation>
+    </message>
+    <message>
+        <source>Operators</source>
+        <translation>Operatörer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adress</translation>
+    </message>
+    <message>
+        <source>Address line 1</source>
+        <translation>Adressrad 1</translation>
+    </message>
+    <message>
+        <source>Address line 2</source>
+        <translation>Adressrad 2</translation>
+    </message>
+    <message>
+        <source>Address line 3</source>
+        <translation>Adressrad 3</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-post</translation>
+    </message>
+    <message>
+        <source>Soapbox</source>
+        <translation>Kommentarer</translation>
+    </message>
+    <message>
+        <source>Log input</source>
+        <translation>Loggning</translation>
+    </message>
+    <message>
+        <source>Log sheet</source>
+        <translation>Loggblad</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>Band 80 m</source>
+        <translation>Band 80 m</translation>
+    </message>
+    <message>
+        <source>Band 40 m</source>
+        <translation>Band 40 m</translation>
+    </message>
+    <message>
+        <source>AutoUpdate</source>
+        <translation>Autouppdatering</translation>
+    </message>
+    <message>
+        <source>FastLogging</source>
+        <translation>Snabbloggning</translation>
+    </message>
+    <message>
+        <source>Contest date</source>
+        <translation>Tävlingsdatum</translation>
+    </message>
+    <message>
+        <source>Year       Month   Day</source>
+        <translation>År         Månad   Dag</translation>
+    </message>
+    <message>
+        <source>Logging Window</source>
+        <translation>Loggfönster</translation>
+    </message>
+    <message>
+        <source>Default RST</source>
+        <translation>Standard-RST</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Trafiksätt</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Anrop</translation>
+    </message>
+    <message>
+        <source>Exchange</source>
+        <translation>Utbyte</translation>
+    </message>
+    <message>
+        <source>Manual Time</source>
+        <translation>Manuell tid</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tid</translation>
+    </message>
+    <message>
+        <source>Cabrillo log</source>
+        <translation>Cabrillo-logg</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Poäng</translation>
+    </message>
+    <message>
+        <source>Score report</source>
+        <translation>Poängrapport</translation>
+    </message>
+    <message>
+        <source>Contest date text</source>
+        <translation>Tävlingsdatum som text</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arkiv</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>&amp;Inställningar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjälp</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Ny</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öppna...</translation>
+    </message>
+    <message>
+        <source>Open Previous Log...</source>
+        <translation>Öppna tidigare logg...</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Spara som...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Avsluta</translation>
+    </message>
+    <message>
+        <source>Realtime</source>
+        <translation>Realtid</translation>
+    </message>
+    <message>
+        <source>Autosave</source>
+        <translation>Autospara</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Om...</translation>
+    </message>
+    <message>
+        <source>Export ADIF...</source>
+        <translation>Exportera ADIF...</translation>
+    </message>
+    <message>
+        <source>Exchange echo</source>
+        <translation>Utbyteseko</translation>
+    </message>
+    <message>
+        <source>UTC time</source>
+        <translation>UTC-tid</translation>
+    </message>
+    <message>
+        <source>UTC time as HHMM</source>
+        <translation>UTC-tid som HHMM</translation>
+    </message>
+    <message>
+        <source>Last key code</source>
+        <translation>Senaste tangentkod</translation>
+    </message>
+    <message>
+        <source>The backup Bak.log could not be written. Close Kobalog without a backup?</source>
+        <translation>Säkerhetskopian Bak.log kunde inte skrivas. Stänga Kobalog utan säkerhetskopia?</translation>
+    </message>
+    <message>
+        <source>Real Time</source>
+        <translation>Realtid</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a Cabrillo log</source>
+        <translation>&apos;%1&apos; är inte en Cabrillo-logg</translation>
+    </message>
+    <message>
+        <source>Failed to set calendar date or time</source>
+        <translation>Kunde inte ställa in kalenderdatum eller tid</translation>
+    </message>
+    <message>
+        <source>&amp;Check </source>
+        <translation>&amp;Kontroll </translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Import ADIF...</source>
+        <translation>Importera ADIF...</translation>
+    </message>
+    <message>
+        <source>Known calls: %1</source>
+        <translation>Kända anrop: %1</translation>
+    </message>
+    <message>
+        <source>Findings List</source>
+        <translation>Fyndlista</translation>
+    </message>
+    <message>
+        <source>Next Finding</source>
+        <translation>Nästa fynd</translation>
+    </message>
+    <message>
+        <source>Previous Finding</source>
+        <translation>Föregående fynd</translation>
+    </message>
+    <message>
+        <source>Log saved to %1</source>
+        <translation>Loggen sparad i %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>About Kobalog input</source>
+        <translation>Om Kobalog input</translation>
+    </message>
+    <message>
+        <source>Written by the Kobalog developers, 2026</source>
+        <translation>Skrivet av Kobalogs utvecklare, 2026</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,230 @@
+// The window started under the desktop languages Kobalog speaks, one family of languages a
+// test: its menus, a finding, the score report and Qt's own dialog texts in that language.
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "ClickableLabel.h"
+#include "LogCheckPanel.h"
+#include "Translations.h"
+#include "WindowFixture.h"
+
+namespace {
+
+struct Language {
+    const char* locale;
+    QStringList menus;     // the menu bar, left to right
+    const char* finding;   // the tooltip of a frequency without a callsign
+    const char* counts;    // the log check's status panel then
+    const char* sumLabel;  // the first characters of the score report's sum row
+    bool qtDialogs;        // Debian ships Qt's own catalogue of the language
+};
+
+// The controls of the window whose text needs more room than they have at the default size.
+QStringList textsThatDoNotFit(QWidget& window) {
+    QStringList cut;
+    const auto check = [&](QWidget* widget, const QString& text, int needed, int room) {
+        if (!text.isEmpty() && needed > room) {
+            cut << QStringLiteral("%1 '%2' (%3 > %4)")
+                       .arg(widget->objectName(), text)
+                       .arg(needed)
+                       .arg(room);
+        }
+    };
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->wordWrap()) {
+            check(label, label->text(), label->sizeHint().width(), label->width());
+        }
+    }
+    for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        if (!button->objectName().startsWith(QStringLiteral("qt_"))) {
+            // A push button's size hint has a minimum width of the style's; its text is what
+            // counts.
+            const int needed = qobject_cast<QPushButton*>(button) != nullptr
+                                   ? button->fontMetrics().horizontalAdvance(
+                                         QString(button->text()).remove(u'&')) +
+                                         8
+                                   : button->sizeHint().width();
+            check(button, button->text(), needed, button->width());
+        }
+    }
+    for (QGroupBox* box : window.findChildren<QGroupBox*>()) {
+        check(box, box->title(), box->fontMetrics().horizontalAdvance(box->title()) + 16,
+              box->width());
+    }
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        check(tabs, tabs->tabText(0), tabs->tabBar()->sizeHint().width(), tabs->width());
+    }
+    for (QHeaderView* header : window.findChildren<QHeaderView*>()) {
+        if (header->orientation() != Qt::Horizontal || header->model() == nullptr) {
+            continue;
+        }
+        for (int section = 0; section < header->count(); ++section) {
+            const QString title = header->model()->headerData(section, Qt::Horizontal).toString();
+            check(header, title, header->fontMetrics().horizontalAdvance(title),
+                  header->sectionSize(section));
+        }
+    }
+    for (QMenuBar* bar : window.findChildren<QMenuBar*>()) {
+        check(bar, bar->actions().value(0)->text(), bar->sizeHint().width(), bar->width());
+    }
+    return cut;
+}
+
+class LanguageWindowTest : public WindowTest {
+protected:
+    void TearDown() override {
+        WindowTest::TearDown();
+        Translations::uninstall(*QCoreApplication::instance());
+    }
+
+    void checkWindowIn(const Language& language) {
+        SCOPED_TRACE(language.locale);
+        const QString chosen =
+            Translations::install(*QCoreApplication::instance(), QLocale(language.locale));
+        EXPECT_EQ(chosen.toStdString(), std::string(language.locale).substr(0, 2));
+        TForm1& form = start();
+        QStringList menus;
+        for (QAction* menu : form.menuBar()->actions()) {
+            menus << menu->text();
+        }
+        EXPECT_EQ(menus.join(u'|').toStdString(), language.menus.join(u'|').toStdString());
+        EXPECT_EQ(textsThatDoNotFit(form).join(u';').toStdString(), "");
+
+        type("3525");  // the frequency of row 0, no callsign yet
+        EXPECT_EQ(
+            form.sheetModel().index(0, kobalog::kColWorkedCall).data(Qt::ToolTipRole).toString(),
+            QString::fromUtf8(language.finding));
+        EXPECT_EQ(form.logCheckPanel().statusPanel()->text(), QString::fromUtf8(language.counts));
+
+        form.PageControl1->setCurrentIndex(form.PageControl1->count() - 1);
+        const QStringList report = form.ResultMemo->toPlainText().split(u'\n');
+        ASSERT_GT(report.size(), 4);
+        EXPECT_TRUE(report[4].startsWith(QString::fromUtf8(language.sumLabel)))
+            << report[4].toStdString();
+
+        const QString qtText = QCoreApplication::translate("QFileDialog", "File &name:");
+        EXPECT_EQ(qtText != QStringLiteral("File &name:"), language.qtDialogs)
+            << qtText.toStdString();
+        Translations::uninstall(*QCoreApplication::instance());
+    }
+};
+
+TEST_F(LanguageWindowTest, FinnicLanguages) {
+    checkWindowIn({"fi_FI",
+                   {"&Tiedosto", "&Muokkaa", "&Asetukset", "Tar&kistus ", "&Ohje"},
+                   "Virhe: Ei tunnusta: riviä ei kirjoiteta lokitiedostoon eikä lasketa pisteisiin",
+                   "1 virhe, 0 varoitusta",
+                   "Yht.",
+                   true});
+    window.reset();
+    checkWindowIn({"et_EE",
+                   {"&Fail", "&Muuda", "&Seadistus", "&Kontroll ", "&Abi"},
+                   "Viga: Kutsung puudub: seda rida ei kirjutata logifaili ega arvestata punktides",
+                   "1 viga, 0 hoiatust",
+                   "Kõik",
+                   false});
+}
+
+TEST_F(LanguageWindowTest, ScandinavianLanguages) {
+    checkWindowIn(
+        {"sv_SE",
+         {"&Arkiv", "&Redigera", "&Inställningar", "&Kontroll ", "&Hjälp"},
+         "Fel: Ingen anropssignal: raden skrivs inte till loggfilen och räknas inte i poängen",
+         "1 fel, 0 varningar",
+         "Alla",
+         true});
+    window.reset();
+    checkWindowIn(
+        {"nb_NO",
+         {"&Fil", "&Rediger", "&Oppsett", "&Kontroll ", "&Hjelp"},
+         "Feil: Ingen kallesignal: raden blir verken skrevet til loggfilen eller talt med i "
+         "poengsummen",
+         "1 feil, 0 advarsler",
+         "Alle",
+         false});
+    window.reset();
+    checkWindowIn(
+        {"da_DK",
+         {"&Filer", "&Rediger", "&Opsætning", "&Kontrol ", "&Hjælp"},
+         "Fejl: Intet kaldesignal: rækken bliver hverken skrevet i logfilen eller talt med i "
+         "pointsummen",
+         "1 fejl, 0 advarsler",
+         "Alle",
+         true});
+}
+
+TEST_F(LanguageWindowTest, BalticLanguages) {
+    checkWindowIn(
+        {"lv_LV",
+         {"&Fails", "&Rediģēt", "&Iestatījumi", "Pār&baude ", "&Palīdzība"},
+         "Kļūda: Nav izsaukuma: šī rinda netiek ierakstīta žurnāla failā un netiek ieskaitīta "
+         "punktos",
+         "Kļūdas: 1, brīdinājumi: 0",
+         "Visi",
+         true});
+    window.reset();
+    checkWindowIn(
+        {"lt_LT",
+         {"&Failas", "&Taisa", "&Nuostatos", "Pat&ikra ", "&Pagalba"},
+         "Klaida: Nėra šaukinio: ši eilutė neįrašoma į žurnalo failą ir neįskaičiuojama į "
+         "taškus",
+         "Klaidų: 1, įspėjimų: 0",
+         "Visi",
+         true});
+}
+
+// What goes into files is the same in every language: the saved log, Bak.log and the ADIF file.
+TEST_F(LanguageWindowTest, FilesAreTheSameInEveryLanguage) {
+    QFile sample(QStringLiteral(KOBALOG_TEST_DATA_DIR "/clean_nrau_cw.log"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    const QByteArray log = sample.readAll();
+    QList<QByteArray> english;
+    for (const char* locale : {"C", "fi_FI", "sv_SE", "lt_LT"}) {
+        SCOPED_TRACE(locale);
+        Translations::install(*QCoreApplication::instance(), QLocale(locale));
+        writeFile("Bak.log", log);
+        TForm1& form = start();
+        interaction.saveAnswers.push_back(path("saved.log"));
+        form.Save1->trigger();
+        interaction.adifAnswers.push_back(path("saved.adi"));
+        form.ExportAdif1->trigger();
+        window->close();
+        window.reset();
+        const QList<QByteArray> files = {readFile("saved.log"), readFile("saved.adi"),
+                                         readFile("Bak.log")};
+        for (const QByteArray& file : files) {
+            EXPECT_FALSE(file.isEmpty());
+        }
+        if (english.isEmpty()) {
+            english = files;
+        } else {
+            EXPECT_EQ(files, english);
+        }
+        Translations::uninstall(*QCoreApplication::instance());
+    }
+    EXPECT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join(u'|').toStdString();
+}
+
+// English and the C locale load no language of their own; the counts keep their English forms.
+TEST_F(LanguageWindowTest, EnglishAndCLocaleStayEnglish) {
+    for (const char* locale : {"en_GB", "C", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        EXPECT_EQ(Translations::install(*QCoreApplication::instance(), QLocale(locale)), QString());
+        TForm1& form = start();
+        EXPECT_EQ(form.File1->title(), QStringLiteral("&File"));
+        EXPECT_EQ(textsThatDoNotFit(form).join(u';').toStdString(), "");
+        type("3525");
+        EXPECT_EQ(form.logCheckPanel().statusPanel()->text(),
+                  QStringLiteral("1 error, 0 warnings"));
+        window.reset();
+        Translations::uninstall(*QCoreApplication::instance());
+    }
+}
+
+}  // namespace
