@@ -86,11 +86,11 @@ BENCH_ARGS  ?= --benchmark_repetitions=5 --benchmark_enable_random_interleaving=
 bench:
 	@scripts/setup.sh libbenchmark-dev
 	@$(CONFIGURE) -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKOBALOG_BENCH=ON >/dev/null
-	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target core_bench check_bench edit_bench history_bench window_bench \
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target core_bench check_bench edit_bench replaced_logs_bench window_bench \
 	  adif_bench
 	./$(BENCH_BUILD)/bench/core_bench $(BENCH_ARGS)
 	./$(BENCH_BUILD)/bench/check_bench $(BENCH_ARGS)
 	./$(BENCH_BUILD)/bench/edit_bench $(BENCH_ARGS)
-	./$(BENCH_BUILD)/bench/history_bench $(BENCH_ARGS)
+	./$(BENCH_BUILD)/bench/replaced_logs_bench $(BENCH_ARGS)
 	./$(BENCH_BUILD)/bench/window_bench $(BENCH_ARGS)
 	./$(BENCH_BUILD)/bench/adif_bench $(BENCH_ARGS)

@@ -56,10 +56,10 @@ std::shared_ptr<const kobalog::CallEvidence> loadedEvidence() {
         const std::string bytes((std::istreambuf_iterator<char>(file)),
                                 std::istreambuf_iterator<char>());
         loaded->masterScp = std::make_shared<kobalog::KnownCalls>(kobalog::readMasterScp(bytes));
-        std::vector<kobalog::HistoryLog> logs;
+        std::vector<kobalog::EarlierLog> logs;
         for (int log = 0; log < 1000; ++log) {
             const std::string date = std::to_string(1000 + log) + "-12-26";
-            kobalog::HistoryLog& earlier = logs.emplace_back();
+            kobalog::EarlierLog& earlier = logs.emplace_back();
             earlier.key = kobalog::logKey("OH6BENCH", checkContext().contest, date);
             earlier.date = date;
             for (int qso = 0; qso < 300; ++qso) {
@@ -69,7 +69,7 @@ std::shared_ptr<const kobalog::CallEvidence> loadedEvidence() {
                     {cells[kobalog::kColWorkedCall], cells[kobalog::kColRcvdRegion]});
             }
         }
-        loaded->history = std::make_shared<kobalog::CallHistory>(std::move(logs));
+        loaded->history = std::make_shared<kobalog::EarlierLogCalls>(std::move(logs));
         return loaded;
     }();
     return evidence;

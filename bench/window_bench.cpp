@@ -31,7 +31,7 @@
 #include "Application.h"
 #include "CountryFileLoader.h"
 #include "Interaction.h"
-#include "LogChecker.h"
+#include "LogCheckUpdater.h"
 #include "LogSheetModel.h"
 #include "TForm1.h"
 #include "generated_logs.h"

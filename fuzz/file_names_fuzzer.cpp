@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "contest/contests.h"
-#include "formats/log_history.h"
+#include "formats/replaced_logs.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -40,16 +40,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(kobalog::defaultLogName(callsign, kobalog::Mode::Cw) == portable + "_CW.log");
 
     const std::chrono::system_clock::time_point instant{std::chrono::seconds{seconds}};
-    const std::string entry = kobalog::historyEntryName(instant, number, callsign);
-    FUZZ_CHECK(kobalog::isHistoryEntryName(entry));
+    const std::string entry = kobalog::replacedLogEntryName(instant, number, callsign);
+    FUZZ_CHECK(kobalog::isReplacedLogEntryName(entry));
     for (char c : entry) {
         FUZZ_CHECK(!unfitForFileNames(c));
     }
     // A later second sorts after, whatever the callsigns.
-    FUZZ_CHECK(entry < kobalog::historyEntryName(instant + std::chrono::seconds{1}, 1, ""));
+    FUZZ_CHECK(entry < kobalog::replacedLogEntryName(instant + std::chrono::seconds{1}, 1, ""));
 
     // Whatever name a folder holds is read without harm.
     const std::string_view whole(reinterpret_cast<const char*>(data), size);
-    (void)kobalog::isHistoryEntryName(whole);
+    (void)kobalog::isReplacedLogEntryName(whole);
     return 0;
 }

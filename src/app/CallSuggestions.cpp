@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "CallHistoryLoader.h"
-#include "LogChecker.h"
+#include "EarlierLogsLoader.h"
+#include "LogCheckUpdater.h"
 #include "LogSheetView.h"
 #include "check/call_evidence.h"
 #include "sheet/log_sheet.h"
@@ -51,7 +51,7 @@ void PartialCallList::showBelow(QWidget* anchor, const QRect& area, const QStrin
     }
 }
 
-CallSuggestions::CallSuggestions(CallHistoryLoader& loader, const LogChecker& checker,
+CallSuggestions::CallSuggestions(EarlierLogsLoader& loader, const LogCheckUpdater& checker,
                                  QLineEdit* callEdit, QLineEdit* exchangeEdit, LogSheetView* sheet,
                                  QWidget* window)
     : QObject(window),
@@ -62,7 +62,7 @@ CallSuggestions::CallSuggestions(CallHistoryLoader& loader, const LogChecker& ch
       sheet_(sheet),
       list_(new PartialCallList(window)) {
     connect(callEdit_, &QLineEdit::textChanged, this, &CallSuggestions::callEdited);
-    connect(&loader_, &CallHistoryLoader::evidenceChanged, this, &CallSuggestions::callEdited);
+    connect(&loader_, &EarlierLogsLoader::evidenceChanged, this, &CallSuggestions::callEdited);
     connect(sheet_->model(), &QAbstractItemModel::dataChanged, this,
             &CallSuggestions::sheetCellChanged);
     connect(sheet_->selectionModel(), &QItemSelectionModel::currentChanged, list_, &QWidget::hide);

@@ -4,8 +4,8 @@
 #include <QObject>
 #include <QPointer>
 
-class CallHistoryLoader;
-class LogChecker;
+class EarlierLogsLoader;
+class LogCheckUpdater;
 class LogSheetView;
 class QLineEdit;
 
@@ -33,7 +33,7 @@ signals:
 class CallSuggestions : public QObject {
     Q_OBJECT
 public:
-    CallSuggestions(CallHistoryLoader& loader, const LogChecker& checker, QLineEdit* callEdit,
+    CallSuggestions(EarlierLogsLoader& loader, const LogCheckUpdater& checker, QLineEdit* callEdit,
                     QLineEdit* exchangeEdit, LogSheetView* sheet, QWidget* window);
 
     // The list of calls, for tests and the accessibility tree.
@@ -49,8 +49,8 @@ private:
     void sheetCellChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
     std::string sheetKey() const;
 
-    CallHistoryLoader& loader_;
-    const LogChecker& checker_;
+    EarlierLogsLoader& loader_;
+    const LogCheckUpdater& checker_;
     QLineEdit* callEdit_;
     QLineEdit* exchangeEdit_;
     LogSheetView* sheet_;

@@ -8,7 +8,7 @@
 
 #include "CheckTexts.h"
 #include "ClickableLabel.h"
-#include "LogChecker.h"
+#include "LogCheckUpdater.h"
 #include "LogSheetModel.h"
 
 namespace {
@@ -18,7 +18,7 @@ constexpr int kListPauseMs = 250;
 
 }  // namespace
 
-FindingListModel::FindingListModel(const LogChecker& checker, QObject* parent)
+FindingListModel::FindingListModel(const LogCheckUpdater& checker, QObject* parent)
     : QAbstractTableModel(parent), checker_(checker) {}
 
 void FindingListModel::reload() {
@@ -81,7 +81,7 @@ QVariant FindingListModel::headerData(int section, Qt::Orientation orientation, 
     }
 }
 
-LogCheckPanel::LogCheckPanel(LogChecker& checker, QTableView* sheetView, QWidget* parent)
+LogCheckPanel::LogCheckPanel(LogCheckUpdater& checker, QTableView* sheetView, QWidget* parent)
     : QDockWidget(tr("Log check"), parent), checker_(checker), sheetView_(sheetView) {
     setObjectName(QStringLiteral("LogCheckPanel"));
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
@@ -140,7 +140,7 @@ LogCheckPanel::LogCheckPanel(LogChecker& checker, QTableView* sheetView, QWidget
     reloadTimer_.setSingleShot(true);
     reloadTimer_.setInterval(kListPauseMs);
     connect(&reloadTimer_, &QTimer::timeout, this, &LogCheckPanel::reloadList);
-    connect(&checker_, &LogChecker::findingsChanged, this, [this] {
+    connect(&checker_, &LogCheckUpdater::findingsChanged, this, [this] {
         updateCounts();
         if (isVisible()) {
             reloadTimer_.start();

@@ -8,7 +8,7 @@
 #include "check/log_check.h"
 
 class ClickableLabel;
-class LogChecker;
+class LogCheckUpdater;
 class QTableView;
 
 // The findings of the log check as a list, one finding a row, in the order of the log.
@@ -17,7 +17,7 @@ class FindingListModel : public QAbstractTableModel {
 public:
     enum ListColumn { kRowColumn, kCellColumn, kSeverityColumn, kTextColumn, kListColumnCount };
 
-    explicit FindingListModel(const LogChecker& checker, QObject* parent = nullptr);
+    explicit FindingListModel(const LogCheckUpdater& checker, QObject* parent = nullptr);
 
     // Takes the findings as they are now.
     void reload();
@@ -33,7 +33,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    const LogChecker& checker_;
+    const LogCheckUpdater& checker_;
     std::vector<kobalog::Finding> findings_;
 };
 
@@ -44,7 +44,7 @@ class LogCheckPanel : public QDockWidget {
     Q_OBJECT
 public:
     // `sheetView` is the log sheet whose cursor the keys start from and return to.
-    LogCheckPanel(LogChecker& checker, QTableView* sheetView, QWidget* parent = nullptr);
+    LogCheckPanel(LogCheckUpdater& checker, QTableView* sheetView, QWidget* parent = nullptr);
 
     // The status-bar panel with the counts; a click opens the list.
     ClickableLabel* statusPanel() const { return statusPanel_; }
@@ -70,7 +70,7 @@ private:
     void reloadList();
     void chooseListRow(const QModelIndex& index);
 
-    LogChecker& checker_;
+    LogCheckUpdater& checker_;
     QTableView* sheetView_;
     QTableView* list_;
     FindingListModel* listModel_;

@@ -23,17 +23,17 @@
 #include "Application.h"
 #include "Autosave.h"
 #include "BackupNotice.h"
-#include "CallHistoryLoader.h"
+#include "EarlierLogsLoader.h"
 #include "CallSuggestions.h"
 #include "CountryFileLoader.h"
 #include "Cp1252.h"
 #include "FixedPitchFont.h"
-#include "HistoryKeeper.h"
+#include "ReplacedLogKeeper.h"
 #include "Interaction.h"
 #include "LinesModel.h"
 #include "LocalPath.h"
 #include "LogCheckPanel.h"
-#include "LogChecker.h"
+#include "LogCheckUpdater.h"
 #include "LogSheetModel.h"
 #include "PageKeys.h"
 #include "PageWidthFill.h"
@@ -91,7 +91,7 @@ TForm1::TForm1(Interaction& interaction, kobalog::TimeSource timeSource, QWidget
         *this, interaction_, *sheetModel_, *SG1,
         AdifImport::Controls{ContestComboBox, ModeLabel, RSTEdit, CallsignEdit, OperatorsEdit,
                              DateTimePicker},
-        AdifImport::Hooks{[this] { return keepSheetInHistory(); },
+        AdifImport::Hooks{[this] { return keepSheetAsReplacedLog(); },
                           [this](const QString& date) { setContestDateText(date); },
                           [this] {
                               applyNamingRule();
@@ -193,7 +193,7 @@ void TForm1::setupControls() {
         kBackupName, *Autosave1, *backupNotice_, fileWriter_, [this] { return now(); },
         [this] { return renderedLog(); }, this);
     StatusBar1->setFixedHeight(19);
-    history_ = std::make_unique<HistoryKeeper>(interaction_, this, fileWriter_);
+    history_ = std::make_unique<ReplacedLogKeeper>(interaction_, this, fileWriter_);
 
     new PageWidthFill(TabSheet2, SG1, {Panel1, RSTLabel, RSTEdit, ModeLabel, GroupBox1});
 
@@ -204,25 +204,25 @@ void TForm1::setupControls() {
 
 void TForm1::wireLogCheck() {
     countryFiles_ = new CountryFileLoader(this);
-    logChecker_ = new LogChecker(
+    logChecker_ = new LogCheckUpdater(
         *sheetModel_, [this] { return checkContext(); }, this);
     connect(countryFiles_, &CountryFileLoader::loaded, logChecker_,
-            &LogChecker::contextMayHaveChanged);
+            &LogCheckUpdater::contextMayHaveChanged);
     countryFiles_->load(CountryFileLoader::configuredPath());
     for (QComboBox* combo : {ContestComboBox, MSGBox1}) {
         connect(combo, &QComboBox::editTextChanged, logChecker_,
-                &LogChecker::contextMayHaveChanged);
+                &LogCheckUpdater::contextMayHaveChanged);
     }
     connect(SG1->selectionModel(), &QItemSelectionModel::currentRowChanged, logChecker_,
             [this](const QModelIndex& current) { logChecker_->cursorOnRow(current.row()); });
-    connect(CallsignEdit, &QLineEdit::textChanged, logChecker_, &LogChecker::contextMayHaveChanged);
+    connect(CallsignEdit, &QLineEdit::textChanged, logChecker_, &LogCheckUpdater::contextMayHaveChanged);
     connect(DateTimePicker, &QDateEdit::dateChanged, logChecker_,
-            &LogChecker::contextMayHaveChanged);
-    callHistory_ = new CallHistoryLoader(CallHistoryLoader::defaultMasterScpPath(), this);
-    connect(callHistory_, &CallHistoryLoader::evidenceChanged, logChecker_,
-            [this] { logChecker_->setCallEvidence(callHistory_->evidence()); });
-    new CallSuggestions(*callHistory_, *logChecker_, CallEdit, MsgEdit, SG1, this);
-    callHistory_->refresh();
+            &LogCheckUpdater::contextMayHaveChanged);
+    earlierLogCalls_ = new EarlierLogsLoader(EarlierLogsLoader::defaultMasterScpPath(), this);
+    connect(earlierLogCalls_, &EarlierLogsLoader::evidenceChanged, logChecker_,
+            [this] { logChecker_->setCallEvidence(earlierLogCalls_->evidence()); });
+    new CallSuggestions(*earlierLogCalls_, *logChecker_, CallEdit, MsgEdit, SG1, this);
+    earlierLogCalls_->refresh();
     logCheckPanel_ = new LogCheckPanel(*logChecker_, SG1, this);
     addDockWidget(Qt::BottomDockWidgetArea, logCheckPanel_);
     logCheckPanel_->hide();
@@ -521,12 +521,12 @@ void TForm1::SG1KeyPress(QChar& character) {
 }
 
 void TForm1::mnNewClick() {
-    if (!keepSheetInHistory()) {
+    if (!keepSheetAsReplacedLog()) {
         return;
     }
     SG1->closeOpenCell();
     const kobalog::SheetChange change = sheetModel_->edits().newLog(currentCell());
-    callHistory_->setSheetFile({});
+    earlierLogCalls_->setSheetFile({});
     SG1->setCurrentIndex(sheetModel_->index(change.cursor->row, change.cursor->column));
     focusSheetAfterNewLog();
 }
@@ -752,7 +752,7 @@ std::vector<std::string> TForm1::renderedLog() const {
     return kobalog::buildCabrilloLog(station_, sheet_).lines;
 }
 
-bool TForm1::keepSheetInHistory() {
+bool TForm1::keepSheetAsReplacedLog() {
     return history_->keepBeforeReplacing(sheet_, CallsignEdit->text(), now(),
                                          [this] { return renderedLog(); });
 }
@@ -778,8 +778,8 @@ void TForm1::loadAfterKeepingTheSheet(const QString& fileName) {
     // replaces nothing and keeps nothing.
     kobalog::TextLines lines = readLogFile(fileName);
     LoadableLog log = readLoadableLog(lines);
-    if (keepSheetInHistory()) {
-        callHistory_->setSheetFile(fileName);
+    if (keepSheetAsReplacedLog()) {
+        earlierLogCalls_->setSheetFile(fileName);
         applyLog(std::move(lines), std::move(log));
     }
 }
@@ -801,7 +801,7 @@ void TForm1::Save1Click() {
 void TForm1::LoadLog(const QString& fileName) {
     kobalog::TextLines lines = readLogFile(fileName);
     LoadableLog log = readLoadableLog(lines);
-    callHistory_->setSheetFile(fileName);
+    earlierLogCalls_->setSheetFile(fileName);
     applyLog(std::move(lines), std::move(log));
 }
 

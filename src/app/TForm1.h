@@ -23,8 +23,8 @@
 class AccessibleLabel;
 class Announcer;
 class BackupNotice;
-class CallHistoryLoader;
-class HistoryKeeper;
+class EarlierLogsLoader;
+class ReplacedLogKeeper;
 class AdifExport;
 class AdifImport;
 class Autosave;
@@ -32,7 +32,7 @@ class Interaction;
 class LinesModel;
 class LogCheckPanel;
 class CountryFileLoader;
-class LogChecker;
+class LogCheckUpdater;
 class LogSheetModel;
 class SheetEditor;
 class TForm2;
@@ -66,10 +66,10 @@ public:
     LogSheetModel& sheetModel() { return *sheetModel_; }
     LinesModel& cabrilloLines() { return *cabrilloLines_; }
     TForm2& aboutWindow() { return *Form2; }
-    LogChecker& logChecker() { return *logChecker_; }
+    LogCheckUpdater& logChecker() { return *logChecker_; }
     CountryFileLoader& countryFiles() { return *countryFiles_; }
     LogCheckPanel& logCheckPanel() { return *logCheckPanel_; }
-    CallHistoryLoader& callHistory() { return *callHistory_; }
+    EarlierLogsLoader& earlierLogCalls() { return *earlierLogCalls_; }
     AccessibleLabel* statusPanel(int index) const;
     BackupNotice& backupNotice() { return *backupNotice_; }
     Announcer& announcer() { return *announcer_; }
@@ -155,7 +155,7 @@ private:
     void showClockTimeUnlessTyped();
     void showBandOfLastQso();
     std::vector<std::string> renderedLog() const;
-    bool keepSheetInHistory();
+    bool keepSheetAsReplacedLog();
     void loadAfterKeepingTheSheet(const QString& fileName);
     std::chrono::system_clock::time_point now() const;
 
@@ -169,15 +169,15 @@ private:
     SheetEditor* sheetEditor_ = nullptr;
     TypedRowsKeeper* typedRows_ = nullptr;
     LinesModel* cabrilloLines_ = nullptr;
-    LogChecker* logChecker_ = nullptr;
+    LogCheckUpdater* logChecker_ = nullptr;
     CountryFileLoader* countryFiles_ = nullptr;
     LogCheckPanel* logCheckPanel_ = nullptr;
-    CallHistoryLoader* callHistory_ = nullptr;
+    EarlierLogsLoader* earlierLogCalls_ = nullptr;
     std::array<AccessibleLabel*, 4> statusPanels_{};
     BackupNotice* backupNotice_ = nullptr;
     Announcer* announcer_ = nullptr;
     Autosave* autosave_ = nullptr;
-    std::unique_ptr<HistoryKeeper> history_;
+    std::unique_ptr<ReplacedLogKeeper> history_;
     QTimer* Timer1 = nullptr;
     TForm2* Form2 = nullptr;
     QString lastOpenedFile_;

@@ -2,7 +2,7 @@
 
 #include "CountryFileLoader.h"
 #include "LogCheckPanel.h"
-#include "LogChecker.h"
+#include "LogCheckUpdater.h"
 #include "WindowFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QMenuBar>
 
 #include "LogCheckPanel.h"
-#include "LogChecker.h"
+#include "LogCheckUpdater.h"
 #include "WindowFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "FixedPitchFont.h"
 #include "LogCheckPanel.h"
-#include "LogChecker.h"
+#include "LogCheckUpdater.h"
 #include "WindowFixture.h"
 
 class FirstHourTest : public WindowTest {

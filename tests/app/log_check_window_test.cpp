@@ -3,7 +3,7 @@
 
 #include "ClickableLabel.h"
 #include "LogCheckPanel.h"
-#include "LogChecker.h"
+#include "LogCheckUpdater.h"
 #include "WindowFixture.h"
 
 namespace {

@@ -396,7 +396,7 @@
     </message>
 </context>
 <context>
-    <name>HistoryKeeper</name>
+    <name>ReplacedLogKeeper</name>
     <message>
         <source>The log on the sheet could not be kept in the history: %1 Go on without keeping it?</source>
         <translation>Loggen på arket kunne ikke gemmes i historikken: %1 Fortsæt uden at gemme den?</translation>

@@ -396,7 +396,7 @@
     </message>
 </context>
 <context>
-    <name>HistoryKeeper</name>
+    <name>ReplacedLogKeeper</name>
     <message>
         <source>The log on the sheet could not be kept in the history: %1 Go on without keeping it?</source>
         <translation>Lehel olevat logi ei õnnestunud ajalukku talletada: %1 Kas jätkata ilma talletamata?</translation>

@@ -10,7 +10,7 @@ namespace {
 constexpr std::size_t kMostProposed = 3;
 
 // The region the call sent in its latest earlier log, when it differs from the received one.
-std::optional<RegionSent> changedRegion(const LogSheet::Row& cells, const CallHistory& history,
+std::optional<RegionSent> changedRegion(const LogSheet::Row& cells, const EarlierLogCalls& history,
                                         std::string_view call, std::string_view sheetKey) {
     const std::string received = toCapitals(trimmedView(cells[kColRcvdRegion]));
     if (received.empty()) {

@@ -7,7 +7,7 @@
 
 #include "check/check_context.h"
 #include "check/findings.h"
-#include "fielddata/call_history.h"
+#include "fielddata/earlier_logs.h"
 #include "fielddata/known_calls.h"
 #include "sheet/log_sheet.h"
 
@@ -17,7 +17,7 @@ namespace kobalog {
 
 // The data the findings read; either part may be missing.
 struct CallEvidence {
-    std::shared_ptr<const CallHistory> history;
+    std::shared_ptr<const EarlierLogCalls> history;
     std::shared_ptr<const KnownCalls> masterScp;
 };
 

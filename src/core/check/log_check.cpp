@@ -5,7 +5,7 @@
 
 #include "check/call_evidence.h"
 #include "contest/contest_rules.h"
-#include "fielddata/call_history.h"
+#include "fielddata/earlier_logs.h"
 
 #include "check/log_check_index.h"
 #include "check/log_check_rules.h"

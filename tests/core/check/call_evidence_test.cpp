@@ -41,14 +41,14 @@ LogSheet sheetOf(const std::vector<Row>& rows) {
     return sheet;
 }
 
-HistoryLog earlierLog(const std::string& date, std::vector<WorkedCall> calls) {
+EarlierLog earlierLog(const std::string& date, std::vector<WorkedCall> calls) {
     return {logKey("OH2XYZ", kThisContest.station.contest, date), date, std::move(calls)};
 }
 
-std::shared_ptr<CallEvidence> evidence(std::vector<HistoryLog> logs,
+std::shared_ptr<CallEvidence> evidence(std::vector<EarlierLog> logs,
                                        std::vector<std::string> masterScp) {
     auto found = std::make_shared<CallEvidence>();
-    found->history = std::make_shared<CallHistory>(std::move(logs));
+    found->history = std::make_shared<EarlierLogCalls>(std::move(logs));
     found->masterScp = std::make_shared<KnownCalls>(std::move(masterScp));
     return found;
 }

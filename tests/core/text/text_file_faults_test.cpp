@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "core_test_support.h"
-#include "formats/log_history.h"
+#include "formats/replaced_logs.h"
 #include "text/error.h"
 #include "text/text_file.h"
 
@@ -89,33 +89,33 @@ TEST_F(TextFileFaults, HistoryWriteRefusedKeepsEveryEntry) {
     const std::string history = path("Kobalog history");
     const auto start = std::chrono::sys_days{std::chrono::year{2017} / 9 / 17};
     EXPECT_EQ(errorMessageOf(
-                  [&] { keepInHistory(history, start, "OH7KBL", {"QSO"}, TextFileWriter(0)); }),
+                  [&] { keepReplacedLog(history, start, "OH7KBL", {"QSO"}, TextFileWriter(0)); }),
               "Stream write error");
     EXPECT_FALSE(fs::exists(history)) << "the failed first entry left an empty folder";
 
-    for (int i = 0; i < kHistoryLimit; ++i) {
-        keepInHistory(history, start + std::chrono::minutes(i), "OH7KBL", generatedLog(3, "OLD"));
+    for (int i = 0; i < kReplacedLogLimit; ++i) {
+        keepReplacedLog(history, start + std::chrono::minutes(i), "OH7KBL", generatedLog(3, "OLD"));
     }
     const Lines newLog = generatedLog(2000, "OH2NEW");
     const std::size_t size = joinLines(newLog).size();
-    const auto entriesBefore = listHistory(history);
-    ASSERT_EQ(entriesBefore.size(), std::size_t{kHistoryLimit});
+    const auto entriesBefore = listReplacedLogs(history);
+    ASSERT_EQ(entriesBefore.size(), std::size_t{kReplacedLogLimit});
     for (std::size_t cut : {std::size_t{0}, size / 2, size - 1}) {
         SCOPED_TRACE("cut after " + std::to_string(cut));
         EXPECT_EQ(errorMessageOf([&] {
-                      keepInHistory(history, start + std::chrono::hours{1}, "OH7KBL", newLog,
+                      keepReplacedLog(history, start + std::chrono::hours{1}, "OH7KBL", newLog,
                                     TextFileWriter(cut));
                   }),
                   "Stream write error");
         EXPECT_EQ(std::distance(fs::directory_iterator(history), fs::directory_iterator()),
-                  kHistoryLimit)
+                  kReplacedLogLimit)
             << "a temporary file was left or an entry removed";
-        EXPECT_EQ(listHistory(history), entriesBefore);
+        EXPECT_EQ(listReplacedLogs(history), entriesBefore);
     }
     const std::string kept =
-        keepInHistory(history, start + std::chrono::hours{1}, "OH7KBL", newLog);
+        keepReplacedLog(history, start + std::chrono::hours{1}, "OH7KBL", newLog);
     EXPECT_TRUE(contents(kept) == joinLines(newLog));
-    EXPECT_EQ(listHistory(history).front(), entriesBefore[1]);
+    EXPECT_EQ(listReplacedLogs(history).front(), entriesBefore[1]);
 }
 
 // A child process that saves `lines` to `target`; the constructor returns once it has begun.

@@ -1,4 +1,4 @@
-#include "formats/log_history.h"
+#include "formats/replaced_logs.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ std::chrono::system_clock::time_point at(int year, unsigned month, unsigned day,
     return std::chrono::sys_days{std::chrono::year{year} / month / day} + timeOfDay;
 }
 
-TEST(LogHistory, SheetIsWorthKeepingWithAFrequencyOrACallsignOnAShownRow) {
+TEST(ReplacedLogs, SheetIsWorthKeepingWithAFrequencyOrACallsignOnAShownRow) {
     struct Case {
         const char* name;
         int column;
@@ -48,29 +48,29 @@ TEST(LogHistory, SheetIsWorthKeepingWithAFrequencyOrACallsignOnAShownRow) {
     EXPECT_FALSE(isWorthKeeping(LogSheet()));
 }
 
-TEST(LogHistory, EntryNamesCarryTimeNumberAndPortableCallsignAndSortByTime) {
-    EXPECT_EQ(historyEntryName(at(2017, 9, 17, 7h + 2min + 5s), 1, "OH2XYZ/P"),
+TEST(ReplacedLogs, EntryNamesCarryTimeNumberAndPortableCallsignAndSortByTime) {
+    EXPECT_EQ(replacedLogEntryName(at(2017, 9, 17, 7h + 2min + 5s), 1, "OH2XYZ/P"),
               "2017-09-17_070205_01_OH2XYZ-P.log");
-    EXPECT_EQ(historyEntryName(at(2017, 9, 17, 7h + 2min + 5s) + 999ms, 12, ""),
+    EXPECT_EQ(replacedLogEntryName(at(2017, 9, 17, 7h + 2min + 5s) + 999ms, 12, ""),
               "2017-09-17_070205_12.log");
 
     // Each later than the one before: seconds, numbers of one second, midnight, a new year.
     const std::string names[] = {
-        historyEntryName(at(2017, 9, 17, 7h), 1, "ZZ9ZZ"),
-        historyEntryName(at(2017, 9, 17, 7h), 2, "AA1AA"),
-        historyEntryName(at(2017, 9, 17, 7h), 10, ""),
-        historyEntryName(at(2017, 9, 17, 7h + 1s), 1, "AA1AA"),
-        historyEntryName(at(2017, 9, 17, 23h + 59min + 59s), 1, "OH2XYZ"),
-        historyEntryName(at(2017, 9, 18, 0s), 1, "OH2XYZ"),
-        historyEntryName(at(2018, 1, 1, 0s), 1, "OH2XYZ"),
+        replacedLogEntryName(at(2017, 9, 17, 7h), 1, "ZZ9ZZ"),
+        replacedLogEntryName(at(2017, 9, 17, 7h), 2, "AA1AA"),
+        replacedLogEntryName(at(2017, 9, 17, 7h), 10, ""),
+        replacedLogEntryName(at(2017, 9, 17, 7h + 1s), 1, "AA1AA"),
+        replacedLogEntryName(at(2017, 9, 17, 23h + 59min + 59s), 1, "OH2XYZ"),
+        replacedLogEntryName(at(2017, 9, 18, 0s), 1, "OH2XYZ"),
+        replacedLogEntryName(at(2018, 1, 1, 0s), 1, "OH2XYZ"),
     };
     for (std::size_t i = 1; i < std::size(names); ++i) {
         EXPECT_LT(names[i - 1], names[i]);
-        EXPECT_TRUE(isHistoryEntryName(names[i]));
+        EXPECT_TRUE(isReplacedLogEntryName(names[i]));
     }
 }
 
-TEST(LogHistory, OnlyNamesOfTheHistoryFormAreEntries) {
+TEST(ReplacedLogs, OnlyNamesOfTheHistoryFormAreEntries) {
     const std::pair<const char*, bool> cases[] = {
         {"2017-09-17_070205_01_OH2XYZ-P.log", true},
         {"2017-09-17_070205_01.log", true},
@@ -85,11 +85,11 @@ TEST(LogHistory, OnlyNamesOfTheHistoryFormAreEntries) {
         {"", false},
     };
     for (const auto& [name, isEntry] : cases) {
-        EXPECT_EQ(isHistoryEntryName(name), isEntry) << name;
+        EXPECT_EQ(isReplacedLogEntryName(name), isEntry) << name;
     }
 }
 
-TEST(LogHistory, LimitRemovesTheOldestFirst) {
+TEST(ReplacedLogs, LimitRemovesTheOldestFirst) {
     const std::vector<std::string> entries = {"a", "b", "c", "d"};
     EXPECT_EQ(entriesBeyondLimit(entries, 2), (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(entriesBeyondLimit(entries, 4).empty());
@@ -97,16 +97,16 @@ TEST(LogHistory, LimitRemovesTheOldestFirst) {
     EXPECT_EQ(entriesBeyondLimit(entries, 0), entries);
 }
 
-using LogHistoryFolder = TempFolderTest;
+using ReplacedLogsFolder = TempFolderTest;
 
-TEST_F(LogHistoryFolder, KeepsEachLogUnderANewNameAndOnlyTheNewestFifty) {
+TEST_F(ReplacedLogsFolder, KeepsEachLogUnderANewNameAndOnlyTheNewestFifty) {
     const std::string history = path("Kobalog history");
-    EXPECT_TRUE(listHistory(history).empty());  // not there yet
+    EXPECT_TRUE(listReplacedLogs(history).empty());  // not there yet
     const auto first = at(2017, 9, 17, 7h + 2min + 5s);
 
     // Two in one second get names of their own, in the order they were written.
-    const std::string a = keepInHistory(history, first, "OH2XYZ/P", {"START-OF-LOG: 3.0", "A"});
-    const std::string b = keepInHistory(history, first + 500ms, "OH2XYZ/P", {"B"});
+    const std::string a = keepReplacedLog(history, first, "OH2XYZ/P", {"START-OF-LOG: 3.0", "A"});
+    const std::string b = keepReplacedLog(history, first + 500ms, "OH2XYZ/P", {"B"});
     EXPECT_EQ(a, history + "/2017-09-17_070205_01_OH2XYZ-P.log");
     EXPECT_EQ(b, history + "/2017-09-17_070205_02_OH2XYZ-P.log");
     EXPECT_EQ(contents(a), "START-OF-LOG: 3.0\r\nA\r\n");
@@ -116,36 +116,36 @@ TEST_F(LogHistoryFolder, KeepsEachLogUnderANewNameAndOnlyTheNewestFifty) {
     put(history + "/my notes.log", "mine");
     fs::create_directory(history + "/2016-01-01_000000_01_folder.log");
 
-    for (int i = 2; i < kHistoryLimit; ++i) {
-        keepInHistory(history, first + std::chrono::minutes(i), "OH2XYZ", {std::to_string(i)});
+    for (int i = 2; i < kReplacedLogLimit; ++i) {
+        keepReplacedLog(history, first + std::chrono::minutes(i), "OH2XYZ", {std::to_string(i)});
     }
-    std::vector<std::string> entries = listHistory(history);
-    ASSERT_EQ(entries.size(), std::size_t{kHistoryLimit});
+    std::vector<std::string> entries = listReplacedLogs(history);
+    ASSERT_EQ(entries.size(), std::size_t{kReplacedLogLimit});
     EXPECT_EQ(entries.front(), "2017-09-17_070205_01_OH2XYZ-P.log");
 
     // The 51st removes the oldest, then the next oldest.
-    keepInHistory(history, first + 1h, "OH2XYZ", {"51"});
-    entries = listHistory(history);
-    ASSERT_EQ(entries.size(), std::size_t{kHistoryLimit});
+    keepReplacedLog(history, first + 1h, "OH2XYZ", {"51"});
+    entries = listReplacedLogs(history);
+    ASSERT_EQ(entries.size(), std::size_t{kReplacedLogLimit});
     EXPECT_EQ(entries.front(), "2017-09-17_070205_02_OH2XYZ-P.log");
     EXPECT_EQ(entries.back(), "2017-09-17_080205_01_OH2XYZ.log");
-    keepInHistory(history, first + 2h, "OH2XYZ", {"52"});
+    keepReplacedLog(history, first + 2h, "OH2XYZ", {"52"});
     EXPECT_FALSE(fs::exists(b));
     EXPECT_EQ(contents(history + "/my notes.log"), "mine");
     EXPECT_TRUE(fs::is_directory(history + "/2016-01-01_000000_01_folder.log"));
 
     // A clock set back gives a name that sorts first; that entry stays all the same.
-    const std::string early = keepInHistory(history, first - 24h, "OH2XYZ", {"early"});
+    const std::string early = keepReplacedLog(history, first - 24h, "OH2XYZ", {"early"});
     EXPECT_EQ(contents(early), "early\r\n");
-    entries = listHistory(history);
-    EXPECT_EQ(entries.size(), std::size_t{kHistoryLimit});
+    entries = listReplacedLogs(history);
+    EXPECT_EQ(entries.size(), std::size_t{kReplacedLogLimit});
     EXPECT_EQ(history + "/" + entries.front(), early);
 }
 
-TEST_F(LogHistoryFolder, FolderThatCannotBeMadeFailsWithTheWritersMessage) {
+TEST_F(ReplacedLogsFolder, FolderThatCannotBeMadeFailsWithTheWritersMessage) {
     put(path("Kobalog history"), "a file where the folder should be");
     const std::string message = errorMessageOf(
-        [&] { keepInHistory(path("Kobalog history"), at(2017, 9, 17, 0s), "OH2XYZ", {"QSO"}); });
+        [&] { keepReplacedLog(path("Kobalog history"), at(2017, 9, 17, 0s), "OH2XYZ", {"QSO"}); });
     EXPECT_EQ(message,
               "Cannot create file " + path("Kobalog history") + "/2017-09-17_000000_01_OH2XYZ.log");
 }

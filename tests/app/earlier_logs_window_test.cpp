@@ -2,7 +2,7 @@
 #include <QDir>
 #include <QLineEdit>
 
-#include "CallHistoryLoader.h"
+#include "EarlierLogsLoader.h"
 #include "CallSuggestions.h"
 #include "LogCheckPanel.h"
 #include "WindowFixture.h"
@@ -27,7 +27,7 @@ QByteArray logFile(const char* date, const QList<std::pair<const char*, const ch
     return log + "END-OF-LOG:\r\n";
 }
 
-class CallHistoryWindowTest : public WindowTest {
+class EarlierLogsWindowTest : public WindowTest {
 protected:
     QString spokenDescription(int column, int row) const {
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window->SG1);
@@ -52,7 +52,7 @@ protected:
     }
 };
 
-TEST_F(CallHistoryWindowTest, ThisYearsLogIsMarkedByTheLogBesideBakLog) {
+TEST_F(EarlierLogsWindowTest, ThisYearsLogIsMarkedByTheLogBesideBakLog) {
     writeFile("2016.log", logFile("2016-11-06", {{"OH1AA", "KE"}, {"OH6QX", "PP"}}));
     const QByteArray thisYear = logFile("2017-11-05", {{"OH1AA", "UU"}, {"OH6QXX", "PP"}});
     writeFile("Bak.log", thisYear);
@@ -62,7 +62,7 @@ TEST_F(CallHistoryWindowTest, ThisYearsLogIsMarkedByTheLogBesideBakLog) {
     writeFile("notes.txt", "QSO: not a log\r\n");
 
     TForm1& form = start();
-    form.callHistory().waitForScans();
+    form.earlierLogCalls().waitForScans();
 
     EXPECT_EQ(spokenDescription(kobalog::kColRcvdRegion, 0),
               "Warning: OH1AA sent KE in 1 earlier log (last 2016-11-06)");
@@ -84,10 +84,10 @@ TEST_F(CallHistoryWindowTest, ThisYearsLogIsMarkedByTheLogBesideBakLog) {
     EXPECT_EQ(form.logCheckPanel().statusPanel()->text(), "0 errors, 1 warning");
 }
 
-TEST_F(CallHistoryWindowTest, LoggingWindowOffersKnownCallsAndTheLastRegionWithoutTakingKeys) {
+TEST_F(EarlierLogsWindowTest, LoggingWindowOffersKnownCallsAndTheLastRegionWithoutTakingKeys) {
     writeFile("2016.log", logFile("2016-11-06", {{"OH1AA", "KE"}, {"OH6QX", "PP"}}));
     TForm1& form = start();
-    form.callHistory().waitForScans();
+    form.earlierLogCalls().waitForScans();
     QTest::mouseClick(form.CBLogon, Qt::LeftButton);
     form.CallEdit->setFocus();
 
@@ -123,10 +123,10 @@ TEST_F(CallHistoryWindowTest, LoggingWindowOffersKnownCallsAndTheLastRegionWitho
 
 // A known call is picked by Down and Up into the field, or by a click; Enter then passes on as
 // ever.
-TEST_F(CallHistoryWindowTest, LoggingWindowPicksAKnownCallByKeyOrMouse) {
+TEST_F(EarlierLogsWindowTest, LoggingWindowPicksAKnownCallByKeyOrMouse) {
     writeFile("2016.log", logFile("2016-11-06", {{"OH6QX", "PP"}, {"OH6QY", "KE"}}));
     TForm1& form = start();
-    form.callHistory().waitForScans();
+    form.earlierLogCalls().waitForScans();
     QTest::mouseClick(form.CBLogon, Qt::LeftButton);
     form.CallEdit->setFocus();
 

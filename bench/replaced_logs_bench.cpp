@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "fielddata/call_history.h"
+#include "fielddata/earlier_logs.h"
 #include "fielddata/known_calls.h"
 #include "generated_logs.h"
 #include "ratio_report.h"
@@ -34,8 +34,8 @@ void writeEarlierLogs(const kobalog::bench::ScratchFolder& folder) {
 // Every file read and indexed, as at start.
 void scanFolder(benchmark::State& state, const std::string& folder) {
     for (auto _ : state) {
-        kobalog::HistoryFolders folders;
-        const kobalog::CallHistory history = folders.scan({folder}, {});
+        kobalog::EarlierLogFolders folders;
+        const kobalog::EarlierLogCalls history = folders.scan({folder}, {});
         benchmark::DoNotOptimize(history.logCount());
     }
     state.SetItemsProcessed(state.iterations() * kLogs);
@@ -43,10 +43,10 @@ void scanFolder(benchmark::State& state, const std::string& folder) {
 
 // Nothing changed since the last scan: the files are only looked at, then indexed again.
 void rescanUnchangedFolder(benchmark::State& state, const std::string& folder) {
-    kobalog::HistoryFolders folders;
+    kobalog::EarlierLogFolders folders;
     folders.scan({folder}, {});
     for (auto _ : state) {
-        const kobalog::CallHistory history = folders.scan({folder}, {});
+        const kobalog::EarlierLogCalls history = folders.scan({folder}, {});
         benchmark::DoNotOptimize(history.logCount());
     }
     state.SetItemsProcessed(state.iterations() * kLogs);

@@ -1,4 +1,4 @@
-#include "CallHistoryLoader.h"
+#include "EarlierLogsLoader.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "Cp1252.h"
-#include "HistoryKeeper.h"
+#include "ReplacedLogKeeper.h"
 #include "LocalPath.h"
 #include "fielddata/known_calls.h"
 
@@ -31,33 +31,33 @@ std::shared_ptr<const kobalog::KnownCalls> readMasterScp(const QString& path) {
 
 }  // namespace
 
-QString CallHistoryLoader::defaultMasterScpPath() {
+QString EarlierLogsLoader::defaultMasterScpPath() {
     return QStringLiteral("/usr/share/hamradio-files/MASTER.SCP");
 }
 
-CallHistoryLoader::CallHistoryLoader(QString masterScpPath, QWidget* window)
+EarlierLogsLoader::EarlierLogsLoader(QString masterScpPath, QWidget* window)
     : QObject(window), masterScpPath_(std::move(masterScpPath)) {
-    connect(&watcher_, &QFutureWatcher<Scan>::finished, this, &CallHistoryLoader::takeScan);
+    connect(&watcher_, &QFutureWatcher<Scan>::finished, this, &EarlierLogsLoader::takeScan);
     window->installEventFilter(this);
 }
 
-CallHistoryLoader::~CallHistoryLoader() {
+EarlierLogsLoader::~EarlierLogsLoader() {
     watcher_.waitForFinished();
 }
 
-void CallHistoryLoader::setSheetFile(const QString& path) {
+void EarlierLogsLoader::setSheetFile(const QString& path) {
     sheetFile_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     refresh();
 }
 
-bool CallHistoryLoader::eventFilter(QObject* watched, QEvent* event) {
+bool EarlierLogsLoader::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         refresh();
     }
     return QObject::eventFilter(watched, event);
 }
 
-void CallHistoryLoader::refresh() {
+void EarlierLogsLoader::refresh() {
     if (watcher_.isRunning()) {
         scanPending_ = true;  // the running look may have missed the change
         return;
@@ -65,10 +65,10 @@ void CallHistoryLoader::refresh() {
     startScan();
 }
 
-void CallHistoryLoader::startScan() {
+void EarlierLogsLoader::startScan() {
     scanPending_ = false;
     const std::vector<std::string> folders = {localPath(QDir::currentPath()),
-                                              localPath(HistoryKeeper::folder())};
+                                              localPath(ReplacedLogKeeper::folder())};
     std::vector<std::string> excluded = {
         localPath(QDir::current().absoluteFilePath(QStringLiteral("Bak.log")))};
     if (!sheetFile_.isEmpty()) {
@@ -80,7 +80,7 @@ void CallHistoryLoader::startScan() {
         QtConcurrent::run([folders = folders_, paths = folders, excluded, masterScpPath] {
             Scan scan{folders, nullptr, nullptr};
             if (auto history = folders->scanIfChanged(paths, excluded)) {
-                scan.history = std::make_shared<const kobalog::CallHistory>(std::move(*history));
+                scan.history = std::make_shared<const kobalog::EarlierLogCalls>(std::move(*history));
             }
             if (!masterScpPath.isEmpty()) {
                 scan.masterScp = readMasterScp(masterScpPath);
@@ -89,7 +89,7 @@ void CallHistoryLoader::startScan() {
         }));
 }
 
-void CallHistoryLoader::takeScan() {
+void EarlierLogsLoader::takeScan() {
     Scan scan = watcher_.result();
     if (scan.history || scan.masterScp) {
         auto evidence = std::make_shared<kobalog::CallEvidence>(*evidence_);
@@ -107,7 +107,7 @@ void CallHistoryLoader::takeScan() {
     }
 }
 
-void CallHistoryLoader::waitForScans() {
+void EarlierLogsLoader::waitForScans() {
     while (watcher_.isRunning() || scanPending_) {
         watcher_.waitForFinished();
         // The finished signal is queued; take the result here so that no look is lost.
@@ -117,7 +117,7 @@ void CallHistoryLoader::waitForScans() {
     }
 }
 
-QStringList CallHistoryLoader::callsContaining(const QString& typed, int limit) const {
+QStringList EarlierLogsLoader::callsContaining(const QString& typed, int limit) const {
     const std::string fragment = kobalog::knownCallForm(cp1252::fromQt(typed));
     std::vector<std::string_view> calls;
     const auto size = static_cast<std::size_t>(std::max(limit, 0));
@@ -138,7 +138,7 @@ QStringList CallHistoryLoader::callsContaining(const QString& typed, int limit) 
     return list;
 }
 
-QString CallHistoryLoader::lastRegionOf(const QString& call, const std::string& sheetKey) const {
+QString EarlierLogsLoader::lastRegionOf(const QString& call, const std::string& sheetKey) const {
     if (!evidence_->history) {
         return {};
     }

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fielddata/call_history.h"
+#include "fielddata/earlier_logs.h"
 #include "fielddata/known_calls.h"
 #include "fuzz_support.h"
 #include "text/text_file.h"
@@ -15,7 +15,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::vector<std::string> lines = kobalog::splitLines(bytes);
-    const std::optional<kobalog::HistoryLog> log = kobalog::readHistoryLog(lines);
+    const std::optional<kobalog::EarlierLog> log = kobalog::readEarlierLog(lines);
     if (size < 4096) {
         FUZZ_CHECK(kobalog::startsAsCabrilloLog(bytes) == log.has_value());
     }
@@ -23,9 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     // The same log twice counts once; another key counts apart.
-    kobalog::HistoryLog other = *log;
+    kobalog::EarlierLog other = *log;
     other.key += "x";
-    const kobalog::CallHistory history({*log, *log, other});
+    const kobalog::EarlierLogCalls history({*log, *log, other});
     FUZZ_CHECK(history.logCount() == 2);
     for (const kobalog::WorkedCall& worked : log->calls) {
         FUZZ_CHECK(kobalog::knownCallForm(worked.call) == worked.call);

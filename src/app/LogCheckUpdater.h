@@ -12,13 +12,13 @@ class LogSheetModel;
 
 // Keeps the log check up to date with the log sheet: every change of the sheet model re-checks
 // the rows it touched, a load or "New" the whole sheet, and the cells show the findings.
-class LogChecker : public QObject {
+class LogCheckUpdater : public QObject {
     Q_OBJECT
 public:
     using ContextSource = std::function<kobalog::CheckContext()>;
 
     // `context` reads the station data the check needs (mode, contest, own region).
-    LogChecker(LogSheetModel& model, ContextSource context, QObject* parent = nullptr);
+    LogCheckUpdater(LogSheetModel& model, ContextSource context, QObject* parent = nullptr);
 
     const kobalog::LogCheck& check() const { return check_; }
     // Returns the text of a finding as the operator reads it.

@@ -27,7 +27,7 @@ struct WorkedCall {
 };
 
 // What the history takes from one earlier log.
-struct HistoryLog {
+struct EarlierLog {
     std::string key;   // logKey of the log
     std::string date;  // the date of its first QSO
     std::vector<WorkedCall> calls;
@@ -38,7 +38,7 @@ struct HistoryLog {
 bool startsAsCabrilloLog(std::string_view bytes);
 
 // Reads an earlier log from its lines; nothing when they are no Cabrillo log (isCabrilloLog).
-std::optional<HistoryLog> readHistoryLog(const std::vector<std::string>& lines);
+std::optional<EarlierLog> readEarlierLog(const std::vector<std::string>& lines);
 
 // Returns true when one edit turns one call into the other: a character changed, added or
 // dropped, or two neighbours swapped. Equal calls are no edit apart.
@@ -52,16 +52,16 @@ struct RegionSent {
     friend bool operator==(const RegionSent&, const RegionSent&) = default;
 };
 
-class CallHistory {
+class EarlierLogCalls {
 public:
-    CallHistory() = default;
+    EarlierLogCalls() = default;
     // Indexes the logs. Logs of one key are versions of one log: only the last of them counts.
-    explicit CallHistory(std::vector<HistoryLog> logs);
+    explicit EarlierLogCalls(std::vector<EarlierLog> logs);
     // The deletion index points into the calls' own table: moved, never copied.
-    CallHistory(const CallHistory&) = delete;
-    CallHistory& operator=(const CallHistory&) = delete;
-    CallHistory(CallHistory&&) = default;
-    CallHistory& operator=(CallHistory&&) = default;
+    EarlierLogCalls(const EarlierLogCalls&) = delete;
+    EarlierLogCalls& operator=(const EarlierLogCalls&) = delete;
+    EarlierLogCalls(EarlierLogCalls&&) = default;
+    EarlierLogCalls& operator=(EarlierLogCalls&&) = default;
 
     // The number of logs indexed.
     int logCount() const { return static_cast<int>(keys_.size()); }
@@ -115,15 +115,15 @@ private:
 
 // Reads the earlier logs of folders and keeps what it read, so that a later scan reads again only
 // the files that changed.
-class HistoryFolders {
+class EarlierLogFolders {
 public:
     // Returns the history of every file in the folders (not their subfolders) that reads as a
     // Cabrillo log, leaving out the files of `excludedPaths`; other files are skipped without a
     // word, and so is a missing folder.
-    CallHistory scan(const std::vector<std::string>& folders,
+    EarlierLogCalls scan(const std::vector<std::string>& folders,
                      const std::vector<std::string>& excludedPaths);
     // As scan, but nothing when the logs it would index are those of the last scan.
-    std::optional<CallHistory> scanIfChanged(const std::vector<std::string>& folders,
+    std::optional<EarlierLogCalls> scanIfChanged(const std::vector<std::string>& folders,
                                              const std::vector<std::string>& excludedPaths);
 
     // The number of files read (not taken from what an earlier scan read) by the last scan.
@@ -133,13 +133,13 @@ private:
     struct ReadFile {
         std::filesystem::file_time_type modified;
         std::uintmax_t size = 0;
-        std::optional<HistoryLog> log;
+        std::optional<EarlierLog> log;
     };
     // Looks the folders over and reads the files that changed; returns true when a file was
     // read, added or dropped since the last look.
     bool lookOver(const std::vector<std::string>& folders,
                   const std::vector<std::string>& excludedPaths);
-    CallHistory index() const;
+    EarlierLogCalls index() const;
 
     std::map<std::filesystem::path, ReadFile> files_;
     int filesRead_ = 0;

@@ -17,7 +17,7 @@ const QByteArray kOtherLog =
 
 using Rows = std::vector<std::vector<std::string>>;
 
-class HistoryWindowTest : public WindowTest {
+class ReplacedLogsWindowTest : public WindowTest {
 protected:
     // Types a station and three rows: two QSOs and a row with a frequency only.
     TForm1& startWithATypedLog() {
@@ -53,7 +53,7 @@ protected:
         return rows;
     }
 
-    QStringList historyEntries() const {
+    QStringList replacedLogEntries() const {
         return QDir(path("Kobalog history")).entryList(QDir::Files, QDir::Name);
     }
 
@@ -64,7 +64,7 @@ protected:
     }
 };
 
-TEST_F(HistoryWindowTest, NewKeepsTheLogThatOpensBackIntoTheSameRows) {
+TEST_F(ReplacedLogsWindowTest, NewKeepsTheLogThatOpensBackIntoTheSameRows) {
     TForm1& w = startWithATypedLog();
     const Rows typed = qsoRows();
     ASSERT_EQ(typed.size(), 2u);
@@ -73,15 +73,15 @@ TEST_F(HistoryWindowTest, NewKeepsTheLogThatOpensBackIntoTheSameRows) {
     EXPECT_TRUE(sheetIsEmpty());
     EXPECT_TRUE(interaction.questions.isEmpty());
     EXPECT_TRUE(interaction.errors.isEmpty());
-    ASSERT_EQ(historyEntries(), QStringList{"2017-09-17_070205_01_OH2XYZ-P.log"});
+    ASSERT_EQ(replacedLogEntries(), QStringList{"2017-09-17_070205_01_OH2XYZ-P.log"});
     EXPECT_EQ(w.cabrilloLines().rowCount(), 1);  // rendered aside, the page is as it was
 
     // "New" on the emptied sheet has nothing to keep.
     w.mnNew->trigger();
-    EXPECT_EQ(historyEntries().size(), 1);
+    EXPECT_EQ(replacedLogEntries().size(), 1);
 
     // "Open Previous Log..." starts in the history folder and brings the log back.
-    const QString entry = path("Kobalog history/" + historyEntries().front());
+    const QString entry = path("Kobalog history/" + replacedLogEntries().front());
     interaction.openAnswers.push_back(entry);
     w.OpenPrevious1->trigger();
     EXPECT_EQ(interaction.openFolders, QStringList{path("Kobalog history")});
@@ -89,17 +89,17 @@ TEST_F(HistoryWindowTest, NewKeepsTheLogThatOpensBackIntoTheSameRows) {
     EXPECT_EQ(qsoRows(), typed);
     EXPECT_EQ(w.CallsignEdit->text(), QStringLiteral("OH2XYZ/P"));
     EXPECT_EQ(w.NameEdit->text(), QStringLiteral("Pekka"));
-    EXPECT_EQ(historyEntries().size(), 1);  // the empty sheet it replaced was not worth keeping
+    EXPECT_EQ(replacedLogEntries().size(), 1);  // the empty sheet it replaced was not worth keeping
 
     // Opening another previous log replaces this one, which is kept first like any other.
     clockNow += std::chrono::seconds{1};
     interaction.openAnswers.push_back(entry);
     w.OpenPrevious1->trigger();
-    EXPECT_EQ(historyEntries().size(), 2);
+    EXPECT_EQ(replacedLogEntries().size(), 2);
     EXPECT_TRUE(interaction.questions.isEmpty());
 }
 
-TEST_F(HistoryWindowTest, OpenKeepsTheLogItReplaces) {
+TEST_F(ReplacedLogsWindowTest, OpenKeepsTheLogItReplaces) {
     writeFile("other.log", kOtherLog);
     TForm1& w = startWithATypedLog();
     const Rows typed = qsoRows();
@@ -109,39 +109,39 @@ TEST_F(HistoryWindowTest, OpenKeepsTheLogItReplaces) {
     interaction.openAnswers.push_back(path("missing.log"));
     w.Open1->trigger();
     EXPECT_EQ(interaction.errors, QStringList{"Cannot open file " + path("missing.log") + "."});
-    EXPECT_TRUE(historyEntries().isEmpty());
+    EXPECT_TRUE(replacedLogEntries().isEmpty());
 
     interaction.openAnswers.push_back(path("other.log"));
     w.Open1->trigger();
     EXPECT_EQ(w.CallsignEdit->text(), QStringLiteral("OH7KBL"));
     EXPECT_EQ(qsoRows().size(), 1u);
     EXPECT_EQ(cell(0, 0), QStringLiteral("1"));  // rendered aside, the row numbers stay
-    ASSERT_EQ(historyEntries().size(), 1);
+    ASSERT_EQ(replacedLogEntries().size(), 1);
     EXPECT_TRUE(interaction.questions.isEmpty());
 
     // The kept log comes back through "Open..." too, with the same rows.
-    interaction.openAnswers.push_back(path("Kobalog history/" + historyEntries().front()));
+    interaction.openAnswers.push_back(path("Kobalog history/" + replacedLogEntries().front()));
     w.Open1->trigger();
     EXPECT_EQ(qsoRows(), typed);
-    EXPECT_EQ(historyEntries().size(), 2);  // OH7KBL's log was replaced and is kept as well
-    EXPECT_TRUE(historyEntries().back().endsWith("_OH7KBL.log"));
+    EXPECT_EQ(replacedLogEntries().size(), 2);  // OH7KBL's log was replaced and is kept as well
+    EXPECT_TRUE(replacedLogEntries().back().endsWith("_OH7KBL.log"));
 }
 
-TEST_F(HistoryWindowTest, FiftyFirstLogRemovesTheOldest) {
+TEST_F(ReplacedLogsWindowTest, FiftyFirstLogRemovesTheOldest) {
     TForm1& w = start();
     for (int i = 0; i < 51; ++i) {
         w.sheetModel().setCellText(kobalog::kColFrequency, 0, std::to_string(3500 + i));
         w.mnNew->trigger();
         clockNow += std::chrono::minutes{1};
     }
-    const QStringList entries = historyEntries();
+    const QStringList entries = replacedLogEntries();
     ASSERT_EQ(entries.size(), 50);
     EXPECT_EQ(entries.front(), QStringLiteral("2017-09-17_070305_01.log"));  // the 2nd kept
     EXPECT_EQ(entries.back(), QStringLiteral("2017-09-17_075205_01.log"));
     EXPECT_TRUE(interaction.questions.isEmpty());
 }
 
-TEST_F(HistoryWindowTest, HistoryThatCannotBeWrittenAsksOnceAndYesGoesOn) {
+TEST_F(ReplacedLogsWindowTest, HistoryThatCannotBeWrittenAsksOnceAndYesGoesOn) {
     writeFile("Kobalog history", "a file where the history folder belongs");
     TForm1& w = startWithATypedLog();
     const Rows typed = qsoRows();

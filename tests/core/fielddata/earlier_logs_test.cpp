@@ -1,4 +1,4 @@
-#include "fielddata/call_history.h"
+#include "fielddata/earlier_logs.h"
 
 #include <gtest/gtest.h>
 
@@ -38,19 +38,19 @@ std::vector<std::string> logLines(const std::string& ownCall, const std::string&
     return buildCabrilloLog(station, sheet).lines;
 }
 
-class CallHistoryFolders : public TempFolderTest {
+class EarlierLogFolders : public TempFolderTest {
 protected:
     void writeLog(const std::string& name, const std::string& ownCall, const std::string& date,
                   const Worked& worked) {
         writeTextFile(path(name), logLines(ownCall, date, worked));
     }
-    CallHistory scan(const std::vector<std::string>& excluded = {}) {
+    EarlierLogCalls scan(const std::vector<std::string>& excluded = {}) {
         return folders_.scan({folder_.string()}, excluded);
     }
-    HistoryFolders folders_;
+    EarlierLogFolders folders_;
 };
 
-TEST_F(CallHistoryFolders, IndexesEveryLogOfTheFolderAndSkipsOtherFiles) {
+TEST_F(EarlierLogFolders, IndexesEveryLogOfTheFolderAndSkipsOtherFiles) {
     writeLog("2015.log", "OH2XYZ", "2015-12-27", {{"OH1AA", "KE"}, {"OH2BH", "UM"}});
     writeLog("2016.txt", "OH2XYZ", "2016-12-26", {{"OH1AA", "KE"}, {"OH1AA", "KE"}});
     writeLog("this.log", "OH2XYZ", "2017-12-26", {{"OH1AA", "PP"}, {"OH9ZZ", "LA"}});
@@ -59,7 +59,7 @@ TEST_F(CallHistoryFolders, IndexesEveryLogOfTheFolderAndSkipsOtherFiles) {
     put(path("empty.log"), "");
     fs::create_directory(folder_ / "sub.log");
 
-    const CallHistory history = scan({path("this.log")});
+    const EarlierLogCalls history = scan({path("this.log")});
 
     EXPECT_EQ(history.logCount(), 2);
     EXPECT_EQ(history.regionsSent("OH1AA", ""), (std::vector<RegionSent>{{"KE", 2, "2016-12-26"}}));
@@ -69,12 +69,12 @@ TEST_F(CallHistoryFolders, IndexesEveryLogOfTheFolderAndSkipsOtherFiles) {
     EXPECT_FALSE(history.knows("OH7QQ", "")) << "files that are no Cabrillo log are skipped";
 }
 
-TEST_F(CallHistoryFolders, LeavesOutTheLogOfAKeyAndCountsVersionsOfOneLogOnce) {
+TEST_F(EarlierLogFolders, LeavesOutTheLogOfAKeyAndCountsVersionsOfOneLogOnce) {
     writeLog("2016.log", "OH2XYZ", "2016-12-26", {{"OH1AA", "KE"}});
     writeLog("copy-of-2016.log", "OH2XYZ", "2016-12-26", {{"OH1AA", "KE"}});
     writeLog("2017.log", "OH2XYZ", "2017-12-26", {{"OH1AA", "PP"}, {"OH2BH", "UM"}});
 
-    const CallHistory history = scan();
+    const EarlierLogCalls history = scan();
     const std::string thisYear = logKey("oh2xyz", "SAC-CW", "2017-12-26");
 
     EXPECT_EQ(history.logCount(), 2);
@@ -87,7 +87,7 @@ TEST_F(CallHistoryFolders, LeavesOutTheLogOfAKeyAndCountsVersionsOfOneLogOnce) {
     EXPECT_EQ(history.callsOneEditAway("OH2BHH", ""), std::vector<std::string>{"OH2BH"});
 }
 
-TEST_F(CallHistoryFolders, ReadsAgainOnlyTheFilesThatChanged) {
+TEST_F(EarlierLogFolders, ReadsAgainOnlyTheFilesThatChanged) {
     writeLog("a.log", "OH2XYZ", "2015-12-27", {{"OH1AA", "KE"}});
     writeLog("b.log", "OH2XYZ", "2016-12-26", {{"OH2BH", "UM"}});
     scan();
@@ -96,7 +96,7 @@ TEST_F(CallHistoryFolders, ReadsAgainOnlyTheFilesThatChanged) {
     writeLog("b.log", "OH2XYZ", "2016-12-26", {{"OH2BH", "UM"}, {"OH3CCC", "HA"}});
     fs::last_write_time(path("b.log"),
                         fs::last_write_time(path("b.log")) + std::chrono::seconds(5));
-    const CallHistory history = scan();
+    const EarlierLogCalls history = scan();
     EXPECT_EQ(folders_.filesRead(), 1);
     EXPECT_TRUE(history.knows("OH1AA", ""));
     EXPECT_TRUE(history.knows("OH3CCC", ""));
@@ -110,12 +110,12 @@ TEST_F(CallHistoryFolders, ReadsAgainOnlyTheFilesThatChanged) {
         << "a file left out is a change";
 }
 
-TEST(CallHistory, AMissingFolderHasNoLogs) {
-    HistoryFolders folders;
+TEST(EarlierLogCalls, AMissingFolderHasNoLogs) {
+    EarlierLogFolders folders;
     EXPECT_EQ(folders.scan({"/nonexistent/kobalog"}, {}).logCount(), 0);
 }
 
-TEST(CallHistory, OneEditAwayIsOneChangeAdditionDropOrNeighbourSwap) {
+TEST(EarlierLogCalls, OneEditAwayIsOneChangeAdditionDropOrNeighbourSwap) {
     struct Case {
         const char* a;
         const char* b;
@@ -144,11 +144,11 @@ TEST(CallHistory, OneEditAwayIsOneChangeAdditionDropOrNeighbourSwap) {
     }
 }
 
-TEST(CallHistory, ProposesOnlyHistoryCallsOneEditAwayMostLogsFirst) {
-    std::vector<HistoryLog> logs;
+TEST(EarlierLogCalls, ProposesOnlyHistoryCallsOneEditAwayMostLogsFirst) {
+    std::vector<EarlierLog> logs;
     for (int year = 2010; year < 2014; ++year) {
         const std::string date = std::to_string(year) + "-12-26";
-        HistoryLog log{logKey("OH2XYZ", "SAC-CW", date), date, {{"OH2BH", "UM"}}};
+        EarlierLog log{logKey("OH2XYZ", "SAC-CW", date), date, {{"OH2BH", "UM"}}};
         if (year < 2012) {
             log.calls.push_back({"OH2BHA", "PP"});
             log.calls.push_back({"OH2BO", "UM"});
@@ -157,7 +157,7 @@ TEST(CallHistory, ProposesOnlyHistoryCallsOneEditAwayMostLogsFirst) {
         logs.push_back(std::move(log));
     }
     logs.push_back({logKey("OH2XYZ", "SAC-CW", "2014-12-26"), "2014-12-26", {{"OH6AA", "KE"}}});
-    const CallHistory history(std::move(logs));
+    const EarlierLogCalls history(std::move(logs));
 
     struct Case {
         const char* call;

@@ -1,4 +1,4 @@
-#include "LogChecker.h"
+#include "LogCheckUpdater.h"
 
 #include "CheckTexts.h"
 #include "Cp1252.h"
@@ -13,11 +13,11 @@ constexpr int kContextPauseMs = 300;
 
 }  // namespace
 
-LogChecker::LogChecker(LogSheetModel& model, ContextSource context, QObject* parent)
+LogCheckUpdater::LogCheckUpdater(LogSheetModel& model, ContextSource context, QObject* parent)
     : QObject(parent), model_(model), context_(std::move(context)) {
     contextTimer_.setSingleShot(true);
     contextTimer_.setInterval(kContextPauseMs);
-    connect(&contextTimer_, &QTimer::timeout, this, &LogChecker::checkAllIfContextChanged);
+    connect(&contextTimer_, &QTimer::timeout, this, &LogCheckUpdater::checkAllIfContextChanged);
 
     connect(&model_, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex& bottomRight,
@@ -48,25 +48,25 @@ LogChecker::LogChecker(LogSheetModel& model, ContextSource context, QObject* par
     checkAll();
 }
 
-QString LogChecker::describe(const kobalog::Finding& finding) const {
+QString LogCheckUpdater::describe(const kobalog::Finding& finding) const {
     return CheckTexts::text(check_.describeFinding(finding, model_.sheet()));
 }
 
-QString LogChecker::rowName(int row) const {
+QString LogCheckUpdater::rowName(int row) const {
     return cp1252::toQt(kobalog::rowName(model_.sheet(), row));
 }
 
-void LogChecker::contextMayHaveChanged() {
+void LogCheckUpdater::contextMayHaveChanged() {
     contextTimer_.start();
 }
 
-void LogChecker::flush() {
+void LogCheckUpdater::flush() {
     if (contextTimer_.isActive()) {
         checkAllIfContextChanged();
     }
 }
 
-void LogChecker::setCallEvidence(std::shared_ptr<const kobalog::CallEvidence> evidence) {
+void LogCheckUpdater::setCallEvidence(std::shared_ptr<const kobalog::CallEvidence> evidence) {
     // MASTER.SCP read at start, with no earlier log to compare with, changes no finding: a long
     // log is not checked again for it.
     if (check_.setCallEvidence(std::move(evidence))) {
@@ -74,21 +74,21 @@ void LogChecker::setCallEvidence(std::shared_ptr<const kobalog::CallEvidence> ev
     }
 }
 
-void LogChecker::rowOpenedByEnter(int row) {
+void LogCheckUpdater::rowOpenedByEnter(int row) {
     holdBack(row);
 }
 
-void LogChecker::cursorOnRow(int row) {
+void LogCheckUpdater::cursorOnRow(int row) {
     if (check_.rowBeingTyped() >= 0 && row != check_.rowBeingTyped()) {
         holdBack(-1);
     }
 }
 
-void LogChecker::releaseRowBeingTyped() {
+void LogCheckUpdater::releaseRowBeingTyped() {
     holdBack(-1);
 }
 
-void LogChecker::holdBack(int row) {
+void LogCheckUpdater::holdBack(int row) {
     const std::vector<int> changed = check_.holdBackRowBeingTyped(model_.sheet(), row);
     for (int changedRow : changed) {
         model_.refreshFindings(changedRow, changedRow);
@@ -98,14 +98,14 @@ void LogChecker::holdBack(int row) {
     }
 }
 
-void LogChecker::checkAllIfContextChanged() {
+void LogCheckUpdater::checkAllIfContextChanged() {
     contextTimer_.stop();
     if (context_() != check_.context()) {
         checkAll();
     }
 }
 
-void LogChecker::checkAll() {
+void LogCheckUpdater::checkAll() {
     contextTimer_.stop();
     check_.checkAll(model_.sheet(), context_());
     // After a change of context no reset repaints the cells.
@@ -113,7 +113,7 @@ void LogChecker::checkAll() {
     emit findingsChanged();
 }
 
-void LogChecker::checkRows(int first, int last) {
+void LogCheckUpdater::checkRows(int first, int last) {
     const std::vector<int> changed = check_.rowsChanged(model_.sheet(), first, last);
     for (int row : changed) {
         model_.refreshFindings(row, row);

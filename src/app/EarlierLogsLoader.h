@@ -8,12 +8,12 @@
 #include <optional>
 
 #include "check/call_evidence.h"
-#include "fielddata/call_history.h"
+#include "fielddata/earlier_logs.h"
 
 // Reads the operator's earlier logs (beside Bak.log and in the history folder) and the known
 // contest calls of MASTER.SCP off the event loop, so that the window takes keys at once. Files
 // are read again only when they changed, each time the window is activated; nothing is written.
-class CallHistoryLoader : public QObject {
+class EarlierLogsLoader : public QObject {
     Q_OBJECT
 public:
     // Where Debian's hamradio-files puts MASTER.SCP.
@@ -21,8 +21,8 @@ public:
 
     // `masterScpPath` may name a missing file: the earlier logs then serve alone. `window`'s
     // activations start a new look at the folders.
-    CallHistoryLoader(QString masterScpPath, QWidget* window);
-    ~CallHistoryLoader() override;
+    EarlierLogsLoader(QString masterScpPath, QWidget* window);
+    ~EarlierLogsLoader() override;
 
     // The log on the sheet was read from this file (empty for none): it is no earlier log.
     void setSheetFile(const QString& path);
@@ -49,8 +49,8 @@ protected:
 
 private:
     struct Scan {
-        std::shared_ptr<kobalog::HistoryFolders> folders;
-        std::shared_ptr<const kobalog::CallHistory> history;  // null when nothing changed
+        std::shared_ptr<kobalog::EarlierLogFolders> folders;
+        std::shared_ptr<const kobalog::EarlierLogCalls> history;  // null when nothing changed
         std::shared_ptr<const kobalog::KnownCalls> masterScp;
     };
     void startScan();
@@ -58,7 +58,7 @@ private:
 
     QString masterScpPath_;
     QString sheetFile_;
-    std::shared_ptr<kobalog::HistoryFolders> folders_ = std::make_shared<kobalog::HistoryFolders>();
+    std::shared_ptr<kobalog::EarlierLogFolders> folders_ = std::make_shared<kobalog::EarlierLogFolders>();
     bool masterScpAsked_ = false;
     bool scanPending_ = false;
     QFutureWatcher<Scan> watcher_;

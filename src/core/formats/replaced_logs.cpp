@@ -1,4 +1,4 @@
-#include "formats/log_history.h"
+#include "formats/replaced_logs.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -65,7 +65,7 @@ bool isWorthKeeping(const LogSheet& sheet) {
     return false;
 }
 
-std::string historyEntryName(std::chrono::system_clock::time_point instant, int number,
+std::string replacedLogEntryName(std::chrono::system_clock::time_point instant, int number,
                              std::string_view callsign) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%02d", number);
@@ -76,7 +76,7 @@ std::string historyEntryName(std::chrono::system_clock::time_point instant, int 
     return name + std::string(kExtension);
 }
 
-bool isHistoryEntryName(std::string_view name) {
+bool isReplacedLogEntryName(std::string_view name) {
     if (!matchesPattern(name, kStampPattern) || !name.ends_with(kExtension)) {
         return false;
     }
@@ -88,13 +88,13 @@ bool isHistoryEntryName(std::string_view name) {
                        [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::vector<std::string> listHistory(const std::string& folder) {
+std::vector<std::string> listReplacedLogs(const std::string& folder) {
     std::vector<std::string> entries;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::string name = it->path().filename().string();
         std::error_code typeError;
-        if (isHistoryEntryName(name) && it->is_regular_file(typeError)) {
+        if (isReplacedLogEntryName(name) && it->is_regular_file(typeError)) {
             entries.push_back(std::move(name));
         }
     }
@@ -110,10 +110,10 @@ std::vector<std::string> entriesBeyondLimit(const std::vector<std::string>& entr
     return {entries.begin(), entries.end() - static_cast<std::ptrdiff_t>(kept)};
 }
 
-std::string keepInHistory(const std::string& folder, std::chrono::system_clock::time_point instant,
+std::string keepReplacedLog(const std::string& folder, std::chrono::system_clock::time_point instant,
                           std::string_view callsign, const std::vector<std::string>& lines,
                           const TextFileWriter& writer) {
-    std::vector<std::string> entries = listHistory(folder);
+    std::vector<std::string> entries = listReplacedLogs(folder);
     // One past the highest number of this second, so that the new entry sorts after them all.
     const std::string stamp = secondStamp(instant);
     int number = 1;
@@ -122,7 +122,7 @@ std::string keepInHistory(const std::string& folder, std::chrono::system_clock::
             number = std::max(number, entryNumber(entry) + 1);
         }
     }
-    const std::string name = historyEntryName(instant, number, callsign);
+    const std::string name = replacedLogEntryName(instant, number, callsign);
     std::string path = (fs::path(folder) / name).string();
 
     // A folder that cannot be made fails the write with the writer's message.
@@ -138,7 +138,7 @@ std::string keepInHistory(const std::string& folder, std::chrono::system_clock::
     }
 
     // The new entry itself always stays, even when a clock set back makes it sort first.
-    for (const std::string& old : entriesBeyondLimit(entries, kHistoryLimit - 1)) {
+    for (const std::string& old : entriesBeyondLimit(entries, kReplacedLogLimit - 1)) {
         fs::remove(fs::path(folder) / old, ignored);
     }
     return path;

@@ -15,11 +15,11 @@ class QWidget;
 
 // Keeps every log the window gives up in the history folder beside the backup, and opens the
 // open dialog there to get one back.
-class HistoryKeeper {
-    Q_DECLARE_TR_FUNCTIONS(HistoryKeeper)
+class ReplacedLogKeeper {
+    Q_DECLARE_TR_FUNCTIONS(ReplacedLogKeeper)
 
 public:
-    HistoryKeeper(Interaction& interaction, QWidget* window,
+    ReplacedLogKeeper(Interaction& interaction, QWidget* window,
                   const kobalog::TextFileWriter& fileWriter);
 
     // Before the sheet is replaced: keeps its log, rendered by `cabrilloText`, in the history when

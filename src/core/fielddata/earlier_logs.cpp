@@ -1,4 +1,4 @@
-#include "fielddata/call_history.h"
+#include "fielddata/earlier_logs.h"
 
 #include <algorithm>
 #include <fstream>
@@ -90,13 +90,13 @@ bool startsAsCabrilloLog(std::string_view bytes) {
     return isCabrilloLog(splitLines(bytes.substr(0, kStartBytes)));
 }
 
-std::optional<HistoryLog> readHistoryLog(const std::vector<std::string>& lines) {
+std::optional<EarlierLog> readEarlierLog(const std::vector<std::string>& lines) {
     if (!isCabrilloLog(lines)) {
         return std::nullopt;
     }
     int tagCursor = 0;
     const ParsedLog parsed = parseCabrilloLog(lines, tagCursor);
-    HistoryLog log;
+    EarlierLog log;
     log.key = logKey(parsed.callsign, parsed.contest, parsed.date);
     log.date = parsed.date;
     log.calls.reserve(parsed.qsos.size());
@@ -130,14 +130,14 @@ bool isOneEditAway(std::string_view a, std::string_view b) {
            a.substr(i + 2) == b.substr(i + 2);  // two neighbours swapped
 }
 
-CallHistory::CallHistory(std::vector<HistoryLog> logs) : deletionBits_(kDeletionBitWords, 0) {
+EarlierLogCalls::EarlierLogCalls(std::vector<EarlierLog> logs) : deletionBits_(kDeletionBitWords, 0) {
     // The last version of each log wins.
     std::unordered_map<std::string_view, std::size_t> lastOfKey;
     for (std::size_t i = 0; i < logs.size(); ++i) {
         lastOfKey[logs[i].key] = i;
     }
     for (std::size_t i = 0; i < logs.size(); ++i) {
-        HistoryLog& log = logs[i];
+        EarlierLog& log = logs[i];
         if (lastOfKey[log.key] != i) {
             continue;
         }
@@ -175,12 +175,12 @@ CallHistory::CallHistory(std::vector<HistoryLog> logs) : deletionBits_(kDeletion
     calls_ = KnownCalls(std::move(names));
 }
 
-const std::vector<CallHistory::Sent>* CallHistory::sentBy(std::string_view call) const {
+const std::vector<EarlierLogCalls::Sent>* EarlierLogCalls::sentBy(std::string_view call) const {
     const auto found = byCall_.find(call);
     return found == byCall_.end() ? nullptr : &found->second;
 }
 
-int CallHistory::logsOf(const std::vector<Sent>& sent, std::string_view excludedKey) const {
+int EarlierLogCalls::logsOf(const std::vector<Sent>& sent, std::string_view excludedKey) const {
     int logs = 0;
     std::uint32_t counted = UINT32_MAX;
     for (const Sent& s : sent) {
@@ -192,7 +192,7 @@ int CallHistory::logsOf(const std::vector<Sent>& sent, std::string_view excluded
     return logs;
 }
 
-std::vector<RegionSent> CallHistory::regionsSent(std::string_view call,
+std::vector<RegionSent> EarlierLogCalls::regionsSent(std::string_view call,
                                                  std::string_view excludedKey) const {
     std::vector<RegionSent> regions;
     const std::vector<Sent>* sent = sentBy(call);
@@ -218,12 +218,12 @@ std::vector<RegionSent> CallHistory::regionsSent(std::string_view call,
     return regions;
 }
 
-bool CallHistory::knows(std::string_view call, std::string_view excludedKey) const {
+bool EarlierLogCalls::knows(std::string_view call, std::string_view excludedKey) const {
     const std::vector<Sent>* sent = sentBy(call);
     return sent != nullptr && logsOf(*sent, excludedKey) > 0;
 }
 
-std::vector<std::string> CallHistory::callsOneEditAway(std::string_view call,
+std::vector<std::string> EarlierLogCalls::callsOneEditAway(std::string_view call,
                                                        std::string_view excludedKey) const {
     std::vector<std::pair<int, std::string>> near;
     if (deletionBits_.empty()) {
@@ -257,13 +257,13 @@ std::vector<std::string> CallHistory::callsOneEditAway(std::string_view call,
     return calls;
 }
 
-CallHistory HistoryFolders::scan(const std::vector<std::string>& folders,
+EarlierLogCalls EarlierLogFolders::scan(const std::vector<std::string>& folders,
                                  const std::vector<std::string>& excludedPaths) {
     lookOver(folders, excludedPaths);
     return index();
 }
 
-std::optional<CallHistory> HistoryFolders::scanIfChanged(
+std::optional<EarlierLogCalls> EarlierLogFolders::scanIfChanged(
     const std::vector<std::string>& folders, const std::vector<std::string>& excludedPaths) {
     const bool first = !scanned_;
     if (!lookOver(folders, excludedPaths) && !first) {
@@ -272,7 +272,7 @@ std::optional<CallHistory> HistoryFolders::scanIfChanged(
     return index();
 }
 
-bool HistoryFolders::lookOver(const std::vector<std::string>& folders,
+bool EarlierLogFolders::lookOver(const std::vector<std::string>& folders,
                               const std::vector<std::string>& excludedPaths) {
     scanned_ = true;
     std::vector<fs::path> excluded;
@@ -305,7 +305,7 @@ bool HistoryFolders::lookOver(const std::vector<std::string>& folders,
             }
             ReadFile read{modified, size, std::nullopt};
             if (const auto bytes = readWholeIfLog(path, size)) {
-                read.log = readHistoryLog(splitLines(*bytes));
+                read.log = readEarlierLog(splitLines(*bytes));
             }
             ++filesRead_;
             seen.emplace(path, std::move(read));
@@ -316,7 +316,7 @@ bool HistoryFolders::lookOver(const std::vector<std::string>& folders,
     return filesRead_ > 0 || dropped;
 }
 
-CallHistory HistoryFolders::index() const {
+EarlierLogCalls EarlierLogFolders::index() const {
     // Oldest first, so that of several versions of one log the newest file counts.
     std::vector<const ReadFile*> logs;
     for (const auto& [path, file] : files_) {
@@ -327,12 +327,12 @@ CallHistory HistoryFolders::index() const {
     std::stable_sort(logs.begin(), logs.end(), [](const ReadFile* a, const ReadFile* b) {
         return a->modified < b->modified;
     });
-    std::vector<HistoryLog> copies;
+    std::vector<EarlierLog> copies;
     copies.reserve(logs.size());
     for (const ReadFile* file : logs) {
         copies.push_back(*file->log);
     }
-    return CallHistory(std::move(copies));
+    return EarlierLogCalls(std::move(copies));
 }
 
 }  // namespace kobalog

@@ -1,23 +1,23 @@
-#include "HistoryKeeper.h"
+#include "ReplacedLogKeeper.h"
 
 #include <QDir>
 
 #include "Interaction.h"
 #include "LocalPath.h"
-#include "formats/log_history.h"
+#include "formats/replaced_logs.h"
 #include "text/error.h"
 #include "text/text_file.h"
 
-HistoryKeeper::HistoryKeeper(Interaction& interaction, QWidget* window,
+ReplacedLogKeeper::ReplacedLogKeeper(Interaction& interaction, QWidget* window,
                              const kobalog::TextFileWriter& fileWriter)
     : interaction_(interaction), window_(window), fileWriter_(fileWriter) {}
 
-QString HistoryKeeper::folder() {
+QString ReplacedLogKeeper::folder() {
     return QDir::current().absoluteFilePath(QString::fromLatin1(
         kobalog::kHistoryFolder.data(), qsizetype(kobalog::kHistoryFolder.size())));
 }
 
-bool HistoryKeeper::keepBeforeReplacing(
+bool ReplacedLogKeeper::keepBeforeReplacing(
     const kobalog::LogSheet& sheet, const QString& callsign,
     std::chrono::system_clock::time_point now,
     const std::function<std::vector<std::string>()>& cabrilloText) {
@@ -26,7 +26,7 @@ bool HistoryKeeper::keepBeforeReplacing(
     }
     try {
         // Relative, like Bak.log: the message then names the file as the operator knows it.
-        kobalog::keepInHistory(std::string(kobalog::kHistoryFolder), now, localPath(callsign),
+        kobalog::keepReplacedLog(std::string(kobalog::kHistoryFolder), now, localPath(callsign),
                                cabrilloText(), fileWriter_);
         return true;
     } catch (const kobalog::Error& error) {
@@ -37,13 +37,13 @@ bool HistoryKeeper::keepBeforeReplacing(
     }
 }
 
-void HistoryKeeper::keepUnloadedFile(const QString& fileName,
+void ReplacedLogKeeper::keepUnloadedFile(const QString& fileName,
                                      std::chrono::system_clock::time_point now) {
-    kobalog::keepInHistory(std::string(kobalog::kHistoryFolder), now, {},
+    kobalog::keepReplacedLog(std::string(kobalog::kHistoryFolder), now, {},
                            kobalog::readTextFile(localPath(fileName)), fileWriter_);
 }
 
-QString HistoryKeeper::choosePreviousLog() {
+QString ReplacedLogKeeper::choosePreviousLog() {
     const QString history = folder();
     // Before the first log is kept there is no history folder yet: the working folder instead.
     return interaction_.chooseFileToOpenIn(window_,
