@@ -38,7 +38,7 @@ std::vector<std::string> logLines(const std::string& ownCall, const std::string&
     return buildCabrilloLog(station, sheet).lines;
 }
 
-class EarlierLogFolders : public TempFolderTest {
+class EarlierLogFoldersTest : public TempFolderTest {
 protected:
     void writeLog(const std::string& name, const std::string& ownCall, const std::string& date,
                   const Worked& worked) {
@@ -50,7 +50,7 @@ protected:
     EarlierLogFolders folders_;
 };
 
-TEST_F(EarlierLogFolders, IndexesEveryLogOfTheFolderAndSkipsOtherFiles) {
+TEST_F(EarlierLogFoldersTest, IndexesEveryLogOfTheFolderAndSkipsOtherFiles) {
     writeLog("2015.log", "OH2XYZ", "2015-12-27", {{"OH1AA", "KE"}, {"OH2BH", "UM"}});
     writeLog("2016.txt", "OH2XYZ", "2016-12-26", {{"OH1AA", "KE"}, {"OH1AA", "KE"}});
     writeLog("this.log", "OH2XYZ", "2017-12-26", {{"OH1AA", "PP"}, {"OH9ZZ", "LA"}});
@@ -69,7 +69,7 @@ TEST_F(EarlierLogFolders, IndexesEveryLogOfTheFolderAndSkipsOtherFiles) {
     EXPECT_FALSE(history.knows("OH7QQ", "")) << "files that are no Cabrillo log are skipped";
 }
 
-TEST_F(EarlierLogFolders, LeavesOutTheLogOfAKeyAndCountsVersionsOfOneLogOnce) {
+TEST_F(EarlierLogFoldersTest, LeavesOutTheLogOfAKeyAndCountsVersionsOfOneLogOnce) {
     writeLog("2016.log", "OH2XYZ", "2016-12-26", {{"OH1AA", "KE"}});
     writeLog("copy-of-2016.log", "OH2XYZ", "2016-12-26", {{"OH1AA", "KE"}});
     writeLog("2017.log", "OH2XYZ", "2017-12-26", {{"OH1AA", "PP"}, {"OH2BH", "UM"}});
@@ -87,7 +87,7 @@ TEST_F(EarlierLogFolders, LeavesOutTheLogOfAKeyAndCountsVersionsOfOneLogOnce) {
     EXPECT_EQ(history.callsOneEditAway("OH2BHH", ""), std::vector<std::string>{"OH2BH"});
 }
 
-TEST_F(EarlierLogFolders, ReadsAgainOnlyTheFilesThatChanged) {
+TEST_F(EarlierLogFoldersTest, ReadsAgainOnlyTheFilesThatChanged) {
     writeLog("a.log", "OH2XYZ", "2015-12-27", {{"OH1AA", "KE"}});
     writeLog("b.log", "OH2XYZ", "2016-12-26", {{"OH2BH", "UM"}});
     scan();
