@@ -56,29 +56,25 @@ constexpr std::array<const char*, kMessageCount> kSources = {
     // TimeBeforePrevious
     QT_TRANSLATE_NOOP("CheckTexts", "Time %1 is earlier than %2 of the QSO before (%3)"),
     // TimeAfterContestHour
-    QT_TRANSLATE_NOOP(
-        "CheckTexts",
-        "Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the "
-        "contest's %4 hour, the QSO scores nothing"),
+    QT_TRANSLATE_NOOP("CheckTexts",
+                      "Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the "
+                      "contest's %4 hour, the QSO scores nothing"),
     // TimeAfterContestHours
-    QT_TRANSLATE_NOOP(
-        "CheckTexts",
-        "Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the "
-        "contest's %4 hours, the QSO scores nothing"),
+    QT_TRANSLATE_NOOP("CheckTexts",
+                      "Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the "
+                      "contest's %4 hours, the QSO scores nothing"),
     // TimeAfterContestMinutes
     QT_TRANSLATE_NOOP("CheckTexts",
                       "Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside "
                       "the contest's %4 minutes, the QSO scores nothing"),
     // TimeAfterContestIfItLastsHour
-    QT_TRANSLATE_NOOP(
-        "CheckTexts",
-        "Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the "
-        "contest if it lasts %4 hour, as %5 do"),
+    QT_TRANSLATE_NOOP("CheckTexts",
+                      "Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the "
+                      "contest if it lasts %4 hour, as %5 do"),
     // TimeAfterContestIfItLastsHours
-    QT_TRANSLATE_NOOP(
-        "CheckTexts",
-        "Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the "
-        "contest if it lasts %4 hours, as %5 do"),
+    QT_TRANSLATE_NOOP("CheckTexts",
+                      "Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the "
+                      "contest if it lasts %4 hours, as %5 do"),
     // TimeAfterContestIfItLastsMinutes
     QT_TRANSLATE_NOOP("CheckTexts",
                       "Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside "
@@ -154,6 +150,11 @@ constexpr std::array<const char*, kMessageCount> kSources = {
     QT_TRANSLATE_NOOP("CheckTexts", "%1 is not in your earlier logs; did you mean %2 or %3?"),
     // CallNearThreeCalls
     QT_TRANSLATE_NOOP("CheckTexts", "%1 is not in your earlier logs; did you mean %2, %3 or %4?"),
+    // TimeOutsideHours
+    QT_TRANSLATE_NOOP("CheckTexts",
+                      "Time %1 is outside the contest's hours %2 in %3: the QSO scores no points"),
+    // DateNotContestDay
+    QT_TRANSLATE_NOOP("CheckTexts", "The log's date %1 is not the contest's day: %2"),
     // SeverityError
     QT_TRANSLATE_NOOP("CheckTexts", "Error"),
     // SeverityWarning
@@ -186,6 +187,52 @@ constexpr std::array<const char*, kMessageCount> kSources = {
     QT_TRANSLATE_NOOP("CheckTexts", "%1 errors, %2 warnings, %3 hint"),
     // CountsErrorsWarningsHints
     QT_TRANSLATE_NOOP("CheckTexts", "%1 errors, %2 warnings, %3 hints"),
+    // ScoreOwnRegion40
+    QT_TRANSLATE_NOOP("CheckTexts", "Own region %1 worked on 40m: it does not count"),
+    // ScoreOwnRegion80
+    QT_TRANSLATE_NOOP("CheckTexts", "Own region %1 worked on 80m: it does not count"),
+    // ScoreOwnRegionBoth
+    QT_TRANSLATE_NOOP("CheckTexts", "Own region %1 worked on 40m and 80m: it does not count"),
+    // ScoreZeroDupeInPeriod
+    QT_TRANSLATE_NOOP("CheckTexts",
+                      "Row %1, %2 %3 %4: 0 points, dupe in this period (first in row %5)"),
+    // ScoreZeroDupeOnBand
+    QT_TRANSLATE_NOOP("CheckTexts",
+                      "Row %1, %2 %3 %4: 0 points, dupe on this band (first in row %5)"),
+    // ScoreZeroOutsideNrau
+    QT_TRANSLATE_NOOP("CheckTexts",
+                      "Row %1, %2 %3 %4: 0 points, the station is outside the NRAU countries"),
+    // ScoreZeroOutsideSegments
+    QT_TRANSLATE_NOOP("CheckTexts",
+                      "Row %1, %2 %3 %4: 0 points, outside the contest's segments %5"),
+    // ScoreZeroOutsideHours
+    QT_TRANSLATE_NOOP("CheckTexts", "Row %1, %2 %3 %4: 0 points, outside the contest's hours %5"),
+    // ScoreZeroAfterContest
+    QT_TRANSLATE_NOOP(
+        "CheckTexts",
+        "Row %1, %2 %3 %4: 0 points, more than %6 hours after the first QSO (row %5)"),
+    // ScoreRulesWithHours
+    QT_TRANSLATE_NOOP("CheckTexts", "Rules: %1 of %2, hours %3"),
+    // ScoreRulesNoHoursForYear
+    QT_TRANSLATE_NOOP("CheckTexts",
+                      "Rules: %1; no hours cited for %2: %3 hours from the first QSO"),
+    // ScoreRulesNoDate
+    QT_TRANSLATE_NOOP("CheckTexts", "Rules: %1; no contest date: %2 hours from the first QSO"),
+    // ScoreRulesOfYear
+    QT_TRANSLATE_NOOP("CheckTexts", "Rules: %1 of %2"),
+    // ScoreRulesNotFound
+    QT_TRANSLATE_NOOP("CheckTexts",
+                      "Rules not found: scored as %1 are, once per band in each %2-minute period"),
+    // ScoreRulesNotFoundWithHours
+    QT_TRANSLATE_NOOP(
+        "CheckTexts",
+        "Rules not found: scored as %1 are, once per band in each %2-minute period, within the "
+        "hours %3 of %4"),
+    // ScoreCountriesNotChecked
+    QT_TRANSLATE_NOOP(
+        "CheckTexts",
+        "Countries not checked: no country file, so no QSO lost its points for a station outside "
+        "the NRAU countries"),
 };
 
 }  // namespace

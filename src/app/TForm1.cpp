@@ -25,6 +25,7 @@
 #include "BackupNotice.h"
 #include "EarlierLogsLoader.h"
 #include "CallSuggestions.h"
+#include "CheckTexts.h"
 #include "CountryFileLoader.h"
 #include "Cp1252.h"
 #include "FixedPitchFont.h"
@@ -912,7 +913,11 @@ kobalog::CheckContext TForm1::checkContext() const {
 }
 
 void TForm1::ComputeScore() {
-    const std::vector<std::string> report =
-        kobalog::computeContestScore(sheet_, checkContext(), MultTable, Worked40, Worked80);
-    ResultMemo->setPlainText(ScoreTexts::report(report).join(QChar('\n')));
+    const kobalog::ScoreReport report =
+        kobalog::scoreContestLog(sheet_, checkContext(), MultTable, Worked40, Worked80);
+    QStringList lines = ScoreTexts::report(kobalog::scoreDescribedLines(report));
+    for (const kobalog::FindingText& line : kobalog::scoreExplanation(report)) {
+        lines << CheckTexts::text(line);
+    }
+    ResultMemo->setPlainText(lines.join(QChar('\n')));
 }

@@ -1,5 +1,6 @@
 // The window started under the desktop languages Kobalog speaks, one family of languages a
-// test: its menus, a finding, the score report and Qt's own dialog texts in that language.
+// test: its menus, a finding, the score report (its rules line too) and Qt's own dialog texts
+// in that language.
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -22,6 +23,7 @@ struct Language {
     const char* finding;   // the tooltip of a frequency without a callsign
     const char* counts;    // the log check's status panel then
     const char* sumLabel;  // the first characters of the score report's sum row
+    const char* rules;     // the start of the report's last line: the rules it assumes
     bool qtDialogs;        // Debian ships Qt's own catalogue of the language
 };
 
@@ -107,6 +109,8 @@ protected:
         ASSERT_GT(report.size(), 4);
         EXPECT_TRUE(report[4].startsWith(QString::fromUtf8(language.sumLabel)))
             << report[4].toStdString();
+        EXPECT_TRUE(report.last().startsWith(QString::fromUtf8(language.rules)))
+            << report.last().toStdString();
 
         const QString qtText = QCoreApplication::translate("QFileDialog", "File &name:");
         EXPECT_EQ(qtText != QStringLiteral("File &name:"), language.qtDialogs)
@@ -121,6 +125,7 @@ TEST_F(LanguageWindowTest, FinnicLanguages) {
                    "Virhe: Ei tunnusta: riviä ei kirjoiteta lokitiedostoon eikä lasketa pisteisiin",
                    "1 virhe, 0 varoitusta",
                    "Yht.",
+                   "Sääntöjä ei löytynyt:",
                    true});
     window.reset();
     checkWindowIn({"et_EE",
@@ -128,6 +133,7 @@ TEST_F(LanguageWindowTest, FinnicLanguages) {
                    "Viga: Kutsung puudub: seda rida ei kirjutata logifaili ega arvestata punktides",
                    "1 viga, 0 hoiatust",
                    "Kõik",
+                   "Reegleid ei leitud:",
                    false});
 }
 
@@ -138,6 +144,7 @@ TEST_F(LanguageWindowTest, ScandinavianLanguages) {
          "Fel: Ingen anropssignal: raden skrivs inte till loggfilen och räknas inte i poängen",
          "1 fel, 0 varningar",
          "Alla",
+         "Reglerna hittades inte:",
          true});
     window.reset();
     checkWindowIn(
@@ -147,6 +154,7 @@ TEST_F(LanguageWindowTest, ScandinavianLanguages) {
          "poengsummen",
          "1 feil, 0 advarsler",
          "Alle",
+         "Fant ikke reglene:",
          false});
     window.reset();
     checkWindowIn(
@@ -156,6 +164,7 @@ TEST_F(LanguageWindowTest, ScandinavianLanguages) {
          "pointsummen",
          "1 fejl, 0 advarsler",
          "Alle",
+         "Reglerne blev ikke fundet:",
          true});
 }
 
@@ -167,6 +176,7 @@ TEST_F(LanguageWindowTest, BalticLanguages) {
          "punktos",
          "Kļūdas: 1, brīdinājumi: 0",
          "Visi",
+         "Noteikumi nav atrasti:",
          true});
     window.reset();
     checkWindowIn(
@@ -176,6 +186,7 @@ TEST_F(LanguageWindowTest, BalticLanguages) {
          "taškus",
          "Klaidų: 1, įspėjimų: 0",
          "Visi",
+         "Taisyklės nerastos:",
          true});
 }
 

@@ -318,6 +318,78 @@
         <source>%1 errors, %2 warnings, %3 hints</source>
         <translation>%1 fejl, %2 advarsler, %3 tips</translation>
     </message>
+    <message>
+        <source>Time %1 is outside the contest&apos;s hours %2 in %3: the QSO scores no points</source>
+        <translation>Tiden %1 er uden for konkurrencens tider %2 i %3: QSO&apos;en giver ingen point</translation>
+    </message>
+    <message>
+        <source>The log&apos;s date %1 is not the contest&apos;s day: %2</source>
+        <translation>Loggens dato %1 er ikke konkurrencedagen: %2</translation>
+    </message>
+    <message>
+        <source>Own region %1 worked on 40m: it does not count</source>
+        <translation>Eget område %1 kørt på 40 m: det tæller ikke</translation>
+    </message>
+    <message>
+        <source>Own region %1 worked on 80m: it does not count</source>
+        <translation>Eget område %1 kørt på 80 m: det tæller ikke</translation>
+    </message>
+    <message>
+        <source>Own region %1 worked on 40m and 80m: it does not count</source>
+        <translation>Eget område %1 kørt på 40 m og 80 m: det tæller ikke</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, dupe in this period (first in row %5)</source>
+        <translation>Række %1, %2 %3 %4: 0 point, dublet i denne periode (først i række %5)</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, dupe on this band (first in row %5)</source>
+        <translation>Række %1, %2 %3 %4: 0 point, dublet på dette bånd (først i række %5)</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, the station is outside the NRAU countries</source>
+        <translation>Række %1, %2 %3 %4: 0 point, stationen er uden for NRAU-landene</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, outside the contest&apos;s segments %5</source>
+        <translation>Række %1, %2 %3 %4: 0 point, uden for konkurrencens segmenter %5</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, outside the contest&apos;s hours %5</source>
+        <translation>Række %1, %2 %3 %4: 0 point, uden for konkurrencens tider %5</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, more than %6 hours after the first QSO (row %5)</source>
+        <translation>Række %1, %2 %3 %4: 0 point, mere end %6 timer efter den første QSO (række %5)</translation>
+    </message>
+    <message>
+        <source>Rules: %1 of %2, hours %3</source>
+        <translation>Regler: %1 for %2, tider %3</translation>
+    </message>
+    <message>
+        <source>Rules: %1; no hours cited for %2: %3 hours from the first QSO</source>
+        <translation>Regler: %1; ingen tider angivet for %2: %3 timer fra den første QSO</translation>
+    </message>
+    <message>
+        <source>Rules: %1; no contest date: %2 hours from the first QSO</source>
+        <translation>Regler: %1; ingen konkurrencedato: %2 timer fra den første QSO</translation>
+    </message>
+    <message>
+        <source>Rules: %1 of %2</source>
+        <translation>Regler: %1 for %2</translation>
+    </message>
+    <message>
+        <source>Rules not found: scored as %1 are, once per band in each %2-minute period</source>
+        <translation>Reglerne blev ikke fundet: pointgivet som %1, én gang pr. bånd i hver periode på %2 minutter</translation>
+    </message>
+    <message>
+        <source>Rules not found: scored as %1 are, once per band in each %2-minute period, within the hours %3 of %4</source>
+        <translation>Reglerne blev ikke fundet: pointgivet som %1, én gang pr. bånd i hver periode på %2 minutter, inden for tiderne %3 for %4</translation>
+    </message>
+    <message>
+        <source>Countries not checked: no country file, so no QSO lost its points for a station outside the NRAU countries</source>
+        <translation>Lande ikke kontrolleret: ingen landefil, så ingen QSO mistede sine point for en station uden for NRAU-landene</translation>
+    </message>
 </context>
 <context>
     <name>Cp1252Validator</name>

@@ -318,6 +318,78 @@
         <source>%1 errors, %2 warnings, %3 hints</source>
         <translation>%1 viga, %2 hoiatust, %3 vihjet</translation>
     </message>
+    <message>
+        <source>Time %1 is outside the contest&apos;s hours %2 in %3: the QSO scores no points</source>
+        <translation>Aeg %1 on väljaspool võistluse aega %2 aastal %3: QSO ei anna punkte</translation>
+    </message>
+    <message>
+        <source>The log&apos;s date %1 is not the contest&apos;s day: %2</source>
+        <translation>Logi kuupäev %1 ei ole võistluse päev: %2</translation>
+    </message>
+    <message>
+        <source>Own region %1 worked on 40m: it does not count</source>
+        <translation>Oma piirkond %1 töötatud 40 m alal: seda ei arvestata</translation>
+    </message>
+    <message>
+        <source>Own region %1 worked on 80m: it does not count</source>
+        <translation>Oma piirkond %1 töötatud 80 m alal: seda ei arvestata</translation>
+    </message>
+    <message>
+        <source>Own region %1 worked on 40m and 80m: it does not count</source>
+        <translation>Oma piirkond %1 töötatud 40 m ja 80 m alal: seda ei arvestata</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, dupe in this period (first in row %5)</source>
+        <translation>Rida %1, %2 %3 %4: 0 punkti, kordusside selles perioodis (esimene real %5)</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, dupe on this band (first in row %5)</source>
+        <translation>Rida %1, %2 %3 %4: 0 punkti, kordusside sellel sagedusalal (esimene real %5)</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, the station is outside the NRAU countries</source>
+        <translation>Rida %1, %2 %3 %4: 0 punkti, jaam asub väljaspool NRAU maid</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, outside the contest&apos;s segments %5</source>
+        <translation>Rida %1, %2 %3 %4: 0 punkti, väljaspool võistluse lõike %5</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, outside the contest&apos;s hours %5</source>
+        <translation>Rida %1, %2 %3 %4: 0 punkti, väljaspool võistluse aega %5</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, more than %6 hours after the first QSO (row %5)</source>
+        <translation>Rida %1, %2 %3 %4: 0 punkti, rohkem kui %6 tundi pärast esimest QSO-d (rida %5)</translation>
+    </message>
+    <message>
+        <source>Rules: %1 of %2, hours %3</source>
+        <translation>Reeglid: %1, aasta %2, aeg %3</translation>
+    </message>
+    <message>
+        <source>Rules: %1; no hours cited for %2: %3 hours from the first QSO</source>
+        <translation>Reeglid: %1; aastaks %2 pole aega antud: %3 tundi alates esimesest QSO-st</translation>
+    </message>
+    <message>
+        <source>Rules: %1; no contest date: %2 hours from the first QSO</source>
+        <translation>Reeglid: %1; võistluse kuupäev puudub: %2 tundi alates esimesest QSO-st</translation>
+    </message>
+    <message>
+        <source>Rules: %1 of %2</source>
+        <translation>Reeglid: %1, aasta %2</translation>
+    </message>
+    <message>
+        <source>Rules not found: scored as %1 are, once per band in each %2-minute period</source>
+        <translation>Reegleid ei leitud: punktid arvestatud nagu %1, üks kord sagedusala kohta igas %2-minutilises perioodis</translation>
+    </message>
+    <message>
+        <source>Rules not found: scored as %1 are, once per band in each %2-minute period, within the hours %3 of %4</source>
+        <translation>Reegleid ei leitud: punktid arvestatud nagu %1, üks kord sagedusala kohta igas %2-minutilises perioodis, aja %3 piires aastal %4</translation>
+    </message>
+    <message>
+        <source>Countries not checked: no country file, so no QSO lost its points for a station outside the NRAU countries</source>
+        <translation>Maid ei kontrollitud: maade faili pole, seega ükski QSO ei kaotanud punkte väljaspool NRAU maid asuva jaama tõttu</translation>
+    </message>
 </context>
 <context>
     <name>Cp1252Validator</name>

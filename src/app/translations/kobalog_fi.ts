@@ -318,6 +318,78 @@
         <source>%1 errors, %2 warnings, %3 hints</source>
         <translation>%1 virhettä, %2 varoitusta, %3 vihjettä</translation>
     </message>
+    <message>
+        <source>Time %1 is outside the contest&apos;s hours %2 in %3: the QSO scores no points</source>
+        <translation>Aika %1 on kilpailun vuoden %3 aikojen %2 ulkopuolella: yhteys ei tuota pisteitä</translation>
+    </message>
+    <message>
+        <source>The log&apos;s date %1 is not the contest&apos;s day: %2</source>
+        <translation>Lokin päiväys %1 ei ole kilpailupäivä: %2</translation>
+    </message>
+    <message>
+        <source>Own region %1 worked on 40m: it does not count</source>
+        <translation>Oma alue %1 pidetty 40 m:llä: sitä ei lasketa</translation>
+    </message>
+    <message>
+        <source>Own region %1 worked on 80m: it does not count</source>
+        <translation>Oma alue %1 pidetty 80 m:llä: sitä ei lasketa</translation>
+    </message>
+    <message>
+        <source>Own region %1 worked on 40m and 80m: it does not count</source>
+        <translation>Oma alue %1 pidetty 40 m:llä ja 80 m:llä: sitä ei lasketa</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, dupe in this period (first in row %5)</source>
+        <translation>Rivi %1, %2 %3 %4: 0 pistettä, tupla tällä jaksolla (ensimmäinen rivillä %5)</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, dupe on this band (first in row %5)</source>
+        <translation>Rivi %1, %2 %3 %4: 0 pistettä, tupla tällä bandilla (ensimmäinen rivillä %5)</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, the station is outside the NRAU countries</source>
+        <translation>Rivi %1, %2 %3 %4: 0 pistettä, asema on NRAU-maiden ulkopuolella</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, outside the contest&apos;s segments %5</source>
+        <translation>Rivi %1, %2 %3 %4: 0 pistettä, kilpailun alueiden %5 ulkopuolella</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, outside the contest&apos;s hours %5</source>
+        <translation>Rivi %1, %2 %3 %4: 0 pistettä, kilpailuajan %5 ulkopuolella</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, more than %6 hours after the first QSO (row %5)</source>
+        <translation>Rivi %1, %2 %3 %4: 0 pistettä, yli %6 tuntia ensimmäisen yhteyden jälkeen (rivi %5)</translation>
+    </message>
+    <message>
+        <source>Rules: %1 of %2, hours %3</source>
+        <translation>Säännöt: %1 vuodelta %2, kilpailuaika %3</translation>
+    </message>
+    <message>
+        <source>Rules: %1; no hours cited for %2: %3 hours from the first QSO</source>
+        <translation>Säännöt: %1; vuodelle %2 ei ole kilpailuaikaa: %3 tuntia ensimmäisestä yhteydestä</translation>
+    </message>
+    <message>
+        <source>Rules: %1; no contest date: %2 hours from the first QSO</source>
+        <translation>Säännöt: %1; ei kilpailupäivää: %2 tuntia ensimmäisestä yhteydestä</translation>
+    </message>
+    <message>
+        <source>Rules: %1 of %2</source>
+        <translation>Säännöt: %1 vuodelta %2</translation>
+    </message>
+    <message>
+        <source>Rules not found: scored as %1 are, once per band in each %2-minute period</source>
+        <translation>Sääntöjä ei löytynyt: pisteytetty kuten %1, kerran bandia kohden kullakin %2 minuutin jaksolla</translation>
+    </message>
+    <message>
+        <source>Rules not found: scored as %1 are, once per band in each %2-minute period, within the hours %3 of %4</source>
+        <translation>Sääntöjä ei löytynyt: pisteytetty kuten %1, kerran bandia kohden kullakin %2 minuutin jaksolla, vuoden %4 kilpailuaikana %3</translation>
+    </message>
+    <message>
+        <source>Countries not checked: no country file, so no QSO lost its points for a station outside the NRAU countries</source>
+        <translation>Maita ei tarkistettu: ei maatiedostoa, joten mikään yhteys ei menettänyt pisteitään NRAU-maiden ulkopuolisen aseman vuoksi</translation>
+    </message>
 </context>
 <context>
     <name>Cp1252Validator</name>

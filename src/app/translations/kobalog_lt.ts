@@ -318,6 +318,78 @@
         <source>%1 errors, %2 warnings, %3 hints</source>
         <translation>Klaidų: %1, įspėjimų: %2, patarimų: %3</translation>
     </message>
+    <message>
+        <source>Time %1 is outside the contest&apos;s hours %2 in %3: the QSO scores no points</source>
+        <translation>Laikas %1 yra už varžybų laiko %2 ribų %3 m.: QSO taškų neduoda</translation>
+    </message>
+    <message>
+        <source>The log&apos;s date %1 is not the contest&apos;s day: %2</source>
+        <translation>Žurnalo data %1 nėra varžybų diena: %2</translation>
+    </message>
+    <message>
+        <source>Own region %1 worked on 40m: it does not count</source>
+        <translation>Savas regionas %1 pravestas 40 m diapazone: jis neskaičiuojamas</translation>
+    </message>
+    <message>
+        <source>Own region %1 worked on 80m: it does not count</source>
+        <translation>Savas regionas %1 pravestas 80 m diapazone: jis neskaičiuojamas</translation>
+    </message>
+    <message>
+        <source>Own region %1 worked on 40m and 80m: it does not count</source>
+        <translation>Savas regionas %1 pravestas 40 m ir 80 m diapazonuose: jis neskaičiuojamas</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, dupe in this period (first in row %5)</source>
+        <translation>Eilutė %1, %2 %3 %4: 0 taškų, pakartotinis QSO šiame periode (pirmasis eilutėje %5)</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, dupe on this band (first in row %5)</source>
+        <translation>Eilutė %1, %2 %3 %4: 0 taškų, pakartotinis QSO šiame diapazone (pirmasis eilutėje %5)</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, the station is outside the NRAU countries</source>
+        <translation>Eilutė %1, %2 %3 %4: 0 taškų, stotis yra už NRAU šalių ribų</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, outside the contest&apos;s segments %5</source>
+        <translation>Eilutė %1, %2 %3 %4: 0 taškų, už varžybų segmentų %5 ribų</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, outside the contest&apos;s hours %5</source>
+        <translation>Eilutė %1, %2 %3 %4: 0 taškų, už varžybų laiko %5 ribų</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, more than %6 hours after the first QSO (row %5)</source>
+        <translation>Eilutė %1, %2 %3 %4: 0 taškų, daugiau nei %6 val. po pirmojo QSO (eilutė %5)</translation>
+    </message>
+    <message>
+        <source>Rules: %1 of %2, hours %3</source>
+        <translation>Taisyklės: %1, %2 m., laikas %3</translation>
+    </message>
+    <message>
+        <source>Rules: %1; no hours cited for %2: %3 hours from the first QSO</source>
+        <translation>Taisyklės: %1; %2 m. laikas nenurodytas: %3 val. nuo pirmojo QSO</translation>
+    </message>
+    <message>
+        <source>Rules: %1; no contest date: %2 hours from the first QSO</source>
+        <translation>Taisyklės: %1; varžybų data nenurodyta: %2 val. nuo pirmojo QSO</translation>
+    </message>
+    <message>
+        <source>Rules: %1 of %2</source>
+        <translation>Taisyklės: %1, %2 m.</translation>
+    </message>
+    <message>
+        <source>Rules not found: scored as %1 are, once per band in each %2-minute period</source>
+        <translation>Taisyklės nerastos: taškai skaičiuoti kaip %1, kartą diapazone kiekviename %2 minučių periode</translation>
+    </message>
+    <message>
+        <source>Rules not found: scored as %1 are, once per band in each %2-minute period, within the hours %3 of %4</source>
+        <translation>Taisyklės nerastos: taškai skaičiuoti kaip %1, kartą diapazone kiekviename %2 minučių periode, laiku %3 %4 m.</translation>
+    </message>
+    <message>
+        <source>Countries not checked: no country file, so no QSO lost its points for a station outside the NRAU countries</source>
+        <translation>Šalys netikrintos: nėra šalių failo, todėl nė vienas QSO neprarado taškų dėl stoties už NRAU šalių ribų</translation>
+    </message>
 </context>
 <context>
     <name>Cp1252Validator</name>

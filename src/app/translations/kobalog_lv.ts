@@ -318,6 +318,78 @@
         <source>%1 errors, %2 warnings, %3 hints</source>
         <translation>Kļūdas: %1, brīdinājumi: %2, ieteikumi: %3</translation>
     </message>
+    <message>
+        <source>Time %1 is outside the contest&apos;s hours %2 in %3: the QSO scores no points</source>
+        <translation>Laiks %1 ir ārpus sacensību laika %2 %3. gadā: QSO nedod punktus</translation>
+    </message>
+    <message>
+        <source>The log&apos;s date %1 is not the contest&apos;s day: %2</source>
+        <translation>Žurnāla datums %1 nav sacensību diena: %2</translation>
+    </message>
+    <message>
+        <source>Own region %1 worked on 40m: it does not count</source>
+        <translation>Savs reģions %1 noturēts 40 m diapazonā: tas netiek ieskaitīts</translation>
+    </message>
+    <message>
+        <source>Own region %1 worked on 80m: it does not count</source>
+        <translation>Savs reģions %1 noturēts 80 m diapazonā: tas netiek ieskaitīts</translation>
+    </message>
+    <message>
+        <source>Own region %1 worked on 40m and 80m: it does not count</source>
+        <translation>Savs reģions %1 noturēts 40 m un 80 m diapazonā: tas netiek ieskaitīts</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, dupe in this period (first in row %5)</source>
+        <translation>Rinda %1, %2 %3 %4: 0 punktu, atkārtots QSO šajā periodā (pirmais rindā %5)</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, dupe on this band (first in row %5)</source>
+        <translation>Rinda %1, %2 %3 %4: 0 punktu, atkārtots QSO šajā diapazonā (pirmais rindā %5)</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, the station is outside the NRAU countries</source>
+        <translation>Rinda %1, %2 %3 %4: 0 punktu, stacija ir ārpus NRAU valstīm</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, outside the contest&apos;s segments %5</source>
+        <translation>Rinda %1, %2 %3 %4: 0 punktu, ārpus sacensību segmentiem %5</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, outside the contest&apos;s hours %5</source>
+        <translation>Rinda %1, %2 %3 %4: 0 punktu, ārpus sacensību laika %5</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, more than %6 hours after the first QSO (row %5)</source>
+        <translation>Rinda %1, %2 %3 %4: 0 punktu, vairāk nekā %6 st. pēc pirmā QSO (rinda %5)</translation>
+    </message>
+    <message>
+        <source>Rules: %1 of %2, hours %3</source>
+        <translation>Noteikumi: %1, %2. gads, laiks %3</translation>
+    </message>
+    <message>
+        <source>Rules: %1; no hours cited for %2: %3 hours from the first QSO</source>
+        <translation>Noteikumi: %1; %2. gadam laiks nav norādīts: %3 st. no pirmā QSO</translation>
+    </message>
+    <message>
+        <source>Rules: %1; no contest date: %2 hours from the first QSO</source>
+        <translation>Noteikumi: %1; nav sacensību datuma: %2 st. no pirmā QSO</translation>
+    </message>
+    <message>
+        <source>Rules: %1 of %2</source>
+        <translation>Noteikumi: %1, %2. gads</translation>
+    </message>
+    <message>
+        <source>Rules not found: scored as %1 are, once per band in each %2-minute period</source>
+        <translation>Noteikumi nav atrasti: punkti skaitīti kā %1, vienreiz diapazonā katrā %2 minūšu periodā</translation>
+    </message>
+    <message>
+        <source>Rules not found: scored as %1 are, once per band in each %2-minute period, within the hours %3 of %4</source>
+        <translation>Noteikumi nav atrasti: punkti skaitīti kā %1, vienreiz diapazonā katrā %2 minūšu periodā, laikā %3 %4. gadā</translation>
+    </message>
+    <message>
+        <source>Countries not checked: no country file, so no QSO lost its points for a station outside the NRAU countries</source>
+        <translation>Valstis nav pārbaudītas: nav valstu faila, tāpēc neviens QSO nezaudēja punktus par staciju ārpus NRAU valstīm</translation>
+    </message>
 </context>
 <context>
     <name>Cp1252Validator</name>

@@ -318,6 +318,78 @@
         <source>%1 errors, %2 warnings, %3 hints</source>
         <translation>%1 feil, %2 advarsler, %3 tips</translation>
     </message>
+    <message>
+        <source>Time %1 is outside the contest&apos;s hours %2 in %3: the QSO scores no points</source>
+        <translation>Tiden %1 er utenfor konkurransens tider %2 i %3: QSO-et gir ingen poeng</translation>
+    </message>
+    <message>
+        <source>The log&apos;s date %1 is not the contest&apos;s day: %2</source>
+        <translation>Loggens dato %1 er ikke konkurransedagen: %2</translation>
+    </message>
+    <message>
+        <source>Own region %1 worked on 40m: it does not count</source>
+        <translation>Eget område %1 kjørt på 40 m: det teller ikke</translation>
+    </message>
+    <message>
+        <source>Own region %1 worked on 80m: it does not count</source>
+        <translation>Eget område %1 kjørt på 80 m: det teller ikke</translation>
+    </message>
+    <message>
+        <source>Own region %1 worked on 40m and 80m: it does not count</source>
+        <translation>Eget område %1 kjørt på 40 m og 80 m: det teller ikke</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, dupe in this period (first in row %5)</source>
+        <translation>Rad %1, %2 %3 %4: 0 poeng, dobbel i denne perioden (først på rad %5)</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, dupe on this band (first in row %5)</source>
+        <translation>Rad %1, %2 %3 %4: 0 poeng, dobbel på dette båndet (først på rad %5)</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, the station is outside the NRAU countries</source>
+        <translation>Rad %1, %2 %3 %4: 0 poeng, stasjonen er utenfor NRAU-landene</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, outside the contest&apos;s segments %5</source>
+        <translation>Rad %1, %2 %3 %4: 0 poeng, utenfor konkurransens segmenter %5</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, outside the contest&apos;s hours %5</source>
+        <translation>Rad %1, %2 %3 %4: 0 poeng, utenfor konkurransens tider %5</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, more than %6 hours after the first QSO (row %5)</source>
+        <translation>Rad %1, %2 %3 %4: 0 poeng, mer enn %6 timer etter det første QSO-et (rad %5)</translation>
+    </message>
+    <message>
+        <source>Rules: %1 of %2, hours %3</source>
+        <translation>Regler: %1 for %2, tider %3</translation>
+    </message>
+    <message>
+        <source>Rules: %1; no hours cited for %2: %3 hours from the first QSO</source>
+        <translation>Regler: %1; ingen tider oppgitt for %2: %3 timer fra det første QSO-et</translation>
+    </message>
+    <message>
+        <source>Rules: %1; no contest date: %2 hours from the first QSO</source>
+        <translation>Regler: %1; ingen konkurransedato: %2 timer fra det første QSO-et</translation>
+    </message>
+    <message>
+        <source>Rules: %1 of %2</source>
+        <translation>Regler: %1 for %2</translation>
+    </message>
+    <message>
+        <source>Rules not found: scored as %1 are, once per band in each %2-minute period</source>
+        <translation>Fant ikke reglene: poengsatt slik %1 gjør, én gang per bånd i hver periode på %2 minutter</translation>
+    </message>
+    <message>
+        <source>Rules not found: scored as %1 are, once per band in each %2-minute period, within the hours %3 of %4</source>
+        <translation>Fant ikke reglene: poengsatt slik %1 gjør, én gang per bånd i hver periode på %2 minutter, innenfor tidene %3 for %4</translation>
+    </message>
+    <message>
+        <source>Countries not checked: no country file, so no QSO lost its points for a station outside the NRAU countries</source>
+        <translation>Land ikke kontrollert: ingen landfil, så ingen QSO-er mistet poengene sine for en stasjon utenfor NRAU-landene</translation>
+    </message>
 </context>
 <context>
     <name>Cp1252Validator</name>

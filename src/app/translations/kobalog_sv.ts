@@ -318,6 +318,78 @@
         <source>%1 errors, %2 warnings, %3 hints</source>
         <translation>%1 fel, %2 varningar, %3 tips</translation>
     </message>
+    <message>
+        <source>Time %1 is outside the contest&apos;s hours %2 in %3: the QSO scores no points</source>
+        <translation>Tiden %1 ligger utanför tävlingens tider %2 år %3: QSO:t ger inga poäng</translation>
+    </message>
+    <message>
+        <source>The log&apos;s date %1 is not the contest&apos;s day: %2</source>
+        <translation>Loggens datum %1 är inte tävlingsdagen: %2</translation>
+    </message>
+    <message>
+        <source>Own region %1 worked on 40m: it does not count</source>
+        <translation>Eget område %1 kört på 40 m: det räknas inte</translation>
+    </message>
+    <message>
+        <source>Own region %1 worked on 80m: it does not count</source>
+        <translation>Eget område %1 kört på 80 m: det räknas inte</translation>
+    </message>
+    <message>
+        <source>Own region %1 worked on 40m and 80m: it does not count</source>
+        <translation>Eget område %1 kört på 40 m och 80 m: det räknas inte</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, dupe in this period (first in row %5)</source>
+        <translation>Rad %1, %2 %3 %4: 0 poäng, dubblett i denna period (först på rad %5)</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, dupe on this band (first in row %5)</source>
+        <translation>Rad %1, %2 %3 %4: 0 poäng, dubblett på detta band (först på rad %5)</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, the station is outside the NRAU countries</source>
+        <translation>Rad %1, %2 %3 %4: 0 poäng, stationen ligger utanför NRAU-länderna</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, outside the contest&apos;s segments %5</source>
+        <translation>Rad %1, %2 %3 %4: 0 poäng, utanför tävlingens segment %5</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, outside the contest&apos;s hours %5</source>
+        <translation>Rad %1, %2 %3 %4: 0 poäng, utanför tävlingens tider %5</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, more than %6 hours after the first QSO (row %5)</source>
+        <translation>Rad %1, %2 %3 %4: 0 poäng, mer än %6 timmar efter det första QSO:t (rad %5)</translation>
+    </message>
+    <message>
+        <source>Rules: %1 of %2, hours %3</source>
+        <translation>Regler: %1 för %2, tider %3</translation>
+    </message>
+    <message>
+        <source>Rules: %1; no hours cited for %2: %3 hours from the first QSO</source>
+        <translation>Regler: %1; inga tider angivna för %2: %3 timmar från det första QSO:t</translation>
+    </message>
+    <message>
+        <source>Rules: %1; no contest date: %2 hours from the first QSO</source>
+        <translation>Regler: %1; inget tävlingsdatum: %2 timmar från det första QSO:t</translation>
+    </message>
+    <message>
+        <source>Rules: %1 of %2</source>
+        <translation>Regler: %1 för %2</translation>
+    </message>
+    <message>
+        <source>Rules not found: scored as %1 are, once per band in each %2-minute period</source>
+        <translation>Reglerna hittades inte: poängsatt som %1, en gång per band i varje period på %2 minuter</translation>
+    </message>
+    <message>
+        <source>Rules not found: scored as %1 are, once per band in each %2-minute period, within the hours %3 of %4</source>
+        <translation>Reglerna hittades inte: poängsatt som %1, en gång per band i varje period på %2 minuter, inom tiderna %3 för %4</translation>
+    </message>
+    <message>
+        <source>Countries not checked: no country file, so no QSO lost its points for a station outside the NRAU countries</source>
+        <translation>Länderna inte kontrollerade: ingen landsfil, så inget QSO förlorade sina poäng för en station utanför NRAU-länderna</translation>
+    </message>
 </context>
 <context>
     <name>Cp1252Validator</name>

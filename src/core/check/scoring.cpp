@@ -358,10 +358,10 @@ std::vector<FindingText> scoreExplanation(const ScoreReport& report) {
     return lines;
 }
 
-std::vector<std::string> scoreReportLines(const ScoreReport& report) {
+std::vector<std::string> scoreDescribedLines(const ScoreReport& report) {
     const BandScore& band40 = report.band40;
     const BandScore& band80 = report.band80;
-    std::vector<std::string> lines = {
+    return {
         "Band  QSO   Mults  Points",
         "====  ====  =====  ======",
         bandLine(" 40m", band40.qsos, band40.multipliers, band40.points),
@@ -379,6 +379,10 @@ std::vector<std::string> scoreReportLines(const ScoreReport& report) {
         markLine(band80),
         "",
     };
+}
+
+std::vector<std::string> scoreReportLines(const ScoreReport& report) {
+    std::vector<std::string> lines = scoreDescribedLines(report);
     for (const FindingText& line : scoreExplanation(report)) {
         lines.push_back(englishText(line));
     }
@@ -391,11 +395,16 @@ std::vector<std::string> computeScore(const LogSheet& sheet, const CheckContext&
     return scoreReportLines(scoreLog(sheet, context, table, worked40, worked80));
 }
 
+ScoreReport scoreContestLog(const LogSheet& sheet, const CheckContext& context, MultTable& table,
+                            WorkedMarks& worked40, WorkedMarks& worked80) {
+    buildMultTable(table, context.station.contest);
+    return scoreLog(sheet, context, table, worked40, worked80);
+}
+
 std::vector<std::string> computeContestScore(const LogSheet& sheet, const CheckContext& context,
                                              MultTable& table, WorkedMarks& worked40,
                                              WorkedMarks& worked80) {
-    buildMultTable(table, context.station.contest);
-    return computeScore(sheet, context, table, worked40, worked80);
+    return scoreReportLines(scoreContestLog(sheet, context, table, worked40, worked80));
 }
 
 }  // namespace kobalog

@@ -101,6 +101,8 @@ struct ScoreReport {
 ScoreReport scoreLog(const LogSheet& sheet, const CheckContext& context, const MultTable& table,
                      WorkedMarks& worked40, WorkedMarks& worked80);
 
+// The fifteen described lines in English: the band table, the total and the worked multipliers.
+std::vector<std::string> scoreDescribedLines(const ScoreReport& report);
 // Returns the report's lines in English: the fifteen described lines, then scoreExplanation's.
 std::vector<std::string> scoreReportLines(const ScoreReport& report);
 
@@ -119,7 +121,10 @@ std::vector<std::string> computeScore(const LogSheet& sheet, const CheckContext&
 
 // Scores the log with the multiplier table of the contest as it stands now: rebuilds `table` for
 // the context's contest (a log typed in a fresh folder, or a contest changed by hand, scores on
-// its own list), then computes the report as computeScore does.
+// its own list), then scores the log as scoreLog does.
+ScoreReport scoreContestLog(const LogSheet& sheet, const CheckContext& context, MultTable& table,
+                            WorkedMarks& worked40, WorkedMarks& worked80);
+// scoreContestLog's report as its lines in English.
 std::vector<std::string> computeContestScore(const LogSheet& sheet, const CheckContext& context,
                                              MultTable& table, WorkedMarks& worked40,
                                              WorkedMarks& worked80);
