@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <utility>
 
+#include "AdifTexts.h"
 #include "Cp1252.h"
 #include "Interaction.h"
 #include "LocalPath.h"
@@ -42,9 +43,9 @@ void AdifExport::run(const Log& log) {
     QStringList lines{
         tr("The ADIF file was written without these QSOs and fields, which "
            "ADIF cannot hold as they stand:")};
-    for (const std::string& line :
-         kobalog::leftOutSummary(log.sheet, adif.leftOut, adif.recordCount)) {
-        lines << cp1252::toQt(line);
+    for (const kobalog::AdifLine& line :
+         kobalog::leftOutSummaryTexts(log.sheet, adif.leftOut, adif.recordCount)) {
+        lines << AdifTexts::text(line);
     }
     interaction_.showInformation(&window_, lines.join(QChar('\n')));
 }

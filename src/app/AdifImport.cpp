@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "AdifTexts.h"
 #include "Cp1252.h"
 #include "Interaction.h"
 #include "LocalPath.h"
@@ -133,8 +134,8 @@ void AdifImport::run() {
 
     kobalog::ImportedLog log = kobalog::takeQsos(records, choice);
     QStringList summary;
-    for (const std::string& line : kobalog::importSummary(log, records)) {
-        summary << cp1252::toQt(line);
+    for (const kobalog::AdifText& line : kobalog::importSummaryTexts(log, records)) {
+        summary << AdifTexts::text(line);
     }
     // Nothing to take: the sheet stays as it is, and the operator learns why.
     if (log.rows.empty()) {

@@ -50,3 +50,7 @@ FolderLock::Claim FolderLock::claim() {
     }
     return Claim::Taken;
 }
+
+QString FolderLock::alreadyRunsText(const QString& folder) {
+    return tr("Kobalog already runs in this folder (%1).").arg(QDir::toNativeSeparators(folder));
+}

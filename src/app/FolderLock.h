@@ -24,6 +24,9 @@ public:
     // file can be made (read-only, say) is taken without one.
     Claim claim();
 
+    // What a later start tells when the folder's Kobalog does not answer.
+    static QString alreadyRunsText(const QString& folder);
+
     // The lock file in the folder.
     static QString lockFileName(const QString& folder);
 

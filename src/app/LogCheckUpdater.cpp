@@ -53,7 +53,8 @@ QString LogCheckUpdater::describe(const kobalog::Finding& finding) const {
 }
 
 QString LogCheckUpdater::rowName(int row) const {
-    return cp1252::toQt(kobalog::rowName(model_.sheet(), row));
+    const std::string name = kobalog::rowNameOrNothing(model_.sheet(), row);
+    return name.empty() ? tr("an empty row") : cp1252::toQt(name);
 }
 
 void LogCheckUpdater::contextMayHaveChanged() {

@@ -22,9 +22,7 @@ int main(int argc, char** argv) {
         case FolderLock::Claim::OtherRaised:
             return 0;
         case FolderLock::Claim::OtherSilent:
-            interaction.showInformation(nullptr,
-                                        QStringLiteral("Kobalog already runs in this folder (%1).")
-                                            .arg(QDir::toNativeSeparators(QDir::currentPath())));
+            interaction.showInformation(nullptr, FolderLock::alreadyRunsText(QDir::currentPath()));
             return 0;
     }
     TForm1 form1(interaction);

@@ -36,6 +36,141 @@
     </message>
 </context>
 <context>
+    <name>AdifTexts</name>
+    <message>
+        <source>%1 QSO of %2 record came onto the log sheet.</source>
+        <translation>%1 QSO af %2 post kom over på logarket.</translation>
+    </message>
+    <message>
+        <source>%1 QSOs of %2 record came onto the log sheet.</source>
+        <translation>%1 QSO&apos;er af %2 post kom over på logarket.</translation>
+    </message>
+    <message>
+        <source>%1 QSO of %2 records came onto the log sheet.</source>
+        <translation>%1 QSO af %2 poster kom over på logarket.</translation>
+    </message>
+    <message>
+        <source>%1 QSOs of %2 records came onto the log sheet.</source>
+        <translation>%1 QSO&apos;er af %2 poster kom over på logarket.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record without CALL.</source>
+        <translation>Udeladt: %1 post uden CALL.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records without CALL.</source>
+        <translation>Udeladt: %1 poster uden CALL.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record of another contest.</source>
+        <translation>Udeladt: %1 post fra en anden konkurrence.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records of another contest.</source>
+        <translation>Udeladt: %1 poster fra en anden konkurrence.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record on another band.</source>
+        <translation>Udeladt: %1 post på et andet bånd.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records on another band.</source>
+        <translation>Udeladt: %1 poster på et andet bånd.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record in another mode.</source>
+        <translation>Udeladt: %1 post i en anden mode.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records in another mode.</source>
+        <translation>Udeladt: %1 poster i en anden mode.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record of another day.</source>
+        <translation>Udeladt: %1 post fra en anden dag.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records of another day.</source>
+        <translation>Udeladt: %1 poster fra en anden dag.</translation>
+    </message>
+    <message>
+        <source>Left out, as a value could not be read:</source>
+        <translation>Udeladt, da en værdi ikke kunne læses:</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>og %1 mere.</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): no %3</source>
+        <translation>post %1 (%2): %3 mangler</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): %3 &apos;%4&apos; is not a date</source>
+        <translation>post %1 (%2): %3 &apos;%4&apos; er ikke en dato</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): %3 &apos;%4&apos; is not a time</source>
+        <translation>post %1 (%2): %3 &apos;%4&apos; er ikke et klokkeslæt</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): %3 &apos;%4&apos; is not a number</source>
+        <translation>post %1 (%2): %3 &apos;%4&apos; er ikke et tal</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): %3 &apos;%4&apos; is not a frequency in MHz</source>
+        <translation>post %1 (%2): %3 &apos;%4&apos; er ikke en frekvens i MHz</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): no FREQ or BAND</source>
+        <translation>post %1 (%2): hverken FREQ eller BAND</translation>
+    </message>
+    <message>
+        <source>record %1: the length of &lt;%2&gt; runs past the end of the file</source>
+        <translation>post %1: længden af &lt;%2&gt; går ud over filens slutning</translation>
+    </message>
+    <message>
+        <source>record %1: no &lt;EOR&gt; before the end of the file</source>
+        <translation>post %1: ingen &lt;EOR&gt; før filens slutning</translation>
+    </message>
+    <message>
+        <source>%1 (not ASCII)</source>
+        <translation>%1 (ikke ASCII)</translation>
+    </message>
+    <message>
+        <source>%1 (callsign not ASCII)</source>
+        <translation>%1 (kaldesignalet er ikke ASCII)</translation>
+    </message>
+    <message>
+        <source>%1 (more than one operator)</source>
+        <translation>%1 (mere end én operatør)</translation>
+    </message>
+    <message>
+        <source>%1 (outside the amateur bands)</source>
+        <translation>%1 (uden for amatørbåndene)</translation>
+    </message>
+    <message>
+        <source>%1 (not a valid value)</source>
+        <translation>%1 (ikke en gyldig værdi)</translation>
+    </message>
+    <message>
+        <source>%1: every QSO</source>
+        <translation>%1: hver QSO</translation>
+    </message>
+    <message>
+        <source>%1: row %2</source>
+        <translation>%1: række %2</translation>
+    </message>
+    <message>
+        <source>%1: rows %2</source>
+        <translation>%1: rækkerne %2</translation>
+    </message>
+    <message>
+        <source>%1: rows %2 and %3 more</source>
+        <translation>%1: rækkerne %2 og %3 mere</translation>
+    </message>
+</context>
+<context>
     <name>Announcer</name>
     <message>
         <source>QSO %1 logged: %2, %3 %4 %5</source>
@@ -468,10 +603,10 @@
     </message>
 </context>
 <context>
-    <name>ReplacedLogKeeper</name>
+    <name>FolderLock</name>
     <message>
-        <source>The log on the sheet could not be kept in the history: %1 Go on without keeping it?</source>
-        <translation>Loggen på arket kunne ikke gemmes i historikken: %1 Fortsæt uden at gemme den?</translation>
+        <source>Kobalog already runs in this folder (%1).</source>
+        <translation>Kobalog kører allerede i denne mappe (%1).</translation>
     </message>
 </context>
 <context>
@@ -487,6 +622,13 @@
     <message>
         <source>F7 lists the findings; F8 and Shift+F8 in the log sheet go to them</source>
         <translation>F7 viser fundene; F8 og Shift+F8 i logarket går til dem</translation>
+    </message>
+</context>
+<context>
+    <name>LogCheckUpdater</name>
+    <message>
+        <source>an empty row</source>
+        <translation>en tom række</translation>
     </message>
 </context>
 <context>
@@ -529,6 +671,13 @@
     <message>
         <source>Known calls</source>
         <translation>Kendte kaldesignaler</translation>
+    </message>
+</context>
+<context>
+    <name>ReplacedLogKeeper</name>
+    <message>
+        <source>The log on the sheet could not be kept in the history: %1 Go on without keeping it?</source>
+        <translation>Loggen på arket kunne ikke gemmes i historikken: %1 Fortsæt uden at gemme den?</translation>
     </message>
 </context>
 <context>

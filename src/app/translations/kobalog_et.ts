@@ -36,6 +36,141 @@
     </message>
 </context>
 <context>
+    <name>AdifTexts</name>
+    <message>
+        <source>%1 QSO of %2 record came onto the log sheet.</source>
+        <translation>%1 QSO %2 kirjest kanti logilehele.</translation>
+    </message>
+    <message>
+        <source>%1 QSOs of %2 record came onto the log sheet.</source>
+        <translation>%1 QSO-d %2 kirjest kanti logilehele.</translation>
+    </message>
+    <message>
+        <source>%1 QSO of %2 records came onto the log sheet.</source>
+        <translation>%1 QSO %2 kirjest kanti logilehele.</translation>
+    </message>
+    <message>
+        <source>%1 QSOs of %2 records came onto the log sheet.</source>
+        <translation>%1 QSO-d %2 kirjest kanti logilehele.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record without CALL.</source>
+        <translation>Välja jäeti: %1 kirje ilma CALL-väljata.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records without CALL.</source>
+        <translation>Välja jäeti: %1 kirjet ilma CALL-väljata.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record of another contest.</source>
+        <translation>Välja jäeti: %1 kirje teiselt võistluselt.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records of another contest.</source>
+        <translation>Välja jäeti: %1 kirjet teiselt võistluselt.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record on another band.</source>
+        <translation>Välja jäeti: %1 kirje teiselt sagedusalalt.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records on another band.</source>
+        <translation>Välja jäeti: %1 kirjet teiselt sagedusalalt.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record in another mode.</source>
+        <translation>Välja jäeti: %1 kirje teises töörežiimis.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records in another mode.</source>
+        <translation>Välja jäeti: %1 kirjet teises töörežiimis.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record of another day.</source>
+        <translation>Välja jäeti: %1 kirje teiselt päevalt.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records of another day.</source>
+        <translation>Välja jäeti: %1 kirjet teiselt päevalt.</translation>
+    </message>
+    <message>
+        <source>Left out, as a value could not be read:</source>
+        <translation>Välja jäeti, sest väärtust ei õnnestunud lugeda:</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>ja veel %1.</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): no %3</source>
+        <translation>kirje %1 (%2): %3 puudub</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): %3 &apos;%4&apos; is not a date</source>
+        <translation>kirje %1 (%2): %3 &apos;%4&apos; ei ole kuupäev</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): %3 &apos;%4&apos; is not a time</source>
+        <translation>kirje %1 (%2): %3 &apos;%4&apos; ei ole kellaaeg</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): %3 &apos;%4&apos; is not a number</source>
+        <translation>kirje %1 (%2): %3 &apos;%4&apos; ei ole arv</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): %3 &apos;%4&apos; is not a frequency in MHz</source>
+        <translation>kirje %1 (%2): %3 &apos;%4&apos; ei ole sagedus megahertsides</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): no FREQ or BAND</source>
+        <translation>kirje %1 (%2): puuduvad nii FREQ kui ka BAND</translation>
+    </message>
+    <message>
+        <source>record %1: the length of &lt;%2&gt; runs past the end of the file</source>
+        <translation>kirje %1: välja &lt;%2&gt; pikkus ulatub üle faili lõpu</translation>
+    </message>
+    <message>
+        <source>record %1: no &lt;EOR&gt; before the end of the file</source>
+        <translation>kirje %1: enne faili lõppu puudub &lt;EOR&gt;</translation>
+    </message>
+    <message>
+        <source>%1 (not ASCII)</source>
+        <translation>%1 (pole ASCII)</translation>
+    </message>
+    <message>
+        <source>%1 (callsign not ASCII)</source>
+        <translation>%1 (kutsung pole ASCII)</translation>
+    </message>
+    <message>
+        <source>%1 (more than one operator)</source>
+        <translation>%1 (rohkem kui üks operaator)</translation>
+    </message>
+    <message>
+        <source>%1 (outside the amateur bands)</source>
+        <translation>%1 (väljaspool raadioamatööride sagedusalasid)</translation>
+    </message>
+    <message>
+        <source>%1 (not a valid value)</source>
+        <translation>%1 (pole lubatud väärtus)</translation>
+    </message>
+    <message>
+        <source>%1: every QSO</source>
+        <translation>%1: iga QSO</translation>
+    </message>
+    <message>
+        <source>%1: row %2</source>
+        <translation>%1: rida %2</translation>
+    </message>
+    <message>
+        <source>%1: rows %2</source>
+        <translation>%1: read %2</translation>
+    </message>
+    <message>
+        <source>%1: rows %2 and %3 more</source>
+        <translation>%1: read %2 ja veel %3</translation>
+    </message>
+</context>
+<context>
     <name>Announcer</name>
     <message>
         <source>QSO %1 logged: %2, %3 %4 %5</source>
@@ -468,10 +603,10 @@
     </message>
 </context>
 <context>
-    <name>ReplacedLogKeeper</name>
+    <name>FolderLock</name>
     <message>
-        <source>The log on the sheet could not be kept in the history: %1 Go on without keeping it?</source>
-        <translation>Lehel olevat logi ei õnnestunud ajalukku talletada: %1 Kas jätkata ilma talletamata?</translation>
+        <source>Kobalog already runs in this folder (%1).</source>
+        <translation>Kobalog juba töötab selles kaustas (%1).</translation>
     </message>
 </context>
 <context>
@@ -487,6 +622,13 @@
     <message>
         <source>F7 lists the findings; F8 and Shift+F8 in the log sheet go to them</source>
         <translation>F7 näitab leide; F8 ja Shift+F8 logilehel viivad nendeni</translation>
+    </message>
+</context>
+<context>
+    <name>LogCheckUpdater</name>
+    <message>
+        <source>an empty row</source>
+        <translation>tühi rida</translation>
     </message>
 </context>
 <context>
@@ -529,6 +671,13 @@
     <message>
         <source>Known calls</source>
         <translation>Tuntud kutsungid</translation>
+    </message>
+</context>
+<context>
+    <name>ReplacedLogKeeper</name>
+    <message>
+        <source>The log on the sheet could not be kept in the history: %1 Go on without keeping it?</source>
+        <translation>Lehel olevat logi ei õnnestunud ajalukku talletada: %1 Kas jätkata ilma talletamata?</translation>
     </message>
 </context>
 <context>

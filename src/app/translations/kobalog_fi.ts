@@ -36,6 +36,141 @@
     </message>
 </context>
 <context>
+    <name>AdifTexts</name>
+    <message>
+        <source>%1 QSO of %2 record came onto the log sheet.</source>
+        <translation>%1 QSO %2 tietueesta tuli lokilehdelle.</translation>
+    </message>
+    <message>
+        <source>%1 QSOs of %2 record came onto the log sheet.</source>
+        <translation>%1 QSO:ta %2 tietueesta tuli lokilehdelle.</translation>
+    </message>
+    <message>
+        <source>%1 QSO of %2 records came onto the log sheet.</source>
+        <translation>%1 QSO %2 tietueesta tuli lokilehdelle.</translation>
+    </message>
+    <message>
+        <source>%1 QSOs of %2 records came onto the log sheet.</source>
+        <translation>%1 QSO:ta %2 tietueesta tuli lokilehdelle.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record without CALL.</source>
+        <translation>Jätettiin pois: %1 tietue ilman CALL-kenttää.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records without CALL.</source>
+        <translation>Jätettiin pois: %1 tietuetta ilman CALL-kenttää.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record of another contest.</source>
+        <translation>Jätettiin pois: %1 tietue toisesta kilpailusta.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records of another contest.</source>
+        <translation>Jätettiin pois: %1 tietuetta toisesta kilpailusta.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record on another band.</source>
+        <translation>Jätettiin pois: %1 tietue toiselta bandilta.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records on another band.</source>
+        <translation>Jätettiin pois: %1 tietuetta toiselta bandilta.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record in another mode.</source>
+        <translation>Jätettiin pois: %1 tietue toisella lähetysmuodolla.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records in another mode.</source>
+        <translation>Jätettiin pois: %1 tietuetta toisella lähetysmuodolla.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record of another day.</source>
+        <translation>Jätettiin pois: %1 tietue toiselta päivältä.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records of another day.</source>
+        <translation>Jätettiin pois: %1 tietuetta toiselta päivältä.</translation>
+    </message>
+    <message>
+        <source>Left out, as a value could not be read:</source>
+        <translation>Jätettiin pois, koska arvoa ei voitu lukea:</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>ja %1 muuta.</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): no %3</source>
+        <translation>tietue %1 (%2): ei kenttää %3</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): %3 &apos;%4&apos; is not a date</source>
+        <translation>tietue %1 (%2): %3 &apos;%4&apos; ei ole päivämäärä</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): %3 &apos;%4&apos; is not a time</source>
+        <translation>tietue %1 (%2): %3 &apos;%4&apos; ei ole kellonaika</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): %3 &apos;%4&apos; is not a number</source>
+        <translation>tietue %1 (%2): %3 &apos;%4&apos; ei ole luku</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): %3 &apos;%4&apos; is not a frequency in MHz</source>
+        <translation>tietue %1 (%2): %3 &apos;%4&apos; ei ole taajuus megahertseinä</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): no FREQ or BAND</source>
+        <translation>tietue %1 (%2): ei FREQ- eikä BAND-kenttää</translation>
+    </message>
+    <message>
+        <source>record %1: the length of &lt;%2&gt; runs past the end of the file</source>
+        <translation>tietue %1: kentän &lt;%2&gt; pituus ulottuu tiedoston lopun yli</translation>
+    </message>
+    <message>
+        <source>record %1: no &lt;EOR&gt; before the end of the file</source>
+        <translation>tietue %1: ei &lt;EOR&gt;-merkkiä ennen tiedoston loppua</translation>
+    </message>
+    <message>
+        <source>%1 (not ASCII)</source>
+        <translation>%1 (ei ASCII-merkkejä)</translation>
+    </message>
+    <message>
+        <source>%1 (callsign not ASCII)</source>
+        <translation>%1 (tunnus ei ole ASCII-merkkejä)</translation>
+    </message>
+    <message>
+        <source>%1 (more than one operator)</source>
+        <translation>%1 (useampi kuin yksi operaattori)</translation>
+    </message>
+    <message>
+        <source>%1 (outside the amateur bands)</source>
+        <translation>%1 (radioamatöörialueiden ulkopuolella)</translation>
+    </message>
+    <message>
+        <source>%1 (not a valid value)</source>
+        <translation>%1 (ei kelvollinen arvo)</translation>
+    </message>
+    <message>
+        <source>%1: every QSO</source>
+        <translation>%1: jokainen QSO</translation>
+    </message>
+    <message>
+        <source>%1: row %2</source>
+        <translation>%1: rivi %2</translation>
+    </message>
+    <message>
+        <source>%1: rows %2</source>
+        <translation>%1: rivit %2</translation>
+    </message>
+    <message>
+        <source>%1: rows %2 and %3 more</source>
+        <translation>%1: rivit %2 ja %3 muuta</translation>
+    </message>
+</context>
+<context>
     <name>Announcer</name>
     <message>
         <source>QSO %1 logged: %2, %3 %4 %5</source>
@@ -468,10 +603,10 @@
     </message>
 </context>
 <context>
-    <name>ReplacedLogKeeper</name>
+    <name>FolderLock</name>
     <message>
-        <source>The log on the sheet could not be kept in the history: %1 Go on without keeping it?</source>
-        <translation>Lokia ei voitu säilyttää historiassa: %1 Jatketaanko säilyttämättä?</translation>
+        <source>Kobalog already runs in this folder (%1).</source>
+        <translation>Kobalog on jo käynnissä tässä kansiossa (%1).</translation>
     </message>
 </context>
 <context>
@@ -487,6 +622,13 @@
     <message>
         <source>F7 lists the findings; F8 and Shift+F8 in the log sheet go to them</source>
         <translation>F7 näyttää havainnot; F8 ja Shift+F8 lokilehdellä siirtävät niihin</translation>
+    </message>
+</context>
+<context>
+    <name>LogCheckUpdater</name>
+    <message>
+        <source>an empty row</source>
+        <translation>tyhjä rivi</translation>
     </message>
 </context>
 <context>
@@ -529,6 +671,13 @@
     <message>
         <source>Known calls</source>
         <translation>Tunnetut tunnukset</translation>
+    </message>
+</context>
+<context>
+    <name>ReplacedLogKeeper</name>
+    <message>
+        <source>The log on the sheet could not be kept in the history: %1 Go on without keeping it?</source>
+        <translation>Lokia ei voitu säilyttää historiassa: %1 Jatketaanko säilyttämättä?</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,141 @@
     </message>
 </context>
 <context>
+    <name>AdifTexts</name>
+    <message>
+        <source>%1 QSO of %2 record came onto the log sheet.</source>
+        <translation>Į žurnalo lapą perkelta QSO: %1 (įrašų faile: %2).</translation>
+    </message>
+    <message>
+        <source>%1 QSOs of %2 record came onto the log sheet.</source>
+        <translation>Į žurnalo lapą perkelta QSO: %1 (įrašų faile: %2).</translation>
+    </message>
+    <message>
+        <source>%1 QSO of %2 records came onto the log sheet.</source>
+        <translation>Į žurnalo lapą perkelta QSO: %1 (įrašų faile: %2).</translation>
+    </message>
+    <message>
+        <source>%1 QSOs of %2 records came onto the log sheet.</source>
+        <translation>Į žurnalo lapą perkelta QSO: %1 (įrašų faile: %2).</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record without CALL.</source>
+        <translation>Praleisti įrašai be CALL: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records without CALL.</source>
+        <translation>Praleisti įrašai be CALL: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record of another contest.</source>
+        <translation>Praleisti kitų varžybų įrašai: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records of another contest.</source>
+        <translation>Praleisti kitų varžybų įrašai: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record on another band.</source>
+        <translation>Praleisti kitų diapazonų įrašai: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records on another band.</source>
+        <translation>Praleisti kitų diapazonų įrašai: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record in another mode.</source>
+        <translation>Praleisti kitų darbo rūšių įrašai: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records in another mode.</source>
+        <translation>Praleisti kitų darbo rūšių įrašai: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record of another day.</source>
+        <translation>Praleisti kitų dienų įrašai: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records of another day.</source>
+        <translation>Praleisti kitų dienų įrašai: %1.</translation>
+    </message>
+    <message>
+        <source>Left out, as a value could not be read:</source>
+        <translation>Praleista, nes nepavyko perskaityti reikšmės:</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>ir dar %1.</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): no %3</source>
+        <translation>įrašas %1 (%2): nėra %3</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): %3 &apos;%4&apos; is not a date</source>
+        <translation>įrašas %1 (%2): %3 &apos;%4&apos; nėra data</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): %3 &apos;%4&apos; is not a time</source>
+        <translation>įrašas %1 (%2): %3 &apos;%4&apos; nėra laikas</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): %3 &apos;%4&apos; is not a number</source>
+        <translation>įrašas %1 (%2): %3 &apos;%4&apos; nėra skaičius</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): %3 &apos;%4&apos; is not a frequency in MHz</source>
+        <translation>įrašas %1 (%2): %3 &apos;%4&apos; nėra dažnis megahercais</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): no FREQ or BAND</source>
+        <translation>įrašas %1 (%2): nėra nei FREQ, nei BAND</translation>
+    </message>
+    <message>
+        <source>record %1: the length of &lt;%2&gt; runs past the end of the file</source>
+        <translation>įrašas %1: lauko &lt;%2&gt; ilgis siekia už failo pabaigos</translation>
+    </message>
+    <message>
+        <source>record %1: no &lt;EOR&gt; before the end of the file</source>
+        <translation>įrašas %1: prieš failo pabaigą nėra &lt;EOR&gt;</translation>
+    </message>
+    <message>
+        <source>%1 (not ASCII)</source>
+        <translation>%1 (ne ASCII)</translation>
+    </message>
+    <message>
+        <source>%1 (callsign not ASCII)</source>
+        <translation>%1 (šaukinys ne ASCII)</translation>
+    </message>
+    <message>
+        <source>%1 (more than one operator)</source>
+        <translation>%1 (daugiau nei vienas operatorius)</translation>
+    </message>
+    <message>
+        <source>%1 (outside the amateur bands)</source>
+        <translation>%1 (už radijo mėgėjų diapazonų ribų)</translation>
+    </message>
+    <message>
+        <source>%1 (not a valid value)</source>
+        <translation>%1 (netinkama reikšmė)</translation>
+    </message>
+    <message>
+        <source>%1: every QSO</source>
+        <translation>%1: kiekvienas QSO</translation>
+    </message>
+    <message>
+        <source>%1: row %2</source>
+        <translation>%1: eilutė %2</translation>
+    </message>
+    <message>
+        <source>%1: rows %2</source>
+        <translation>%1: eilutės %2</translation>
+    </message>
+    <message>
+        <source>%1: rows %2 and %3 more</source>
+        <translation>%1: eilutės %2 ir dar %3</translation>
+    </message>
+</context>
+<context>
     <name>Announcer</name>
     <message>
         <source>QSO %1 logged: %2, %3 %4 %5</source>
@@ -468,10 +603,10 @@
     </message>
 </context>
 <context>
-    <name>ReplacedLogKeeper</name>
+    <name>FolderLock</name>
     <message>
-        <source>The log on the sheet could not be kept in the history: %1 Go on without keeping it?</source>
-        <translation>Lape esančio žurnalo nepavyko išsaugoti istorijoje: %1 Tęsti jo neišsaugojus?</translation>
+        <source>Kobalog already runs in this folder (%1).</source>
+        <translation>Kobalog jau veikia šiame aplanke (%1).</translation>
     </message>
 </context>
 <context>
@@ -487,6 +622,13 @@
     <message>
         <source>F7 lists the findings; F8 and Shift+F8 in the log sheet go to them</source>
         <translation>F7 parodo radinius; F8 ir Shift+F8 žurnalo lape pereina prie jų</translation>
+    </message>
+</context>
+<context>
+    <name>LogCheckUpdater</name>
+    <message>
+        <source>an empty row</source>
+        <translation>tuščia eilutė</translation>
     </message>
 </context>
 <context>
@@ -529,6 +671,13 @@
     <message>
         <source>Known calls</source>
         <translation>Žinomi šaukiniai</translation>
+    </message>
+</context>
+<context>
+    <name>ReplacedLogKeeper</name>
+    <message>
+        <source>The log on the sheet could not be kept in the history: %1 Go on without keeping it?</source>
+        <translation>Lape esančio žurnalo nepavyko išsaugoti istorijoje: %1 Tęsti jo neišsaugojus?</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,141 @@
     </message>
 </context>
 <context>
+    <name>AdifTexts</name>
+    <message>
+        <source>%1 QSO of %2 record came onto the log sheet.</source>
+        <translation>Žurnāla lapā pārnesti QSO: %1 (ierakstu failā: %2).</translation>
+    </message>
+    <message>
+        <source>%1 QSOs of %2 record came onto the log sheet.</source>
+        <translation>Žurnāla lapā pārnesti QSO: %1 (ierakstu failā: %2).</translation>
+    </message>
+    <message>
+        <source>%1 QSO of %2 records came onto the log sheet.</source>
+        <translation>Žurnāla lapā pārnesti QSO: %1 (ierakstu failā: %2).</translation>
+    </message>
+    <message>
+        <source>%1 QSOs of %2 records came onto the log sheet.</source>
+        <translation>Žurnāla lapā pārnesti QSO: %1 (ierakstu failā: %2).</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record without CALL.</source>
+        <translation>Izlaisti ieraksti bez CALL: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records without CALL.</source>
+        <translation>Izlaisti ieraksti bez CALL: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record of another contest.</source>
+        <translation>Izlaisti citu sacensību ieraksti: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records of another contest.</source>
+        <translation>Izlaisti citu sacensību ieraksti: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record on another band.</source>
+        <translation>Izlaisti citu diapazonu ieraksti: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records on another band.</source>
+        <translation>Izlaisti citu diapazonu ieraksti: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record in another mode.</source>
+        <translation>Izlaisti citu darba veidu ieraksti: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records in another mode.</source>
+        <translation>Izlaisti citu darba veidu ieraksti: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record of another day.</source>
+        <translation>Izlaisti citu dienu ieraksti: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records of another day.</source>
+        <translation>Izlaisti citu dienu ieraksti: %1.</translation>
+    </message>
+    <message>
+        <source>Left out, as a value could not be read:</source>
+        <translation>Izlaisti, jo vērtību nevarēja nolasīt:</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>un vēl %1.</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): no %3</source>
+        <translation>ieraksts %1 (%2): nav %3</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): %3 &apos;%4&apos; is not a date</source>
+        <translation>ieraksts %1 (%2): %3 &apos;%4&apos; nav datums</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): %3 &apos;%4&apos; is not a time</source>
+        <translation>ieraksts %1 (%2): %3 &apos;%4&apos; nav laiks</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): %3 &apos;%4&apos; is not a number</source>
+        <translation>ieraksts %1 (%2): %3 &apos;%4&apos; nav skaitlis</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): %3 &apos;%4&apos; is not a frequency in MHz</source>
+        <translation>ieraksts %1 (%2): %3 &apos;%4&apos; nav frekvence megahercos</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): no FREQ or BAND</source>
+        <translation>ieraksts %1 (%2): nav ne FREQ, ne BAND</translation>
+    </message>
+    <message>
+        <source>record %1: the length of &lt;%2&gt; runs past the end of the file</source>
+        <translation>ieraksts %1: lauka &lt;%2&gt; garums sniedzas aiz faila beigām</translation>
+    </message>
+    <message>
+        <source>record %1: no &lt;EOR&gt; before the end of the file</source>
+        <translation>ieraksts %1: pirms faila beigām nav &lt;EOR&gt;</translation>
+    </message>
+    <message>
+        <source>%1 (not ASCII)</source>
+        <translation>%1 (nav ASCII)</translation>
+    </message>
+    <message>
+        <source>%1 (callsign not ASCII)</source>
+        <translation>%1 (izsaukums nav ASCII)</translation>
+    </message>
+    <message>
+        <source>%1 (more than one operator)</source>
+        <translation>%1 (vairāk nekā viens operators)</translation>
+    </message>
+    <message>
+        <source>%1 (outside the amateur bands)</source>
+        <translation>%1 (ārpus radioamatieru diapazoniem)</translation>
+    </message>
+    <message>
+        <source>%1 (not a valid value)</source>
+        <translation>%1 (nederīga vērtība)</translation>
+    </message>
+    <message>
+        <source>%1: every QSO</source>
+        <translation>%1: katrs QSO</translation>
+    </message>
+    <message>
+        <source>%1: row %2</source>
+        <translation>%1: rinda %2</translation>
+    </message>
+    <message>
+        <source>%1: rows %2</source>
+        <translation>%1: rindas %2</translation>
+    </message>
+    <message>
+        <source>%1: rows %2 and %3 more</source>
+        <translation>%1: rindas %2 un vēl %3</translation>
+    </message>
+</context>
+<context>
     <name>Announcer</name>
     <message>
         <source>QSO %1 logged: %2, %3 %4 %5</source>
@@ -468,10 +603,10 @@
     </message>
 </context>
 <context>
-    <name>ReplacedLogKeeper</name>
+    <name>FolderLock</name>
     <message>
-        <source>The log on the sheet could not be kept in the history: %1 Go on without keeping it?</source>
-        <translation>Lapā esošo žurnālu neizdevās saglabāt vēsturē: %1 Turpināt, to nesaglabājot?</translation>
+        <source>Kobalog already runs in this folder (%1).</source>
+        <translation>Kobalog jau darbojas šajā mapē (%1).</translation>
     </message>
 </context>
 <context>
@@ -487,6 +622,13 @@
     <message>
         <source>F7 lists the findings; F8 and Shift+F8 in the log sheet go to them</source>
         <translation>F7 parāda atradumus; F8 un Shift+F8 žurnāla lapā pāriet uz tiem</translation>
+    </message>
+</context>
+<context>
+    <name>LogCheckUpdater</name>
+    <message>
+        <source>an empty row</source>
+        <translation>tukša rinda</translation>
     </message>
 </context>
 <context>
@@ -529,6 +671,13 @@
     <message>
         <source>Known calls</source>
         <translation>Zināmie izsaukumi</translation>
+    </message>
+</context>
+<context>
+    <name>ReplacedLogKeeper</name>
+    <message>
+        <source>The log on the sheet could not be kept in the history: %1 Go on without keeping it?</source>
+        <translation>Lapā esošo žurnālu neizdevās saglabāt vēsturē: %1 Turpināt, to nesaglabājot?</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,141 @@
     </message>
 </context>
 <context>
+    <name>AdifTexts</name>
+    <message>
+        <source>%1 QSO of %2 record came onto the log sheet.</source>
+        <translation>%1 QSO av %2 post kom inn på loggarket.</translation>
+    </message>
+    <message>
+        <source>%1 QSOs of %2 record came onto the log sheet.</source>
+        <translation>%1 QSO-er av %2 post kom inn på loggarket.</translation>
+    </message>
+    <message>
+        <source>%1 QSO of %2 records came onto the log sheet.</source>
+        <translation>%1 QSO av %2 poster kom inn på loggarket.</translation>
+    </message>
+    <message>
+        <source>%1 QSOs of %2 records came onto the log sheet.</source>
+        <translation>%1 QSO-er av %2 poster kom inn på loggarket.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record without CALL.</source>
+        <translation>Utelatt: %1 post uten CALL.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records without CALL.</source>
+        <translation>Utelatt: %1 poster uten CALL.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record of another contest.</source>
+        <translation>Utelatt: %1 post fra en annen konkurranse.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records of another contest.</source>
+        <translation>Utelatt: %1 poster fra en annen konkurranse.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record on another band.</source>
+        <translation>Utelatt: %1 post på et annet bånd.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records on another band.</source>
+        <translation>Utelatt: %1 poster på et annet bånd.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record in another mode.</source>
+        <translation>Utelatt: %1 post i en annen modus.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records in another mode.</source>
+        <translation>Utelatt: %1 poster i en annen modus.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record of another day.</source>
+        <translation>Utelatt: %1 post fra en annen dag.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records of another day.</source>
+        <translation>Utelatt: %1 poster fra en annen dag.</translation>
+    </message>
+    <message>
+        <source>Left out, as a value could not be read:</source>
+        <translation>Utelatt fordi en verdi ikke kunne leses:</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>og %1 til.</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): no %3</source>
+        <translation>post %1 (%2): %3 mangler</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): %3 &apos;%4&apos; is not a date</source>
+        <translation>post %1 (%2): %3 &apos;%4&apos; er ikke en dato</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): %3 &apos;%4&apos; is not a time</source>
+        <translation>post %1 (%2): %3 &apos;%4&apos; er ikke et klokkeslett</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): %3 &apos;%4&apos; is not a number</source>
+        <translation>post %1 (%2): %3 &apos;%4&apos; er ikke et tall</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): %3 &apos;%4&apos; is not a frequency in MHz</source>
+        <translation>post %1 (%2): %3 &apos;%4&apos; er ikke en frekvens i MHz</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): no FREQ or BAND</source>
+        <translation>post %1 (%2): verken FREQ eller BAND</translation>
+    </message>
+    <message>
+        <source>record %1: the length of &lt;%2&gt; runs past the end of the file</source>
+        <translation>post %1: lengden på &lt;%2&gt; går forbi slutten av filen</translation>
+    </message>
+    <message>
+        <source>record %1: no &lt;EOR&gt; before the end of the file</source>
+        <translation>post %1: ingen &lt;EOR&gt; før slutten av filen</translation>
+    </message>
+    <message>
+        <source>%1 (not ASCII)</source>
+        <translation>%1 (ikke ASCII)</translation>
+    </message>
+    <message>
+        <source>%1 (callsign not ASCII)</source>
+        <translation>%1 (kallesignalet er ikke ASCII)</translation>
+    </message>
+    <message>
+        <source>%1 (more than one operator)</source>
+        <translation>%1 (mer enn én operatør)</translation>
+    </message>
+    <message>
+        <source>%1 (outside the amateur bands)</source>
+        <translation>%1 (utenfor amatørbåndene)</translation>
+    </message>
+    <message>
+        <source>%1 (not a valid value)</source>
+        <translation>%1 (ikke en gyldig verdi)</translation>
+    </message>
+    <message>
+        <source>%1: every QSO</source>
+        <translation>%1: hver QSO</translation>
+    </message>
+    <message>
+        <source>%1: row %2</source>
+        <translation>%1: rad %2</translation>
+    </message>
+    <message>
+        <source>%1: rows %2</source>
+        <translation>%1: rader %2</translation>
+    </message>
+    <message>
+        <source>%1: rows %2 and %3 more</source>
+        <translation>%1: rader %2 og %3 til</translation>
+    </message>
+</context>
+<context>
     <name>Announcer</name>
     <message>
         <source>QSO %1 logged: %2, %3 %4 %5</source>
@@ -468,10 +603,10 @@
     </message>
 </context>
 <context>
-    <name>ReplacedLogKeeper</name>
+    <name>FolderLock</name>
     <message>
-        <source>The log on the sheet could not be kept in the history: %1 Go on without keeping it?</source>
-        <translation>Loggen på arket kunne ikke tas vare på i historikken: %1 Fortsette uten å ta vare på den?</translation>
+        <source>Kobalog already runs in this folder (%1).</source>
+        <translation>Kobalog kjører allerede i denne mappen (%1).</translation>
     </message>
 </context>
 <context>
@@ -487,6 +622,13 @@
     <message>
         <source>F7 lists the findings; F8 and Shift+F8 in the log sheet go to them</source>
         <translation>F7 viser funnene; F8 og Shift+F8 i loggarket går til dem</translation>
+    </message>
+</context>
+<context>
+    <name>LogCheckUpdater</name>
+    <message>
+        <source>an empty row</source>
+        <translation>en tom rad</translation>
     </message>
 </context>
 <context>
@@ -529,6 +671,13 @@
     <message>
         <source>Known calls</source>
         <translation>Kjente kallesignaler</translation>
+    </message>
+</context>
+<context>
+    <name>ReplacedLogKeeper</name>
+    <message>
+        <source>The log on the sheet could not be kept in the history: %1 Go on without keeping it?</source>
+        <translation>Loggen på arket kunne ikke tas vare på i historikken: %1 Fortsette uten å ta vare på den?</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,141 @@
     </message>
 </context>
 <context>
+    <name>AdifTexts</name>
+    <message>
+        <source>%1 QSO of %2 record came onto the log sheet.</source>
+        <translation>%1 QSO av %2 post kom in på loggbladet.</translation>
+    </message>
+    <message>
+        <source>%1 QSOs of %2 record came onto the log sheet.</source>
+        <translation>%1 QSO:n av %2 post kom in på loggbladet.</translation>
+    </message>
+    <message>
+        <source>%1 QSO of %2 records came onto the log sheet.</source>
+        <translation>%1 QSO av %2 poster kom in på loggbladet.</translation>
+    </message>
+    <message>
+        <source>%1 QSOs of %2 records came onto the log sheet.</source>
+        <translation>%1 QSO:n av %2 poster kom in på loggbladet.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record without CALL.</source>
+        <translation>Utelämnat: %1 post utan CALL.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records without CALL.</source>
+        <translation>Utelämnat: %1 poster utan CALL.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record of another contest.</source>
+        <translation>Utelämnat: %1 post från en annan tävling.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records of another contest.</source>
+        <translation>Utelämnat: %1 poster från en annan tävling.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record on another band.</source>
+        <translation>Utelämnat: %1 post på ett annat band.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records on another band.</source>
+        <translation>Utelämnat: %1 poster på ett annat band.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record in another mode.</source>
+        <translation>Utelämnat: %1 post i ett annat trafiksätt.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records in another mode.</source>
+        <translation>Utelämnat: %1 poster i ett annat trafiksätt.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 record of another day.</source>
+        <translation>Utelämnat: %1 post från en annan dag.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 records of another day.</source>
+        <translation>Utelämnat: %1 poster från en annan dag.</translation>
+    </message>
+    <message>
+        <source>Left out, as a value could not be read:</source>
+        <translation>Utelämnat, eftersom ett värde inte kunde läsas:</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>och %1 till.</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): no %3</source>
+        <translation>post %1 (%2): %3 saknas</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): %3 &apos;%4&apos; is not a date</source>
+        <translation>post %1 (%2): %3 &apos;%4&apos; är inget datum</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): %3 &apos;%4&apos; is not a time</source>
+        <translation>post %1 (%2): %3 &apos;%4&apos; är ingen tid</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): %3 &apos;%4&apos; is not a number</source>
+        <translation>post %1 (%2): %3 &apos;%4&apos; är inget tal</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): %3 &apos;%4&apos; is not a frequency in MHz</source>
+        <translation>post %1 (%2): %3 &apos;%4&apos; är ingen frekvens i MHz</translation>
+    </message>
+    <message>
+        <source>record %1 (%2): no FREQ or BAND</source>
+        <translation>post %1 (%2): varken FREQ eller BAND</translation>
+    </message>
+    <message>
+        <source>record %1: the length of &lt;%2&gt; runs past the end of the file</source>
+        <translation>post %1: längden på &lt;%2&gt; når förbi filens slut</translation>
+    </message>
+    <message>
+        <source>record %1: no &lt;EOR&gt; before the end of the file</source>
+        <translation>post %1: ingen &lt;EOR&gt; före filens slut</translation>
+    </message>
+    <message>
+        <source>%1 (not ASCII)</source>
+        <translation>%1 (inte ASCII)</translation>
+    </message>
+    <message>
+        <source>%1 (callsign not ASCII)</source>
+        <translation>%1 (anropssignalen inte ASCII)</translation>
+    </message>
+    <message>
+        <source>%1 (more than one operator)</source>
+        <translation>%1 (mer än en operatör)</translation>
+    </message>
+    <message>
+        <source>%1 (outside the amateur bands)</source>
+        <translation>%1 (utanför amatörbanden)</translation>
+    </message>
+    <message>
+        <source>%1 (not a valid value)</source>
+        <translation>%1 (inget giltigt värde)</translation>
+    </message>
+    <message>
+        <source>%1: every QSO</source>
+        <translation>%1: varje QSO</translation>
+    </message>
+    <message>
+        <source>%1: row %2</source>
+        <translation>%1: rad %2</translation>
+    </message>
+    <message>
+        <source>%1: rows %2</source>
+        <translation>%1: rader %2</translation>
+    </message>
+    <message>
+        <source>%1: rows %2 and %3 more</source>
+        <translation>%1: rader %2 och %3 till</translation>
+    </message>
+</context>
+<context>
     <name>Announcer</name>
     <message>
         <source>QSO %1 logged: %2, %3 %4 %5</source>
@@ -468,10 +603,10 @@
     </message>
 </context>
 <context>
-    <name>ReplacedLogKeeper</name>
+    <name>FolderLock</name>
     <message>
-        <source>The log on the sheet could not be kept in the history: %1 Go on without keeping it?</source>
-        <translation>Loggen på bladet kunde inte sparas i historiken: %1 Fortsätta utan att spara den?</translation>
+        <source>Kobalog already runs in this folder (%1).</source>
+        <translation>Kobalog körs redan i den här mappen (%1).</translation>
     </message>
 </context>
 <context>
@@ -487,6 +622,13 @@
     <message>
         <source>F7 lists the findings; F8 and Shift+F8 in the log sheet go to them</source>
         <translation>F7 visar fynden; F8 och Shift+F8 i loggbladet går till dem</translation>
+    </message>
+</context>
+<context>
+    <name>LogCheckUpdater</name>
+    <message>
+        <source>an empty row</source>
+        <translation>en tom rad</translation>
     </message>
 </context>
 <context>
@@ -529,6 +671,13 @@
     <message>
         <source>Known calls</source>
         <translation>Kända anrop</translation>
+    </message>
+</context>
+<context>
+    <name>ReplacedLogKeeper</name>
+    <message>
+        <source>The log on the sheet could not be kept in the history: %1 Go on without keeping it?</source>
+        <translation>Loggen på bladet kunde inte sparas i historiken: %1 Fortsätta utan att spara den?</translation>
     </message>
 </context>
 <context>

@@ -282,17 +282,18 @@ std::string record(const SharedValues& shared, const StationSetup& station, cons
     return writer.finish();
 }
 
-std::string reasonText(const LeftOutField& field) {
+AdifText heading(const LeftOutField& field) {
+    using M = AdifMessage;
     if (field.field == kWholeQso) {
-        return "callsign not ASCII";
+        return {M::QsoCallNotAscii, {field.field}};
     }
     if (field.reason == LeftOutReason::kNotAscii) {
-        return "not ASCII";
+        return {M::FieldNotAscii, {field.field}};
     }
     if (field.field == "OPERATOR") {
-        return "more than one operator";
+        return {M::MoreThanOneOperator, {field.field}};
     }
-    return field.field == "BAND" ? "outside the amateur bands" : "not a valid value";
+    return {field.field == "BAND" ? M::OutsideBands : M::NotValidValue, {field.field}};
 }
 
 }  // namespace
@@ -373,37 +374,51 @@ std::string bandOfFrequency(std::string_view kilohertz) {
     return {};
 }
 
-std::vector<std::string> leftOutSummary(const LogSheet& sheet,
-                                        const std::vector<LeftOutField>& leftOut, int recordCount,
-                                        std::size_t rowsShown) {
+std::vector<AdifLine> leftOutSummaryTexts(const LogSheet& sheet,
+                                          const std::vector<LeftOutField>& leftOut, int recordCount,
+                                          std::size_t rowsShown) {
     // Grouped by field and reason, in the order they first occur.
-    std::vector<std::pair<std::string, std::vector<int>>> groups;
+    std::vector<std::pair<AdifText, std::vector<int>>> groups;
     std::map<std::string, std::size_t> groupIndex;
     for (const LeftOutField& field : leftOut) {
-        const std::string heading = field.field + " (" + reasonText(field) + ")";
-        const auto [place, added] = groupIndex.try_emplace(heading, groups.size());
+        AdifText title = heading(field);
+        const std::string key = englishText(title);
+        const auto [place, added] = groupIndex.try_emplace(key, groups.size());
         if (added) {
-            groups.emplace_back(heading, std::vector<int>());
+            groups.emplace_back(std::move(title), std::vector<int>());
         }
         groups[place->second].second.push_back(field.row);
     }
-    std::vector<std::string> lines;
-    for (const auto& [heading, rows] : groups) {
-        std::string line = heading + ": ";
-        const bool wholeQsos = heading.starts_with(std::string(kWholeQso) + " (");
+    std::vector<AdifLine> lines;
+    for (const auto& [title, rows] : groups) {
+        const bool wholeQsos = title.message == AdifMessage::QsoCallNotAscii;
         if (!wholeQsos && recordCount > 1 && static_cast<int>(rows.size()) == recordCount) {
-            lines.push_back(line + "every QSO");
+            lines.push_back({title, {AdifMessage::EveryQso, {}}});
             continue;
         }
-        line += rows.size() == 1 ? "row " : "rows ";
         const std::size_t shown = std::min(rows.size(), std::max<std::size_t>(rowsShown, 1));
+        std::string names;
         for (std::size_t i = 0; i < shown; ++i) {
-            line += (i == 0 ? "" : ", ") + rowName(sheet, rows[i]);
+            names += (i == 0 ? "" : ", ") + rowName(sheet, rows[i]);
         }
         if (shown < rows.size()) {
-            line += " and " + digits(static_cast<int>(rows.size() - shown), 1) + " more";
+            lines.push_back({title,
+                             {AdifMessage::RowsAndMore,
+                              {names, digits(static_cast<int>(rows.size() - shown), 1)}}});
+        } else {
+            lines.push_back(
+                {title, {rows.size() == 1 ? AdifMessage::OneRow : AdifMessage::Rows, {names}}});
         }
-        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::vector<std::string> leftOutSummary(const LogSheet& sheet,
+                                        const std::vector<LeftOutField>& leftOut, int recordCount,
+                                        std::size_t rowsShown) {
+    std::vector<std::string> lines;
+    for (const AdifLine& line : leftOutSummaryTexts(sheet, leftOut, recordCount, rowsShown)) {
+        lines.push_back(englishText(line));
     }
     return lines;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/adif_messages.h"
 #include "formats/cabrillo.h"
 #include "sheet/log_sheet.h"
 
@@ -111,6 +112,10 @@ std::string bandOfFrequency(std::string_view kilohertz);
 std::vector<std::string> leftOutSummary(const LogSheet& sheet,
                                         const std::vector<LeftOutField>& leftOut, int recordCount,
                                         std::size_t rowsShown = 8);
+// The same lines as messages for the window's language.
+std::vector<AdifLine> leftOutSummaryTexts(const LogSheet& sheet,
+                                          const std::vector<LeftOutField>& leftOut, int recordCount,
+                                          std::size_t rowsShown = 8);
 
 // Returns the file name the export proposes: the default log name with ".adi" in place of a final
 // ".log", and '-' in place of any path separator (a callsign such as "OH2ABC/P").

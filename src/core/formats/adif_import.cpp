@@ -181,6 +181,11 @@ bool withinContestBands(std::string_view kilohertz) {
     return withinBands(khz);
 }
 
+void addProblem(AdifRecords& out, AdifText text) {
+    out.problems.push_back(englishText(text));
+    out.problemTexts.push_back(std::move(text));
+}
+
 // Converts the values of one record; a value that cannot be read is listed and the record left.
 class RecordReader {
 public:
@@ -200,14 +205,17 @@ public:
         const std::optional<int> seconds = adifSeconds(value(AdifField::TimeOn));
         const std::string_view stx = value(AdifField::Stx);
         const std::string_view srx = value(AdifField::Srx);
-        bool readable = check(date.has_value(), AdifField::QsoDate, "is not a date");
-        readable = check(seconds.has_value(), AdifField::TimeOn, "is not a time") && readable;
+        bool readable = check(date.has_value(), AdifField::QsoDate, AdifMessage::RecordNotDate);
+        readable =
+            check(seconds.has_value(), AdifField::TimeOn, AdifMessage::RecordNotTime) && readable;
         const std::optional<std::string> frequency = frequencyCell();
         readable = frequency.has_value() && readable;
         readable =
-            check(stx.empty() || isAllDigits(stx), AdifField::Stx, "is not a number") && readable;
+            check(stx.empty() || isAllDigits(stx), AdifField::Stx, AdifMessage::RecordNotNumber) &&
+            readable;
         readable =
-            check(srx.empty() || isAllDigits(srx), AdifField::Srx, "is not a number") && readable;
+            check(srx.empty() || isAllDigits(srx), AdifField::Srx, AdifMessage::RecordNotNumber) &&
+            readable;
         if (!readable) {
             return;
         }
@@ -257,7 +265,7 @@ private:
         const std::string_view freq = value(AdifField::Freq);
         if (!freq.empty()) {
             std::optional<std::string> khz = kilohertzOfMegahertz(freq);
-            check(khz.has_value(), AdifField::Freq, "is not a frequency in MHz");
+            check(khz.has_value(), AdifField::Freq, AdifMessage::RecordNotFrequency);
             return khz;
         }
         const std::string_view band = value(AdifField::Band);
@@ -268,28 +276,31 @@ private:
             return std::to_string(kBand40Default);
         }
         if (band.empty()) {
-            problem("no FREQ or BAND");
+            problem(AdifMessage::RecordNoFrequency, {});
             return std::nullopt;
         }
         return std::string();  // another band
     }
 
-    bool check(bool readable, AdifField field, std::string_view what) {
+    bool check(bool readable, AdifField field, AdifMessage what) {
         if (!readable) {
             const std::string_view text = value(field);
             if (text.empty()) {
-                problem("no " + std::string(adifName(field)));
+                problem(AdifMessage::RecordNoField, {std::string(adifName(field))});
             } else {
                 constexpr std::size_t kShown = 24;
-                problem(std::string(adifName(field)) + " '" + std::string(text.substr(0, kShown)) +
-                        (text.size() > kShown ? "...' " : "' ") + std::string(what));
+                problem(what,
+                        {std::string(adifName(field)), std::string(text.substr(0, kShown)) +
+                                                           (text.size() > kShown ? "..." : "")});
             }
         }
         return readable;
     }
 
-    void problem(const std::string& what) {
-        out_.problems.push_back("record " + std::to_string(record_) + " (" + call_ + "): " + what);
+    void problem(AdifMessage message, std::vector<std::string> details) {
+        AdifText text{message, {std::to_string(record_), call_}};
+        text.arguments.insert(text.arguments.end(), details.begin(), details.end());
+        addProblem(out_, std::move(text));
     }
 
     const FieldValues& values_;
@@ -365,10 +376,6 @@ std::vector<Session> sessionsOf(const std::vector<const AdifQso*>& qsos) {
     return sessions;
 }
 
-std::string count(int number, std::string_view one, std::string_view many) {
-    return std::to_string(number) + " " + std::string(number == 1 ? one : many);
-}
-
 }  // namespace
 
 AdifRecords readAdifRecords(std::string_view bytes, std::string_view fileName) {
@@ -398,9 +405,9 @@ AdifRecords readAdifRecords(std::string_view bytes, std::string_view fileName) {
             continue;
         }
         if (*tag->length > bytes.size() - pos) {
-            out.problems.push_back("record " + std::to_string(out.recordCount + 1) +
-                                   ": the length of <" + std::string(tag->name.substr(0, 24)) +
-                                   "> runs past the end of the file");
+            addProblem(
+                out, {AdifMessage::RecordLengthPastEnd,
+                      {std::to_string(out.recordCount + 1), std::string(tag->name.substr(0, 24))}});
             anyValue = false;
             break;
         }
@@ -414,8 +421,7 @@ AdifRecords readAdifRecords(std::string_view bytes, std::string_view fileName) {
         throw Error("'" + std::string(fileName) + "' is not an ADIF file", MessageEncoding::Utf8);
     }
     if (anyValue && !trimmedView(values[static_cast<std::size_t>(AdifField::Call)]).empty()) {
-        out.problems.push_back("record " + std::to_string(out.recordCount + 1) +
-                               ": no <EOR> before the end of the file");
+        addProblem(out, {AdifMessage::RecordNoEnd, {std::to_string(out.recordCount + 1)}});
     }
     return out;
 }
@@ -556,28 +562,45 @@ ImportedLog takeQsos(AdifRecords& records, const QsoChoice& choice) {
     return log;
 }
 
-std::vector<std::string> importSummary(const ImportedLog& log, const AdifRecords& records) {
-    std::vector<std::string> lines;
-    lines.push_back(count(static_cast<int>(log.rows.size()), "QSO", "QSOs") + " of " +
-                    count(records.recordCount, "record", "records") + " came onto the log sheet.");
-    constexpr std::array<std::string_view, kLeftOutByCount> kWhy = {
-        "without CALL", "of another contest", "on another band", "in another mode",
-        "of another day"};
+std::vector<AdifText> importSummaryTexts(const ImportedLog& log, const AdifRecords& records) {
+    using M = AdifMessage;
+    std::vector<AdifText> lines;
+    const int qsos = static_cast<int>(log.rows.size());
+    const M taken = records.recordCount == 1 ? (qsos == 1 ? M::QsoOfOneRecord : M::QsosOfOneRecord)
+                                             : (qsos == 1 ? M::QsoOfRecords : M::QsosOfRecords);
+    lines.push_back({taken, {std::to_string(qsos), std::to_string(records.recordCount)}});
+    // The singular and plural message of each reason, in the order of LeftOutBy.
+    constexpr std::array<std::pair<M, M>, kLeftOutByCount> kWhy = {{
+        {M::LeftOutRecordNoCall, M::LeftOutRecordsNoCall},
+        {M::LeftOutRecordOtherContest, M::LeftOutRecordsOtherContest},
+        {M::LeftOutRecordOtherBand, M::LeftOutRecordsOtherBand},
+        {M::LeftOutRecordOtherMode, M::LeftOutRecordsOtherMode},
+        {M::LeftOutRecordOtherDay, M::LeftOutRecordsOtherDay},
+    }};
     for (std::size_t why = 0; why < kLeftOutByCount; ++why) {
-        if (log.leftOut[why] > 0) {
-            lines.push_back("Left out: " + count(log.leftOut[why], "record", "records") + " " +
-                            std::string(kWhy[why]) + ".");
+        if (const int count = log.leftOut[why]; count > 0) {
+            lines.push_back(
+                {count == 1 ? kWhy[why].first : kWhy[why].second, {std::to_string(count)}});
         }
     }
-    if (!records.problems.empty()) {
-        lines.push_back("Left out, as a value could not be read:");
+    if (!records.problemTexts.empty()) {
+        lines.push_back({M::UnreadableHeading, {}});
         constexpr std::size_t kShown = 20;
-        const std::size_t shown = std::min(records.problems.size(), kShown);
-        lines.insert(lines.end(), records.problems.begin(),
-                     records.problems.begin() + static_cast<std::ptrdiff_t>(shown));
-        if (records.problems.size() > shown) {
-            lines.push_back("and " + std::to_string(records.problems.size() - shown) + " more.");
+        const std::size_t shown = std::min(records.problemTexts.size(), kShown);
+        lines.insert(lines.end(), records.problemTexts.begin(),
+                     records.problemTexts.begin() + static_cast<std::ptrdiff_t>(shown));
+        if (records.problemTexts.size() > shown) {
+            lines.push_back(
+                {M::MoreProblems, {std::to_string(records.problemTexts.size() - shown)}});
         }
+    }
+    return lines;
+}
+
+std::vector<std::string> importSummary(const ImportedLog& log, const AdifRecords& records) {
+    std::vector<std::string> lines;
+    for (const AdifText& text : importSummaryTexts(log, records)) {
+        lines.push_back(englishText(text));
     }
     return lines;
 }

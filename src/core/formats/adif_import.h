@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "contest/contests.h"
+#include "formats/adif_messages.h"
 #include "sheet/log_sheet.h"
 #include "text/clock.h"
 
@@ -46,7 +47,8 @@ struct AdifQso {
 // The records of an ADI file; those whose values cannot be read are listed, not converted.
 struct AdifRecords {
     std::vector<AdifQso> qsos;
-    std::vector<std::string> problems;  // "record 12 (OH2ABC): TIME_ON '2561' is not a time"
+    std::vector<std::string> problems;   // "record 12 (OH2ABC): TIME_ON '2561' is not a time"
+    std::vector<AdifText> problemTexts;  // the same, as messages for the window's language
     int recordCount = 0;
 };
 
@@ -106,5 +108,7 @@ ImportedLog takeQsos(AdifRecords& records, const QsoChoice& choice);
 // Returns the lines that tell the operator what the import did: the QSOs taken, then one line
 // per reason records were left out ("12 records of another band").
 std::vector<std::string> importSummary(const ImportedLog& log, const AdifRecords& records);
+// The same lines as messages for the window's language.
+std::vector<AdifText> importSummaryTexts(const ImportedLog& log, const AdifRecords& records);
 
 }  // namespace kobalog

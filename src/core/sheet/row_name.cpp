@@ -4,7 +4,7 @@
 
 namespace kobalog {
 
-std::string rowName(const LogSheet& sheet, int row) {
+std::string rowNameOrNothing(const LogSheet& sheet, int row) {
     std::string name;
     const auto add = [&name](std::string_view part) {
         if (!part.empty()) {
@@ -24,6 +24,11 @@ std::string rowName(const LogSheet& sheet, int row) {
             add(std::string(kHz).append(" kHz"));
         }
     }
+    return name;
+}
+
+std::string rowName(const LogSheet& sheet, int row) {
+    std::string name = rowNameOrNothing(sheet, row);
     return name.empty() ? "an empty row" : name;
 }
 

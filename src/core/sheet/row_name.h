@@ -12,4 +12,8 @@ namespace kobalog {
 // named by its frequency ("3510 kHz"), and a row with none of these as "an empty row".
 std::string rowName(const LogSheet& sheet, int row);
 
+// The same name, or an empty text for a row that rowName calls "an empty row", for a window that
+// words that in its own language.
+std::string rowNameOrNothing(const LogSheet& sheet, int row);
+
 }  // namespace kobalog

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "AdifTexts.h"
+#include "Cp1252.h"
+
+namespace {
+
+using kobalog::AdifMessage;
+
+// Translators see the app's table; the core tells the English. The two must be one catalogue.
+TEST(AdifTextsTest, TableHoldsExactlyTheCoreTemplates) {
+    const auto catalogue = kobalog::adifCatalogue();
+    const auto sources = AdifTexts::sources();
+    ASSERT_EQ(sources.size(), catalogue.size());
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        EXPECT_EQ(static_cast<std::size_t>(catalogue[i].id), i);
+        EXPECT_EQ(std::string_view(sources[i]), catalogue[i].english);
+    }
+}
+
+// Untranslated, the window reads as the core tells it in English, a heading inside its line.
+TEST(AdifTextsTest, ReadsAsTheCoreTellsItInEnglish) {
+    const kobalog::AdifText problem{AdifMessage::RecordNotTime,
+                                    {"12", "OH2\xC4Z", "TIME_ON", "%1"}};
+    EXPECT_EQ(AdifTexts::text(problem), cp1252::toQt(kobalog::englishText(problem)));
+    EXPECT_EQ(AdifTexts::text(problem),
+              QString::fromUtf8("record 12 (OH2\u00C4Z): TIME_ON '%1' is not a time"));
+
+    const kobalog::AdifLine line{{AdifMessage::FieldNotAscii, {"NAME"}},
+                                 {AdifMessage::RowsAndMore, {"#3 OH1AA 0702, #7 OH2BB 0710", "2"}}};
+    EXPECT_EQ(AdifTexts::text(line), cp1252::toQt(kobalog::englishText(line)));
+    EXPECT_EQ(AdifTexts::text(line),
+              QStringLiteral("NAME (not ASCII): rows #3 OH1AA 0702, #7 OH2BB 0710 and 2 more"));
+}
+
+}  // namespace
