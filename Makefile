@@ -13,7 +13,7 @@ CONFIGURE   = cmake -S . -G Ninja -Wno-dev $(CCACHE)
 # and the fonts of a common Debian desktop, on which the fixed-pitch texts must still line up.
 setup:
 	@scripts/setup.sh xvfb libx11-dev desktop-file-utils appstream dpkg-dev file lintian \
-	  fonts-noto-mono fonts-noto-core fonts-dejavu fonts-urw-base35
+	  fonts-noto-mono fonts-noto-core fonts-dejavu fonts-urw-base35 libbenchmark-dev
 
 build: setup
 	@$(CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -39,13 +39,17 @@ package: build
 test: setup
 	@$(MAKE) --no-print-directory test-normal test-asan
 
+# The project's own checks treat a warning as an error and build the benchmarks (not run), so
+# that a change which breaks one fails here; a user's `make run` builds without -Werror.
+CHECKED = -DKOBALOG_WERROR=ON
+
 test-normal:
-	@$(CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@$(CONFIGURE) -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CHECKED) -DKOBALOG_BENCH=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-asan:
-	@$(CONFIGURE) -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKOBALOG_SANITIZE=ON >/dev/null
+	@$(CONFIGURE) -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKOBALOG_SANITIZE=ON $(CHECKED) >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
@@ -85,7 +89,7 @@ BENCH_ARGS  ?= --benchmark_repetitions=5 --benchmark_enable_random_interleaving=
 
 bench:
 	@scripts/setup.sh libbenchmark-dev
-	@$(CONFIGURE) -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKOBALOG_BENCH=ON >/dev/null
+	@$(CONFIGURE) -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKOBALOG_BENCH=ON -DKOBALOG_WERROR=OFF >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target core_bench check_bench edit_bench replaced_logs_bench window_bench \
 	  adif_bench
 	./$(BENCH_BUILD)/bench/core_bench $(BENCH_ARGS)

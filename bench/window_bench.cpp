@@ -28,12 +28,12 @@
 #include <string>
 #include <vector>
 
-#include "Application.h"
-#include "CountryFileLoader.h"
-#include "Interaction.h"
-#include "LogCheckUpdater.h"
-#include "LogSheetModel.h"
-#include "TForm1.h"
+#include "window/Application.h"
+#include "checking/CountryFileLoader.h"
+#include "widgets/Interaction.h"
+#include "checking/LogCheckUpdater.h"
+#include "grid/LogSheetModel.h"
+#include "window/TForm1.h"
 #include "generated_logs.h"
 #include "ratio_report.h"
 

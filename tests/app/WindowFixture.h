@@ -14,12 +14,12 @@
 #include <functional>
 #include <memory>
 
-#include "AccessibleLabel.h"
-#include "BackupNotice.h"
-#include "Interaction.h"
-#include "LinesModel.h"
-#include "LogSheetModel.h"
-#include "TForm1.h"
+#include "access/AccessibleLabel.h"
+#include "files/BackupNotice.h"
+#include "widgets/Interaction.h"
+#include "grid/LinesModel.h"
+#include "grid/LogSheetModel.h"
+#include "window/TForm1.h"
 #include "text/clock.h"
 
 // Runs `answer` on the real file dialog once it is shown modally.

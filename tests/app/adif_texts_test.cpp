@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "AdifTexts.h"
-#include "Cp1252.h"
+#include "texts/AdifTexts.h"
+#include "texts/Cp1252.h"
 
 namespace {
 

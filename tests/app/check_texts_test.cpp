@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "CheckTexts.h"
-#include "Cp1252.h"
-#include "ErrorTexts.h"
+#include "texts/CheckTexts.h"
+#include "texts/Cp1252.h"
+#include "texts/ErrorTexts.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <QAccessible>
 
-#include "CountryFileLoader.h"
-#include "LogCheckPanel.h"
-#include "LogCheckUpdater.h"
+#include "checking/CountryFileLoader.h"
+#include "checking/LogCheckPanel.h"
+#include "checking/LogCheckUpdater.h"
 #include "WindowFixture.h"
 
 namespace {

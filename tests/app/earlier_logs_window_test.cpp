@@ -2,9 +2,9 @@
 #include <QDir>
 #include <QLineEdit>
 
-#include "EarlierLogsLoader.h"
-#include "CallSuggestions.h"
-#include "LogCheckPanel.h"
+#include "checking/EarlierLogsLoader.h"
+#include "checking/CallSuggestions.h"
+#include "checking/LogCheckPanel.h"
 #include "WindowFixture.h"
 
 namespace {

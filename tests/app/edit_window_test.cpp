@@ -4,8 +4,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "LogCheckPanel.h"
-#include "LogCheckUpdater.h"
+#include "checking/LogCheckPanel.h"
+#include "checking/LogCheckUpdater.h"
 #include "WindowFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include "Cp1252.h"
+#include "texts/Cp1252.h"
 #include "WindowFixture.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 
-#include "FixedPitchFont.h"
-#include "LogCheckPanel.h"
-#include "LogCheckUpdater.h"
+#include "platform/FixedPitchFont.h"
+#include "checking/LogCheckPanel.h"
+#include "checking/LogCheckUpdater.h"
 #include "WindowFixture.h"
 
 class FirstHourTest : public WindowTest {

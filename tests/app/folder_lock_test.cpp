@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "FolderLock.h"
+#include "window/FolderLock.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "Announcer.h"
-#include "CallSuggestions.h"
-#include "LogCheckPanel.h"
-#include "TForm2.h"
+#include "access/Announcer.h"
+#include "checking/CallSuggestions.h"
+#include "checking/LogCheckPanel.h"
+#include "window/TForm2.h"
 #include "WindowFixture.h"
 #include "sheet/log_sheet.h"
 

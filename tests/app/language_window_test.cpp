@@ -10,9 +10,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "ClickableLabel.h"
-#include "LogCheckPanel.h"
-#include "Translations.h"
+#include "widgets/ClickableLabel.h"
+#include "checking/LogCheckPanel.h"
+#include "texts/Translations.h"
 #include "WindowFixture.h"
 
 namespace {

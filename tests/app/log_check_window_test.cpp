@@ -1,9 +1,9 @@
 #include <QAccessible>
 #include <QTableView>
 
-#include "ClickableLabel.h"
-#include "LogCheckPanel.h"
-#include "LogCheckUpdater.h"
+#include "widgets/ClickableLabel.h"
+#include "checking/LogCheckPanel.h"
+#include "checking/LogCheckUpdater.h"
 #include "WindowFixture.h"
 
 namespace {

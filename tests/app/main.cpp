@@ -4,7 +4,7 @@
 #include <QStandardPaths>
 #include <cstdlib>
 
-#include "Application.h"
+#include "window/Application.h"
 
 int main(int argc, char** argv) {
     // Listing the tests runs this binary too, and without a display Qt would abort.

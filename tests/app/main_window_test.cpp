@@ -6,8 +6,8 @@
 #include <QStatusBar>
 #include <QToolButton>
 
-#include "Cp1252.h"
-#include "TForm2.h"
+#include "texts/Cp1252.h"
+#include "window/TForm2.h"
 #include "WindowFixture.h"
 
 namespace {

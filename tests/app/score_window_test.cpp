@@ -1,4 +1,4 @@
-#include "CountryFileLoader.h"
+#include "checking/CountryFileLoader.h"
 #include "WindowFixture.h"
 
 using ScoreWindowTest = WindowTest;

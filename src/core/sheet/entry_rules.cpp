@@ -192,7 +192,10 @@ std::string exchangeProblem(std::string_view text) {
         return {};
     }
     const Exchange parts = exchangeParts(text);
-    const std::string typed = "'" + std::string(trimmedView(text)) + "'";
+    // Appended piece by piece: GCC 12 at -O3 warns of an overlap (-Wrestrict) in "'" + string.
+    std::string typed(1, '\'');
+    typed.append(trimmedView(text));
+    typed.push_back('\'');
     if (parts.number.empty()) {
         return "The exchange " + typed +
                " has no received number: type the number and the region code, as 15PP";

@@ -1,7 +1,0 @@
-#include "LocalPath.h"
-
-#include <QFile>
-
-std::string localPath(const QString& fileName) {
-    return QFile::encodeName(fileName).toStdString();
-}

@@ -1,0 +1,38 @@
+#include "access/Announcer.h"
+
+#include <QAccessible>
+
+#include "access/AccessibleRoles.h"
+
+Announcer::Announcer(QWidget* parent) : QLabel(parent) {
+    installAccessibleRoles();
+    setObjectName(QStringLiteral("Announcer"));
+    setFocusPolicy(Qt::NoFocus);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setMinimumWidth(0);
+    hide();
+}
+
+void Announcer::announce(const QString& message) {
+    setText(message);
+    setToolTip(message);
+    // A notification is spoken as it appears; shown again, it is spoken again.
+    hide();
+    show();
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void Announcer::announceChange(const QString& message) {
+    if (message != text() || isHidden()) {
+        announce(message);
+    }
+}
+
+QString Announcer::qsoLogged(int row, const QString& call, const QString& report,
+                             const QString& number, const QString& region) {
+    return tr("QSO %1 logged: %2, %3 %4 %5")
+        .arg(row + 1)
+        .arg(call.trimmed(), report, number, region);
+}

@@ -1,0 +1,186 @@
+#include "files/AdifImport.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <QThread>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "texts/AdifTexts.h"
+#include "texts/Cp1252.h"
+#include "widgets/Interaction.h"
+#include "platform/LocalPath.h"
+#include "grid/LogSheetModel.h"
+#include "grid/LogSheetView.h"
+#include "contest/contests.h"
+#include "formats/adif_import.h"
+#include "formats/log_load.h"
+#include "text/clock.h"
+#include "text/error.h"
+#include "text/text.h"
+#include "text/text_file.h"
+
+namespace {
+
+// The progress window shows only when the reading takes longer than this.
+constexpr int kProgressAfterMs = 400;
+
+// Reads and converts the file on a thread of its own while the window goes on painting.
+kobalog::AdifRecords readOffTheEventLoop(QWidget& window, const QString& fileName) {
+    auto records = std::make_shared<kobalog::AdifRecords>();
+    auto failure = std::make_shared<std::exception_ptr>();
+    QThread* reader = QThread::create([records, failure, path = localPath(fileName),
+                                       name = QFileInfo(fileName).fileName().toStdString()] {
+        try {
+            *records = kobalog::readAdifRecords(kobalog::readFileBytes(path), name);
+        } catch (...) {
+            *failure = std::current_exception();
+        }
+    });
+    QEventLoop loop;
+    QObject::connect(reader, &QThread::finished, &loop, &QEventLoop::quit);
+    QProgressDialog progress(AdifImport::tr("Reading %1...").arg(QFileInfo(fileName).fileName()),
+                             QString(), 0, 0, &window);
+    progress.setWindowTitle(kProgramTitle);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(kProgressAfterMs);
+    reader->start();
+    // The modal progress window keeps the operator's keys off the sheet while it is read.
+    loop.exec();
+    reader->wait();
+    delete reader;
+    if (*failure) {
+        std::rethrow_exception(*failure);
+    }
+    return std::move(*records);
+}
+
+QString countText(int count) {
+    return count == 1 ? AdifImport::tr("1 QSO") : AdifImport::tr("%1 QSOs").arg(count);
+}
+
+}  // namespace
+
+AdifImport::AdifImport(QWidget& window, Interaction& interaction, LogSheetModel& model,
+                       LogSheetView& view, Controls controls, Hooks hooks)
+    : window_(window),
+      interaction_(interaction),
+      model_(model),
+      view_(view),
+      controls_(controls),
+      hooks_(std::move(hooks)) {}
+
+void AdifImport::run() {
+    const QString fileName = interaction_.chooseAdifFileToOpen(&window_, lastFile_);
+    if (fileName.isEmpty()) {
+        return;
+    }
+    lastFile_ = fileName;
+    kobalog::AdifRecords records = readOffTheEventLoop(window_, fileName);
+
+    kobalog::QsoChoice choice{};
+    kobalog::Mode mode = kobalog::modeFromText(cp1252::fromQt(controls_.mode->text()));
+    const std::vector<kobalog::ContestCount> contests = kobalog::contestsOf(records);
+    if (!contests.empty()) {
+        std::size_t picked = 0;
+        if (contests.size() > 1) {
+            QStringList items;
+            for (const kobalog::ContestCount& contest : contests) {
+                items << QStringLiteral("%1 (%2)").arg(
+                    cp1252::toQt(kobalog::trim(
+                        kobalog::kContests[static_cast<std::size_t>(contest.contest)].name)),
+                    countText(contest.qsos));
+            }
+            const std::optional<int> answer =
+                interaction_.chooseItem(&window_,
+                                        tr("The file holds QSOs of several contests. "
+                                           "Which contest do you want to import?"),
+                                        items);
+            if (!answer || *answer < 0 || *answer >= items.size()) {
+                return;
+            }
+            picked = static_cast<std::size_t>(*answer);
+        }
+        choice.contest = contests[picked].contest;
+        mode = kobalog::kContests[static_cast<std::size_t>(*choice.contest)].mode;
+    }
+    choice.mode = mode;
+
+    const std::vector<kobalog::DayCount> days = kobalog::daysOf(records, choice);
+    if (days.size() > 1) {
+        QStringList items;
+        for (const kobalog::DayCount& day : days) {
+            items << QStringLiteral("%1 (%2)").arg(cp1252::toQt(kobalog::dateText(day.day)),
+                                                   countText(day.qsos));
+        }
+        const std::optional<int> answer = interaction_.chooseItem(
+            &window_, tr("The file holds QSOs of several days. Which day do you want to import?"),
+            items);
+        if (!answer || *answer < 0 || *answer >= items.size()) {
+            return;
+        }
+        choice.day = days[static_cast<std::size_t>(*answer)].day;
+    }
+
+    kobalog::ImportedLog log = kobalog::takeQsos(records, choice);
+    QStringList summary;
+    for (const kobalog::AdifText& line : kobalog::importSummaryTexts(log, records)) {
+        summary << AdifTexts::text(line);
+    }
+    // Nothing to take: the sheet stays as it is, and the operator learns why.
+    if (log.rows.empty()) {
+        interaction_.showInformation(&window_, summary.join(QChar('\n')));
+        return;
+    }
+    const kobalog::Date first = kobalog::parseDate(log.date);
+    const QDate date(first.year, first.month, first.day);
+    if (!date.isValid() || date < controls_.datePicker->minimumDate() ||
+        date > controls_.datePicker->maximumDate()) {
+        throw kobalog::Error(tr("Failed to set calendar date or time").toStdString(),
+                             kobalog::MessageEncoding::Utf8);
+    }
+    if (!hooks_.keepSheet()) {
+        return;
+    }
+
+    if (choice.contest) {
+        const kobalog::ContestEntry& entry =
+            kobalog::kContests[static_cast<std::size_t>(*choice.contest)];
+        controls_.contest->setCurrentIndex(*choice.contest);
+        controls_.contest->setEditText(cp1252::toQt(entry.name));
+        controls_.mode->setText(cp1252::toQt(kobalog::modeText(entry.mode)));
+        controls_.defaultReport->setText(cp1252::toQt(kobalog::defaultReportForMode(entry.mode)));
+    }
+    // What the operator typed stays; the file only fills what is empty.
+    if (controls_.callsign->text().trimmed().isEmpty()) {
+        controls_.callsign->setText(cp1252::toQt(log.stationCall));
+    }
+    if (controls_.operators->text().trimmed().isEmpty()) {
+        controls_.operators->setText(cp1252::toQt(log.operatorCall));
+    }
+    hooks_.setContestDate(cp1252::toQt(log.date));
+    {
+        const QSignalBlocker blocker(controls_.datePicker);
+        controls_.datePicker->setDate(date);
+    }
+
+    view_.closeOpenCell();
+    const QModelIndex current = view_.currentIndex();
+    kobalog::Cursor cursor =
+        current.isValid() ? kobalog::Cursor{current.column(), current.row()} : kobalog::Cursor{};
+    model_.edits().apply(cursor, [&](kobalog::LogSheet& sheet, kobalog::Cursor& at) {
+        kobalog::writeQsos(sheet, at, log.rows);
+    });
+    hooks_.contestChanged();
+    interaction_.showInformation(&window_, summary.join(QChar('\n')));
+}

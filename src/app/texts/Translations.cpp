@@ -1,0 +1,63 @@
+#include "texts/Translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The catalogues installed now: the language's own and Qt's.
+std::vector<std::unique_ptr<QTranslator>>& installed() {
+    static std::vector<std::unique_ptr<QTranslator>> translators;
+    return translators;
+}
+
+void keep(QCoreApplication& app, std::unique_ptr<QTranslator> translator) {
+    app.installTranslator(translator.get());
+    installed().push_back(std::move(translator));
+}
+
+}  // namespace
+
+QStringList Translations::catalogueFolders() {
+    const QDir program(QCoreApplication::applicationDirPath());
+    return {program.filePath(QStringLiteral("../share/kobalog/translations")),
+            program.filePath(QStringLiteral("../../share/kobalog/translations"))};
+}
+
+QString Translations::install(QCoreApplication& app, const QLocale& locale,
+                              const QStringList& folders) {
+    uninstall(app);
+    auto own = std::make_unique<QTranslator>();
+    // QTranslator walks the locale's languages in the user's order (LANGUAGE, then LANG).
+    const bool found = std::any_of(folders.begin(), folders.end(), [&](const QString& folder) {
+        return own->load(locale, QStringLiteral("kobalog"), QStringLiteral("_"), folder);
+    });
+    if (!found) {
+        return {};
+    }
+    const QString language = own->language();
+    keep(app, std::move(own));
+    // Qt's dialogs in the same language as ours, where Debian ships it: qt_<language> is Qt's
+    // whole catalogue (Swedish and Lithuanian have only that), qtbase_<language> its own part.
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const QString& name : {QStringLiteral("qt_"), QStringLiteral("qtbase_")}) {
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(name + language, qtFolder) && !qt->isEmpty()) {
+            keep(app, std::move(qt));
+            break;
+        }
+    }
+    return language;
+}
+
+void Translations::uninstall(QCoreApplication& app) {
+    for (const auto& translator : installed()) {
+        app.removeTranslator(translator.get());
+    }
+    installed().clear();
+}
