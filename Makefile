@@ -6,7 +6,7 @@ JOBS       ?= $(shell nproc)
 CCACHE     := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 CONFIGURE   = cmake -S . -G Ninja -Wno-dev $(CCACHE)
 
-.PHONY: setup build run test test-normal test-asan format tidy install package
+.PHONY: setup build run test test-normal test-asan test-windows windows format tidy install package
 
 # Xvfb and Xlib for the display tests; the validators of the menu entry and the AppStream
 # metadata, dpkg-dev and file for the Debian package and its dependencies, lintian to check it,
@@ -37,7 +37,21 @@ package: build
 	else echo "lintian is not installed: the package is not checked"; fi
 
 test: setup
-	@$(MAKE) --no-print-directory test-normal test-asan
+	@$(MAKE) --no-print-directory test-normal test-asan test-windows
+
+# Kobalog for Windows, cross-built with MinGW-w64 against a Qt built the same way: an unpacked Qt
+# or its tarball (unpacked into the build folder), by default the one in ../shared/windows.
+WINDOWS_BUILD      ?= build-windows
+KOBALOG_QT_WINDOWS ?= $(abspath ../shared/windows/qt-6.4.2-mingw64.tar.xz)
+
+# kobalog.exe, kobalog-<version>-windows-x64.zip and kobalog-<version>-setup.exe in $(WINDOWS_BUILD).
+windows:
+	@KOBALOG_QT_WINDOWS=$(KOBALOG_QT_WINDOWS) scripts/windows.sh $(WINDOWS_BUILD) package
+
+# The core and window tests under Wine, the installer's silent run and the smoke test of the
+# real kobalog.exe against this build's output; skipped, in one line, without the Windows Qt.
+test-windows:
+	@KOBALOG_QT_WINDOWS=$(KOBALOG_QT_WINDOWS) LINUX_BUILD=$(BUILD) scripts/windows.sh $(WINDOWS_BUILD) test
 
 # The project's own checks treat a warning as an error and build the benchmarks (not run), so
 # that a change which breaks one fails here; a user's `make run` builds without -Werror.

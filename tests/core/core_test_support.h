@@ -1,13 +1,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -38,14 +38,21 @@ std::string errorMessageOf(Action&& action) {
     return {};
 }
 
-// A test with a fresh folder of its own, removed afterwards.
+// A test with a fresh folder of its own, removed afterwards. Its name has a space and an Ä, as
+// C:\Users\Mäkelä\Documents has, so every file test also tries such a path.
 class TempFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "kobalog-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
+        std::random_device random;
+        for (int attempt = 0; attempt < 100 && folder_.empty(); ++attempt) {
+            const std::filesystem::path folder =
+                std::filesystem::temp_directory_path() /
+                filePath("kobalog test \xC3\x84-" + std::to_string(random()));
+            if (std::filesystem::create_directory(folder)) {
+                folder_ = folder;
+            }
+        }
+        ASSERT_FALSE(folder_.empty());
     }
     void TearDown() override {
         std::error_code ignored;
@@ -54,11 +61,12 @@ protected:
         std::filesystem::remove_all(folder_, ignored);
     }
 
-    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+    // The path as the core's file calls take it.
+    std::string path(const std::string& name) const { return pathText(folder_ / filePath(name)); }
 
     // Reads a file in one go: some logs here are megabytes.
     static std::string contents(const std::string& file) {
-        std::ifstream in(file, std::ios::binary | std::ios::ate);
+        std::ifstream in(filePath(file), std::ios::binary | std::ios::ate);
         std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
         in.seekg(0);
         in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -66,14 +74,14 @@ protected:
     }
 
     static void put(const std::string& file, const std::string& bytes) {
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        std::ofstream(filePath(file), std::ios::binary | std::ios::trunc) << bytes;
     }
 
     // Names in the folder, so that a leftover temporary file shows.
     std::vector<std::string> folderEntries() const {
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
-            names.push_back(entry.path().filename().string());
+            names.push_back(pathText(entry.path().filename()));
         }
         std::sort(names.begin(), names.end());
         return names;

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
         environment.insert(environment.end(), argv + 3, argv + argc);
         display::ChildProcess program({argv[2]}, argv[1], environment);
         // Starting Qt under AddressSanitizer on a busy machine takes a while.
-        const auto window = screen.waitForWindow("Kobalog  V0.75 beta", 90s);
+        const auto window = screen.waitForWindow("Kobalog  V" KOBALOG_VERSION " beta", 90s);
         if (!window) {
             std::fprintf(stderr, "no Kobalog window showed\n");
             return 1;

@@ -3,11 +3,11 @@
 #include <QThread>
 #include <algorithm>
 
+#include "platform/DataFiles.h"
 #include "platform/LocalPath.h"
 
 namespace {
 
-constexpr const char* kInstalledCountryFile = "/usr/share/hamradio-files/cty.dat";
 constexpr const char* kCountryFileVariable = "KOBALOG_COUNTRY_FILE";
 
 }  // namespace
@@ -25,7 +25,7 @@ QString CountryFileLoader::configuredPath() {
     if (qEnvironmentVariableIsSet(kCountryFileVariable)) {
         return qEnvironmentVariable(kCountryFileVariable);
     }
-    return QString::fromLatin1(kInstalledCountryFile);
+    return fieldDataFile(QStringLiteral("cty.dat"));
 }
 
 void CountryFileLoader::load(const QString& path) {

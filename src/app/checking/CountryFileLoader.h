@@ -17,7 +17,7 @@ public:
     explicit CountryFileLoader(QObject* parent = nullptr);
     ~CountryFileLoader() override;
 
-    // The file of Debian's hamradio-files package, or the one KOBALOG_COUNTRY_FILE names (an
+    // cty.dat where the system keeps field data files (fieldDataFile), or the one KOBALOG_COUNTRY_FILE names (an
     // empty value: none).
     static QString configuredPath();
 

@@ -9,6 +9,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 
+#include "platform/DataFiles.h"
 #include "texts/Cp1252.h"
 #include "files/ReplacedLogKeeper.h"
 #include "platform/LocalPath.h"
@@ -32,7 +33,7 @@ std::shared_ptr<const kobalog::KnownCalls> readMasterScp(const QString& path) {
 }  // namespace
 
 QString EarlierLogsLoader::defaultMasterScpPath() {
-    return QStringLiteral("/usr/share/hamradio-files/MASTER.SCP");
+    return fieldDataFile(QStringLiteral("MASTER.SCP"));
 }
 
 EarlierLogsLoader::EarlierLogsLoader(QString masterScpPath, QWidget* window)

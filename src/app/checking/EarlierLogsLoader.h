@@ -16,7 +16,7 @@
 class EarlierLogsLoader : public QObject {
     Q_OBJECT
 public:
-    // Where Debian's hamradio-files puts MASTER.SCP.
+    // MASTER.SCP where the system keeps field data files (fieldDataFile).
     static QString defaultMasterScpPath();
 
     // `masterScpPath` may name a missing file: the earlier logs then serve alone. `window`'s

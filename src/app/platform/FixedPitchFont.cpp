@@ -18,9 +18,15 @@ QFont fixedPitchFont(const QFont& named) {
         return asked;
     }
     QList<QFont> candidates{QFontDatabase::systemFont(QFontDatabase::FixedFont)};
-    for (const QString& family : {QStringLiteral("DejaVu Sans Mono"),
+#ifdef Q_OS_WIN
+    // Every Windows since Vista has Consolas; Courier New is older still.
+    const QStringList families = {QStringLiteral("Consolas"), QStringLiteral("Courier New")};
+#else
+    const QStringList families = {QStringLiteral("DejaVu Sans Mono"),
                                   QStringLiteral("Liberation Mono"), QStringLiteral("Noto Mono"),
-                                  QStringLiteral("Nimbus Mono PS"), QStringLiteral("monospace")}) {
+                                  QStringLiteral("Nimbus Mono PS"), QStringLiteral("monospace")};
+#endif
+    for (const QString& family : families) {
         candidates << QFont(family);
     }
     for (QFont candidate : candidates) {

@@ -4,5 +4,5 @@
 #include <string>
 
 // Returns the path the core's file calls take for a file name of Qt: the file system's own 8-bit
-// form of it.
+// form of it, UTF-8 on Windows.
 std::string localPath(const QString& fileName);

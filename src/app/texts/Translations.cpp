@@ -25,7 +25,9 @@ void keep(QCoreApplication& app, std::unique_ptr<QTranslator> translator) {
 
 QStringList Translations::catalogueFolders() {
     const QDir program(QCoreApplication::applicationDirPath());
+    // Installed on Linux, in the build tree, and beside kobalog.exe on Windows.
     return {program.filePath(QStringLiteral("../share/kobalog/translations")),
+            program.filePath(QStringLiteral("translations")),
             program.filePath(QStringLiteral("../../share/kobalog/translations"))};
 }
 

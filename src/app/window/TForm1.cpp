@@ -81,6 +81,7 @@ TForm1::TForm1(Interaction& interaction, kobalog::TimeSource timeSource, QWidget
     : QMainWindow(parent), interaction_(interaction), timeSource_(std::move(timeSource)) {
     installAccessibleRoles();
     setupUi(this);
+    setWindowTitle(programCaption());
     setupControls();
     watchStationSetup();
     wireLogCheck();

@@ -3,8 +3,11 @@
 #include <QKeySequence>
 #include <QShortcut>
 
+#include "widgets/Interaction.h"
+
 TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
     setupUi(this);
+    StaticText2->setText(programCaption());
     move(352, 267);
     // Closed by keys as a dialog is: OK, Esc or Enter.
     connect(OkButton, &QPushButton::clicked, this, &QWidget::close);

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QIcon>
 
+#include "platform/WorkingFolder.h"
 #include "window/Application.h"
 #include "window/FolderLock.h"
 #include "widgets/Interaction.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     // Lets the desktop match the window to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kobalog.Kobalog"));
     QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("io.github.kobalog.Kobalog")));
+    enterWorkingFolder();
     DialogInteraction interaction;
     // Held until the window has written Bak.log at its close.
     FolderLock folderLock(QDir::currentPath());

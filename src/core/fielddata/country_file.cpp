@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "text/text.h"
+#include "text/text_file.h"
 
 namespace kobalog {
 
@@ -196,7 +197,7 @@ CountryFile CountryFile::parse(std::string_view text) {
 }
 
 std::optional<CountryFile> CountryFile::read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::ifstream in(filePath(path), std::ios::binary | std::ios::ate);
     if (!in) {
         return std::nullopt;
     }

@@ -278,13 +278,13 @@ bool EarlierLogFolders::lookOver(const std::vector<std::string>& folders,
     std::vector<fs::path> excluded;
     excluded.reserve(excludedPaths.size());
     for (const std::string& path : excludedPaths) {
-        excluded.push_back(comparablePath(path));
+        excluded.push_back(comparablePath(filePath(path)));
     }
     filesRead_ = 0;
     std::map<fs::path, ReadFile> seen;
     for (const std::string& folder : folders) {
         std::error_code error;
-        for (fs::directory_iterator it(folder, error), end; !error && it != end;
+        for (fs::directory_iterator it(filePath(folder), error), end; !error && it != end;
              it.increment(error)) {
             std::error_code fileError;
             if (!it->is_regular_file(fileError)) {

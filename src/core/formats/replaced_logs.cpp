@@ -91,8 +91,8 @@ bool isReplacedLogEntryName(std::string_view name) {
 std::vector<std::string> listReplacedLogs(const std::string& folder) {
     std::vector<std::string> entries;
     std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        std::string name = it->path().filename().string();
+    for (fs::directory_iterator it(filePath(folder), error), end; !error && it != end; it.increment(error)) {
+        std::string name = pathText(it->path().filename());
         std::error_code typeError;
         if (isReplacedLogEntryName(name) && it->is_regular_file(typeError)) {
             entries.push_back(std::move(name));
@@ -123,23 +123,23 @@ std::string keepReplacedLog(const std::string& folder, std::chrono::system_clock
         }
     }
     const std::string name = replacedLogEntryName(instant, number, callsign);
-    std::string path = (fs::path(folder) / name).string();
+    std::string path = pathText(filePath(folder) / name);
 
     // A folder that cannot be made fails the write with the writer's message.
     std::error_code ignored;
-    const bool folderMade = fs::create_directories(folder, ignored);
+    const bool folderMade = fs::create_directories(filePath(folder), ignored);
     try {
         writer.write(path, lines);
     } catch (const Error&) {
         if (folderMade) {
-            fs::remove(folder, ignored);  // leaves no empty folder behind a failed first entry
+            fs::remove(filePath(folder), ignored);  // leaves no empty folder behind a failed first entry
         }
         throw;
     }
 
     // The new entry itself always stays, even when a clock set back makes it sort first.
     for (const std::string& old : entriesBeyondLimit(entries, kReplacedLogLimit - 1)) {
-        fs::remove(fs::path(folder) / old, ignored);
+        fs::remove(filePath(folder) / old, ignored);
     }
     return path;
 }

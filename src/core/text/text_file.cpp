@@ -1,8 +1,12 @@
 #include "text/text_file.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -37,50 +41,198 @@ Error streamWriteError() {
     return Error(ErrorMessage::StreamWriteError, {});
 }
 
-// Closes a descriptor once, whatever way the function that owns it is left.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int get() const { return fd_; }
-    // Closes now and reports whether the close succeeded (a delayed write error shows here).
-    bool close() {
-        int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
-// Removes the temporary file unless the write got as far as renaming it.
-class TemporaryFile {
-public:
-    explicit TemporaryFile(std::string path) : path_(std::move(path)) {}
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile() {
-        if (!path_.empty()) {
-            ::unlink(path_.c_str());
-        }
-    }
-    const std::string& path() const { return path_; }
-    void release() { path_.clear(); }
-
-private:
-    std::string path_;
-};
-
 std::string folderPrefix(const std::string& path) {
-    std::size_t slash = path.rfind('/');
+#ifdef _WIN32
+    const std::size_t slash = path.find_last_of("/\\");
+#else
+    const std::size_t slash = path.rfind('/');
+#endif
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The few calls the file layer makes of the system, on each system it is built for. Both keep
+// one promise: the new bytes reach the disk under a temporary name, and only then take the
+// target's name in one step, so a failure at any point leaves the old file whole.
+#ifdef _WIN32
+
+// The core's paths are UTF-8 on Windows; the system takes UTF-16, which holds any name.
+std::wstring widePath(const std::string& path) {
+    if (path.empty()) {
+        return {};
+    }
+    const int size = ::MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()),
+                                           nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), wide.data(),
+                          size);
+    return wide;
+}
+
+using NativeHandle = HANDLE;
+const NativeHandle kNoHandle = INVALID_HANDLE_VALUE;
+
+bool closeHandle(NativeHandle handle) {
+    return ::CloseHandle(handle) != 0;
+}
+
+bool removeFile(const std::string& path) {
+    return ::DeleteFileW(widePath(path).c_str()) != 0;
+}
+
+std::uint32_t processId() {
+    return static_cast<std::uint32_t>(::GetCurrentProcessId());
+}
+
+// Opens a plain file for reading; anything else (a folder, a device, a pipe) is refused. Others
+// may go on reading, writing or renaming it meanwhile, as on Linux.
+NativeHandle openPlainFile(const std::string& path) {
+    HANDLE handle = ::CreateFileW(widePath(path).c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle != INVALID_HANDLE_VALUE && ::GetFileType(handle) != FILE_TYPE_DISK) {
+        ::CloseHandle(handle);
+        return INVALID_HANDLE_VALUE;
+    }
+    return handle;
+}
+
+std::optional<std::uint64_t> fileSize(NativeHandle handle) {
+    LARGE_INTEGER size{};
+    if (::GetFileSizeEx(handle, &size) == 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(size.QuadPart);
+}
+
+// The bytes read, 0 at the end, -1 on a failure.
+long long readSome(NativeHandle handle, char* into, std::size_t room) {
+    DWORD count = 0;
+    const DWORD asked = static_cast<DWORD>(std::min<std::size_t>(room, 1U << 30));
+    if (::ReadFile(handle, into, asked, &count, nullptr) == 0) {
+        return -1;
+    }
+    return count;
+}
+
+long long writeSome(NativeHandle handle, const char* from, std::size_t size) {
+    DWORD count = 0;
+    const DWORD asked = static_cast<DWORD>(std::min<std::size_t>(size, 1U << 30));
+    if (::WriteFile(handle, from, asked, &count, nullptr) == 0) {
+        return -1;
+    }
+    return count;
+}
+
+NativeHandle createNewFile(const std::string& path, bool& nameTaken) {
+    HANDLE handle = ::CreateFileW(widePath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+    const DWORD error = ::GetLastError();
+    nameTaken = handle == INVALID_HANDLE_VALUE &&
+                (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS);
+    return handle;
+}
+
+bool flushToDisk(NativeHandle handle) {
+    return ::FlushFileBuffers(handle) != 0;
+}
+
+// Windows has symbolic links too, but a log is never one there; the target is the path itself.
+std::string resolvedTarget(const std::string& path) {
+    return path;
+}
+
+// What writing over the target needs to know of it.
+struct TargetStatus {
+    bool exists = false;
+    bool writable = true;
+};
+
+TargetStatus targetStatus(const std::string& target) {
+    const DWORD attributes = ::GetFileAttributesW(widePath(target).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        return {};
+    }
+    return {true, (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) == 0};
+}
+
+// The new file takes the folder's permissions, as a file saved by any Windows program does.
+bool takePermissions(NativeHandle, const TargetStatus&) {
+    return true;
+}
+
+// One rename that replaces the target, written through to the disk before it returns.
+// ReplaceFileW is not used: when it fails at its last step, the target is gone.
+bool moveOver(const std::string& from, const std::string& to) {
+    return ::MoveFileExW(widePath(from).c_str(), widePath(to).c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+// MOVEFILE_WRITE_THROUGH has already put the folder's new entry on the disk.
+void syncFolder(const std::string&) {}
+
+#else
+
+using NativeHandle = int;
+constexpr NativeHandle kNoHandle = -1;
+
+bool closeHandle(NativeHandle fd) {
+    return ::close(fd) == 0;
+}
+
+bool removeFile(const std::string& path) {
+    return ::unlink(path.c_str()) == 0;
+}
+
+std::uint32_t processId() {
+    return static_cast<std::uint32_t>(::getpid());
+}
+
+// Opens a plain file for reading; a non-blocking open so that a named pipe cannot hang the
+// program, and anything but a plain file is refused.
+NativeHandle openPlainFile(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat status {};
+    if (fd >= 0 && (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+std::optional<std::uint64_t> fileSize(NativeHandle fd) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(status.st_size);
+}
+
+long long readSome(NativeHandle fd, char* into, std::size_t room) {
+    for (;;) {
+        const ssize_t count = ::read(fd, into, room);
+        if (count >= 0 || errno != EINTR) {
+            return count;
+        }
+    }
+}
+
+long long writeSome(NativeHandle fd, const char* from, std::size_t size) {
+    for (;;) {
+        const ssize_t count = ::write(fd, from, size);
+        if (count >= 0 || errno != EINTR) {
+            return count;
+        }
+    }
+}
+
+NativeHandle createNewFile(const std::string& path, bool& nameTaken) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    nameTaken = fd < 0 && errno == EEXIST;
+    return fd;
+}
+
+bool flushToDisk(NativeHandle fd) {
+    return ::fsync(fd) == 0;
 }
 
 // Writes to the file a symbolic link names rather than replacing the link with a plain file.
@@ -96,44 +248,29 @@ std::string resolvedTarget(const std::string& path) {
     return resolved;
 }
 
-// Creates a new, empty file beside the target under a name no other file has.
-int createTemporaryFile(const std::string& folder, std::string& tempPath) {
-    static std::atomic<unsigned> counter{0};
-    constexpr int kAttempts = 100;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        tempPath = folder + ".kobalog-" + std::to_string(::getpid()) + "-" +
-                   std::to_string(counter.fetch_add(1)) + ".tmp";
-        int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) {
-            return fd;
-        }
+// What writing over the target needs to know of it.
+struct TargetStatus {
+    bool exists = false;
+    bool writable = true;
+    mode_t mode = 0;
+};
+
+TargetStatus targetStatus(const std::string& target) {
+    struct stat status {};
+    if (::stat(target.c_str(), &status) != 0) {
+        return {};
     }
-    return -1;
+    return {true, !S_ISDIR(status.st_mode) && ::access(target.c_str(), W_OK) == 0,
+            status.st_mode};
 }
 
-// Writes all bytes, going on after partial writes; false when the device refuses more.
-// `failureAfterBytes` is the writer's limit, as a full disk has one.
-bool writeAll(int fd, std::string_view bytes, std::optional<std::size_t> failureAfterBytes) {
-    std::size_t allowed = bytes.size();
-    if (failureAfterBytes && *failureAfterBytes < allowed) {
-        allowed = *failureAfterBytes;
-    }
-    std::size_t written = 0;
-    while (written < allowed) {
-        ssize_t result = ::write(fd, bytes.data() + written, allowed - written);
-        if (result < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        written += static_cast<std::size_t>(result);
-    }
-    if (allowed < bytes.size()) {
-        errno = ENOSPC;
-        return false;
-    }
-    return true;
+// The new file keeps the permissions of the one it replaces.
+bool takePermissions(NativeHandle fd, const TargetStatus& target) {
+    return !target.exists || ::fchmod(fd, target.mode & 07777) == 0;
+}
+
+bool moveOver(const std::string& from, const std::string& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 void syncFolder(const std::string& folder) {
@@ -142,6 +279,84 @@ void syncFolder(const std::string& folder) {
         ::fsync(fd);  // best effort: the rename itself has already succeeded
         ::close(fd);
     }
+}
+
+#endif
+
+// Closes a file once, whatever way the function that owns it is left.
+class FileHandle {
+public:
+    explicit FileHandle(NativeHandle handle) : handle_(handle) {}
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    ~FileHandle() {
+        if (handle_ != kNoHandle) {
+            closeHandle(handle_);
+        }
+    }
+    NativeHandle get() const { return handle_; }
+    // Closes now and reports whether the close succeeded (a delayed write error shows here).
+    bool close() {
+        NativeHandle handle = handle_;
+        handle_ = kNoHandle;
+        return closeHandle(handle);
+    }
+
+private:
+    NativeHandle handle_;
+};
+
+// Removes the temporary file unless the write got as far as renaming it.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(std::string path) : path_(std::move(path)) {}
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() {
+        if (!path_.empty()) {
+            removeFile(path_);
+        }
+    }
+    const std::string& path() const { return path_; }
+    void release() { path_.clear(); }
+
+private:
+    std::string path_;
+};
+
+// Creates a new, empty file beside the target under a name no other file has.
+NativeHandle createTemporaryFile(const std::string& folder, std::string& tempPath) {
+    static std::atomic<unsigned> counter{0};
+    constexpr int kAttempts = 100;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        tempPath = folder + ".kobalog-" + std::to_string(processId()) + "-" +
+                   std::to_string(counter.fetch_add(1)) + ".tmp";
+        bool nameTaken = false;
+        NativeHandle handle = createNewFile(tempPath, nameTaken);
+        if (handle != kNoHandle || !nameTaken) {
+            return handle;
+        }
+    }
+    return kNoHandle;
+}
+
+// Writes all bytes, going on after partial writes; false when the device refuses more.
+// `failureAfterBytes` is the writer's limit, as a full disk has one.
+bool writeAll(NativeHandle handle, std::string_view bytes,
+              std::optional<std::size_t> failureAfterBytes) {
+    std::size_t allowed = bytes.size();
+    if (failureAfterBytes && *failureAfterBytes < allowed) {
+        allowed = *failureAfterBytes;
+    }
+    std::size_t written = 0;
+    while (written < allowed) {
+        const long long result = writeSome(handle, bytes.data() + written, allowed - written);
+        if (result < 0) {
+            return false;
+        }
+        written += static_cast<std::size_t>(result);
+    }
+    return allowed == bytes.size();
 }
 
 // The LF bytes of a text, eight bytes at a time; std::count widens every byte to a 64-bit lane.
@@ -218,31 +433,26 @@ std::string joinedLines(const Lines& lines) {
 // Reads a file whole into a string or a vector of char.
 template <typename Bytes>
 Bytes readWhole(const std::string& path) {
-    // Non-blocking open so that a named pipe cannot hang the program; only plain files are read.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+    FileHandle file(openPlainFile(path));
+    if (file.get() == kNoHandle) {
         throw cannotOpen(path);
     }
-    FileDescriptor file(fd);
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const std::optional<std::uint64_t> size = fileSize(file.get());
+    if (!size) {
         throw cannotOpen(path);
     }
     // The size is only a hint: the file may change while it is read. The bytes are read
     // straight into the text, which grows when the file turns out longer.
-    constexpr off_t kLargestReservation = off_t{1} << 28;
+    constexpr std::uint64_t kLargestReservation = std::uint64_t{1} << 28;
     Bytes bytes;
-    bytes.resize(static_cast<std::size_t>(std::min(status.st_size, kLargestReservation)) + 1);
+    bytes.resize(static_cast<std::size_t>(std::min(*size, kLargestReservation)) + 1);
     std::size_t filled = 0;
     for (;;) {
         if (filled == bytes.size()) {
             bytes.resize(bytes.size() * 2);
         }
-        ssize_t count = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        const long long count = readSome(file.get(), bytes.data() + filled, bytes.size() - filled);
         if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
             throw cannotOpen(path);
         }
         if (count == 0) {
@@ -338,32 +548,51 @@ void TextFileWriter::write(const std::string& path, const TextLines& text) const
 
 void TextFileWriter::writeBytes(const std::string& path, std::string_view bytes) const {
     const std::string target = resolvedTarget(path);
-    struct stat targetStatus {};
-    const bool targetExists = ::stat(target.c_str(), &targetStatus) == 0;
-    if (targetExists && (S_ISDIR(targetStatus.st_mode) || ::access(target.c_str(), W_OK) != 0)) {
+    const TargetStatus status = targetStatus(target);
+    if (!status.writable) {
         throw cannotCreate(path);
     }
 
     const std::string folder = folderPrefix(target);
     std::string tempPath;
-    int fd = createTemporaryFile(folder, tempPath);
-    if (fd < 0) {
+    const NativeHandle handle = createTemporaryFile(folder, tempPath);
+    if (handle == kNoHandle) {
         throw cannotCreate(path);
     }
-    FileDescriptor file(fd);
+    // Declared in this order, the file is closed before it is removed, which Windows requires.
     TemporaryFile temporary(tempPath);
-    if (targetExists && ::fchmod(fd, targetStatus.st_mode & 07777) != 0) {
+    FileHandle file(handle);
+    if (!takePermissions(file.get(), status)) {
         throw cannotCreate(path);
     }
 
-    if (!writeAll(fd, bytes, failureAfterBytes_) || ::fsync(fd) != 0 || !file.close()) {
+    if (!writeAll(file.get(), bytes, failureAfterBytes_) || !flushToDisk(file.get()) ||
+        !file.close()) {
         throw streamWriteError();
     }
-    if (::rename(temporary.path().c_str(), target.c_str()) != 0) {
+    if (!moveOver(temporary.path(), target)) {
         throw cannotCreate(path);
     }
     temporary.release();
     syncFolder(folder);
+}
+
+std::filesystem::path filePath(const std::string& path) {
+#ifdef _WIN32
+    return std::filesystem::path(widePath(path));
+#else
+    return std::filesystem::path(path);
+#endif
+}
+
+std::string pathText(const std::filesystem::path& path) {
+#ifdef _WIN32
+    // With the forward slashes Qt and the rest of the program write.
+    const std::u8string text = path.generic_u8string();
+    return {text.begin(), text.end()};
+#else
+    return path.string();
+#endif
 }
 
 void writeTextFile(const std::string& path, const std::vector<std::string>& lines) {

@@ -45,7 +45,7 @@ protected:
         writeTextFile(path(name), logLines(ownCall, date, worked));
     }
     EarlierLogCalls scan(const std::vector<std::string>& excluded = {}) {
-        return folders_.scan({folder_.string()}, excluded);
+        return folders_.scan({pathText(folder_)}, excluded);
     }
     EarlierLogFolders folders_;
 };
@@ -94,19 +94,19 @@ TEST_F(EarlierLogFoldersTest, ReadsAgainOnlyTheFilesThatChanged) {
     EXPECT_EQ(folders_.filesRead(), 2);
 
     writeLog("b.log", "OH2XYZ", "2016-12-26", {{"OH2BH", "UM"}, {"OH3CCC", "HA"}});
-    fs::last_write_time(path("b.log"),
-                        fs::last_write_time(path("b.log")) + std::chrono::seconds(5));
+    fs::last_write_time(filePath(path("b.log")),
+                        fs::last_write_time(filePath(path("b.log"))) + std::chrono::seconds(5));
     const EarlierLogCalls history = scan();
     EXPECT_EQ(folders_.filesRead(), 1);
     EXPECT_TRUE(history.knows("OH1AA", ""));
     EXPECT_TRUE(history.knows("OH3CCC", ""));
 
-    EXPECT_FALSE(folders_.scanIfChanged({folder_.string()}, {})) << "nothing changed";
-    fs::remove(path("a.log"));
-    const auto afterRemoval = folders_.scanIfChanged({folder_.string()}, {});
+    EXPECT_FALSE(folders_.scanIfChanged({pathText(folder_)}, {})) << "nothing changed";
+    fs::remove(filePath(path("a.log")));
+    const auto afterRemoval = folders_.scanIfChanged({pathText(folder_)}, {});
     ASSERT_TRUE(afterRemoval);
     EXPECT_FALSE(afterRemoval->knows("OH1AA", ""));
-    EXPECT_TRUE(folders_.scanIfChanged({folder_.string()}, {path("b.log")}))
+    EXPECT_TRUE(folders_.scanIfChanged({pathText(folder_)}, {path("b.log")}))
         << "a file left out is a change";
 }
 

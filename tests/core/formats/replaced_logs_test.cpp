@@ -114,7 +114,7 @@ TEST_F(ReplacedLogsFolder, KeepsEachLogUnderANewNameAndOnlyTheNewestFifty) {
 
     // Files of the operator's own in the folder are no entries and are never removed.
     put(history + "/my notes.log", "mine");
-    fs::create_directory(history + "/2016-01-01_000000_01_folder.log");
+    fs::create_directory(filePath(history + "/2016-01-01_000000_01_folder.log"));
 
     for (int i = 2; i < kReplacedLogLimit; ++i) {
         keepReplacedLog(history, first + std::chrono::minutes(i), "OH2XYZ", {std::to_string(i)});
@@ -130,9 +130,9 @@ TEST_F(ReplacedLogsFolder, KeepsEachLogUnderANewNameAndOnlyTheNewestFifty) {
     EXPECT_EQ(entries.front(), "2017-09-17_070205_02_OH2XYZ-P.log");
     EXPECT_EQ(entries.back(), "2017-09-17_080205_01_OH2XYZ.log");
     keepReplacedLog(history, first + 2h, "OH2XYZ", {"52"});
-    EXPECT_FALSE(fs::exists(b));
+    EXPECT_FALSE(fs::exists(filePath(b)));
     EXPECT_EQ(contents(history + "/my notes.log"), "mine");
-    EXPECT_TRUE(fs::is_directory(history + "/2016-01-01_000000_01_folder.log"));
+    EXPECT_TRUE(fs::is_directory(filePath(history + "/2016-01-01_000000_01_folder.log")));
 
     // A clock set back gives a name that sorts first; that entry stays all the same.
     const std::string early = keepReplacedLog(history, first - 24h, "OH2XYZ", {"early"});

@@ -1,9 +1,11 @@
 // Saving a log while things go wrong: the disk refuses bytes part way, or the process is killed
 // outright. Either way the file holds a whole log, the old one or the new one, never a mix.
 
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -60,7 +62,7 @@ TEST_F(TextFileFaults, WriteRefusedAtAnyByteLeavesTheTargetAsItWas) {
         for (std::size_t cut : cuts) {
             SCOPED_TRACE((targetExists ? "over an old log, cut after " : "new file, cut after ") +
                          std::to_string(cut));
-            fs::remove(path("Bak.log"));
+            fs::remove(filePath(path("Bak.log")));
             if (targetExists) {
                 put(path("Bak.log"), oldBytes);
             }
@@ -91,7 +93,7 @@ TEST_F(TextFileFaults, HistoryWriteRefusedKeepsEveryEntry) {
     EXPECT_EQ(errorMessageOf(
                   [&] { keepReplacedLog(history, start, "OH7KBL", {"QSO"}, TextFileWriter(0)); }),
               "Stream write error");
-    EXPECT_FALSE(fs::exists(history)) << "the failed first entry left an empty folder";
+    EXPECT_FALSE(fs::exists(filePath(history))) << "the failed first entry left an empty folder";
 
     for (int i = 0; i < kReplacedLogLimit; ++i) {
         keepReplacedLog(history, start + std::chrono::minutes(i), "OH7KBL", generatedLog(3, "OLD"));
@@ -107,7 +109,7 @@ TEST_F(TextFileFaults, HistoryWriteRefusedKeepsEveryEntry) {
                                     TextFileWriter(cut));
                   }),
                   "Stream write error");
-        EXPECT_EQ(std::distance(fs::directory_iterator(history), fs::directory_iterator()),
+        EXPECT_EQ(std::distance(fs::directory_iterator(filePath(history)), fs::directory_iterator()),
                   kReplacedLogLimit)
             << "a temporary file was left or an entry removed";
         EXPECT_EQ(listReplacedLogs(history), entriesBefore);
@@ -118,6 +120,7 @@ TEST_F(TextFileFaults, HistoryWriteRefusedKeepsEveryEntry) {
     EXPECT_EQ(listReplacedLogs(history).front(), entriesBefore[1]);
 }
 
+#ifndef _WIN32
 // A child process that saves `lines` to `target`; the constructor returns once it has begun.
 class SavingChild {
 public:
@@ -259,6 +262,11 @@ TEST_F(TextFileFaults, SaveKilledAtAnyMomentLeavesTheWholeOldOrTheWholeNewLog) {
                   "left by a killed save " + std::to_string(n));
     }
 }
+#else
+TEST_F(TextFileFaults, SaveKilledAtAnyMomentLeavesTheWholeOldOrTheWholeNewLog) {
+    GTEST_SKIP() << "the killed child is a fork(), which Windows has not";
+}
+#endif
 
 }  // namespace
 }  // namespace kobalog

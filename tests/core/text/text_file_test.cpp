@@ -3,8 +3,10 @@
 #include "core_test_support.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -190,7 +192,7 @@ TEST_F(TextFileOnDisk, ReadsTheLinesOfAFile) {
 TEST_F(TextFileOnDisk, ReadingAMissingFileOrAFolderFails) {
     expectError([&] { readTextFile(path("missing.log")); },
                 "Cannot open file " + path("missing.log"), MessageEncoding::Utf8);
-    fs::create_directory(path("Bak.log"));
+    fs::create_directory(filePath(path("Bak.log")));
     expectError([&] { readTextFile(path("Bak.log")); }, "Cannot open file " + path("Bak.log"),
                 MessageEncoding::Utf8);
     // The name is reported exactly as it was passed.
@@ -205,16 +207,24 @@ TEST_F(TextFileOnDisk, WritesLinesWithCrLfAndReplacesTheOldFile) {
     EXPECT_EQ(contents(path("new.log")), "\r\n");
 
     put(path("old.log"), "a much longer old content that must vanish entirely\r\n");
+#ifndef _WIN32
     ::chmod(path("old.log").c_str(), 0640);
+#endif
     writeTextFile(path("old.log"), {"START-OF-LOG: 3.0", "NAME: \xE4"});
     EXPECT_EQ(contents(path("old.log")), "START-OF-LOG: 3.0\r\nNAME: \xE4\r\n");
+#ifndef _WIN32
+    // Windows files have no mode: a new file takes its folder's permissions there.
     struct stat status {};
     ASSERT_EQ(::stat(path("old.log").c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0640u);
+#endif
     EXPECT_EQ(folderEntries(), (Lines{"new.log", "old.log"}));
 }
 
 TEST_F(TextFileOnDisk, WritesThroughASymbolicLink) {
+#ifdef _WIN32
+    GTEST_SKIP() << "making a symbolic link on Windows takes administrator rights";
+#endif
     put(path("real.log"), "old\r\n");
     fs::create_symlink(path("real.log"), path("link.log"));
     writeTextFile(path("link.log"), {"new"});
@@ -227,19 +237,23 @@ TEST_F(TextFileOnDisk, CannotCreateFileLeavesTheTargetAlone) {
     expectError([&] { writeTextFile(missingFolder, {"A"}); }, "Cannot create file " + missingFolder,
                 MessageEncoding::Utf8);
 
-    fs::create_directory(path("folder.log"));
+    fs::create_directory(filePath(path("folder.log")));
     expectError([&] { writeTextFile(path("folder.log"), {"A"}); },
                 "Cannot create file " + path("folder.log"), MessageEncoding::Utf8);
-    EXPECT_TRUE(fs::is_directory(path("folder.log")));
+    EXPECT_TRUE(fs::is_directory(filePath(path("folder.log"))));
     EXPECT_EQ(folderEntries(), Lines{"folder.log"});
 }
 
 TEST_F(TextFileOnDisk, CannotCreateFileOverAReadOnlyFile) {
     put(path("ro.log"), "kept\r\n");
-    ::chmod(path("ro.log").c_str(), 0444);
-    if (::access(path("ro.log").c_str(), W_OK) == 0) {
+    // On Windows this sets the file's read-only attribute, which binds every user.
+    fs::permissions(filePath(path("ro.log")), fs::perms::owner_read | fs::perms::group_read |
+                                                  fs::perms::others_read);
+#ifndef _WIN32
+    if (std::ofstream(filePath(path("ro.log")), std::ios::app).is_open()) {
         GTEST_SKIP() << "this user may write read-only files";
     }
+#endif
     expectError([&] { writeTextFile(path("ro.log"), {"A"}); },
                 "Cannot create file " + path("ro.log"), MessageEncoding::Utf8);
     EXPECT_EQ(contents(path("ro.log")), "kept\r\n");
@@ -247,6 +261,9 @@ TEST_F(TextFileOnDisk, CannotCreateFileOverAReadOnlyFile) {
 }
 
 TEST_F(TextFileOnDisk, CannotCreateFileInAWriteProtectedFolder) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows protects folders by access lists alone, which Wine does not keep";
+#else
     if (::geteuid() == 0) {
         GTEST_SKIP() << "root ignores folder permissions";
     }
@@ -257,6 +274,7 @@ TEST_F(TextFileOnDisk, CannotCreateFileInAWriteProtectedFolder) {
     ::chmod(folder_.c_str(), 0755);
     EXPECT_EQ(contents(path("Bak.log")), "kept\r\n");
     EXPECT_EQ(folderEntries(), Lines{"Bak.log"});
+#endif
 }
 
 TEST_F(TextFileOnDisk, StreamWriteErrorKeepsTheOldFile) {
