@@ -39,7 +39,7 @@ if ! qt=$(qt_folder); then
 fi
 
 # The cross compiler, Wine to run the result, NSIS for the installer, Xvfb for the smoke test.
-"$root/scripts/setup.sh" g++-mingw-w64-x86-64-posix wine wine64 nsis zip xvfb
+"$root/scripts/setup.sh" g++-mingw-w64-x86-64-posix wine wine64 nsis zip unzip xvfb
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)

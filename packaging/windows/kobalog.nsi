@@ -1,7 +1,9 @@
 ; Kobalog's installer: per user, without administrator rights, into the user's own programs
 ; folder. makensis gets VERSION, STAGE (the laid-out program), FILES (the uninstaller's list of
 ; what STAGE holds) and OUTFILE from scripts/windows.sh.
-Unicode true
+; A 64-bit installer for a 64-bit program: it runs on every Windows Kobalog runs on, and under
+; wine64 alone.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 

@@ -1,11 +1,13 @@
 // Saving, backing up and opening when the disk or the folders let the program down: every failure
 // shows the program's own message and loses nothing, neither in the window nor on disk.
 
+#ifndef _WIN32
 #include <grp.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -46,7 +48,9 @@ const QByteArray kOldBackup =
 // A log saved earlier under another name, which a failed save must leave as it is.
 const QByteArray kOldSavedLog = "START-OF-LOG: 3.0\r\nCALLSIGN: OH7KBL\r\nEND-OF-LOG:\r\n";
 
+#ifndef _WIN32
 constexpr uid_t kNobody = 65534;
+#endif
 
 // Answers the dialogs like FakeInteraction, and lets the world change while a file dialog is
 // open, as it can: what the operator picks may be gone when the program comes to use it.
@@ -480,6 +484,7 @@ TEST_F(FaultsWindowTest, FileChangedBetweenLoadAndSaveGetsTheWindowsLog) {
     }
 }
 
+#ifndef _WIN32
 constexpr const char* kUnprivilegedRun = "KOBALOG_TEST_UNPRIVILEGED_RUN";
 constexpr int kCannotDropRights = 77;
 
@@ -585,5 +590,11 @@ TEST_F(FaultsWindowTest, WriteProtectedFolderKeepsEverything) {
         GTEST_SKIP() << "no unprivileged user to run as";
     }
 }
+
+#else
+TEST_F(FaultsWindowTest, WriteProtectedFolderKeepsEverything) {
+    GTEST_SKIP() << "Windows protects folders by access lists alone, which Wine does not keep";
+}
+#endif
 
 }  // namespace

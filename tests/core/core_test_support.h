@@ -14,6 +14,7 @@
 #include "sheet/log_sheet.h"
 #include "text/clock.h"
 #include "text/error.h"
+#include "text/file_path.h"
 #include "text/text_file.h"
 
 namespace kobalog {

@@ -70,6 +70,7 @@ user_folder=${user_folder%/AppData/Local}
 installed="$user_folder/AppData/Local/Programs/Kobalog"
 documents="$user_folder/Documents/Kobalog"
 shortcut="$user_folder/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Kobalog.lnk"
+rm -rf "$installed" "$documents"
 timeout -k 10 300 wine "$build/kobalog-$version-setup.exe" /S && wineserver -w ||
   fail "the silent install failed"
 [ -f "$installed/kobalog.exe" ] && [ -f "$installed/platforms/qwindows.dll" ] ||

@@ -67,14 +67,6 @@ QString DialogInteraction::chooseFileToSave(QWidget* parent, const QString& prop
     return runFileDialog(parent, QFileDialog::AcceptSave, tr("Save Cabrillo Log"), proposedName);
 }
 
-#ifndef KOBALOG_VERSION
-#error "KOBALOG_VERSION must name the program's version"
-#endif
-
-QString programCaption() {
-    return QStringLiteral("Kobalog  V" KOBALOG_VERSION " beta");
-}
-
 QString errorMessage(const kobalog::Error& error) {
     return ErrorTexts::text(error);
 }

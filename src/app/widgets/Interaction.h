@@ -74,8 +74,5 @@ public:
 // The title of every message box.
 inline const QString kProgramTitle = QStringLiteral("Kobalog");
 
-// The window's caption and the About window's line: the name and the project's one version.
-QString programCaption();
-
 // Returns an error's message as the error box shows it, with its full stop.
 QString errorMessage(const kobalog::Error& error);

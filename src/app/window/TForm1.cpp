@@ -21,6 +21,7 @@
 #include "files/AdifImport.h"
 #include "access/Announcer.h"
 #include "window/Application.h"
+#include "window/Caption.h"
 #include "files/Autosave.h"
 #include "files/BackupNotice.h"
 #include "checking/EarlierLogsLoader.h"

@@ -3,7 +3,7 @@
 #include <QKeySequence>
 #include <QShortcut>
 
-#include "widgets/Interaction.h"
+#include "window/Caption.h"
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
     setupUi(this);

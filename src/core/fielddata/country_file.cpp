@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "text/text.h"
-#include "text/text_file.h"
+#include "text/file_path.h"
 
 namespace kobalog {
 

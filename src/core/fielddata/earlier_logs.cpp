@@ -7,6 +7,7 @@
 
 #include "formats/cabrillo.h"
 #include "text/text.h"
+#include "text/file_path.h"
 #include "text/text_file.h"
 
 namespace kobalog {

@@ -8,6 +8,7 @@
 #include "contest/contests.h"
 #include "text/error.h"
 #include "text/text.h"
+#include "text/file_path.h"
 #include "text/text_file.h"
 
 namespace kobalog {

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "text/error.h"
+#include "text/file_path.h"
 #include "text/text.h"
 
 namespace kobalog {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -96,11 +95,6 @@ private:
 
 // Writes the lines as TextFileWriter::write does, to a disk with room.
 void writeTextFile(const std::string& path, const std::vector<std::string>& lines);
-
-// A path as the core's file calls take it (UTF-8 on Windows, the file system's own bytes
-// elsewhere) as the standard library's path, and back: names with any letters survive both ways.
-std::filesystem::path filePath(const std::string& path);
-std::string pathText(const std::filesystem::path& path);
 
 // Returns the lines in code page 1252 when they are UTF-8 text with characters beyond ASCII that
 // code page 1252 can all hold, as logs of newer programs are; otherwise the lines unchanged. A

@@ -1,7 +1,9 @@
 // Saving a log while things go wrong: the disk refuses bytes part way, or the process is killed
 // outright. Either way the file holds a whole log, the old one or the new one, never a mix.
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +15,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -120,7 +123,94 @@ TEST_F(TextFileFaults, HistoryWriteRefusedKeepsEveryEntry) {
     EXPECT_EQ(listReplacedLogs(history).front(), entriesBefore[1]);
 }
 
-#ifndef _WIN32
+#ifdef _WIN32
+// The child is this test program again, running SavingChildProcess.SavesTheLogItIsGiven alone: a
+// process of its own that the test can end as abruptly as a crash or a power cut would.
+constexpr const char* kChildTarget = "KOBALOG_SAVING_CHILD_TARGET";
+constexpr const char* kChildLines = "KOBALOG_SAVING_CHILD_LINES";
+constexpr const char* kChildStarted = "KOBALOG_SAVING_CHILD_STARTED";
+constexpr int kChildQsos = 100000;
+
+TEST(SavingChildProcess, SavesTheLogItIsGiven) {
+    const char* target = std::getenv(kChildTarget);
+    if (target == nullptr) {
+        GTEST_SKIP() << "the child of the kill test, run by it alone";
+    }
+    HANDLE started = ::OpenEventA(EVENT_MODIFY_STATE, FALSE, std::getenv(kChildStarted));
+    const Lines lines = generatedLog(std::atoi(std::getenv(kChildLines)), "OH2NEW");
+    ::SetEvent(started);
+    writeTextFile(target, lines);
+}
+
+unsigned long processId() {
+    return ::GetCurrentProcessId();
+}
+
+class SavingChild {
+public:
+    SavingChild(const std::string& target, const Lines& lines) {
+        static int count = 0;
+        const std::string event = "Local\\kobalog-saving-child-" +
+                                  std::to_string(::GetCurrentProcessId()) + "-" +
+                                  std::to_string(++count);
+        HANDLE started = ::CreateEventA(nullptr, TRUE, FALSE, event.c_str());
+        if (lines.size() != kChildQsos + 4 || started == nullptr) {
+            throw std::runtime_error("the child writes generatedLog(kChildQsos, \"OH2NEW\")");
+        }
+        ::SetEnvironmentVariableA(kChildTarget, target.c_str());
+        ::SetEnvironmentVariableA(kChildLines, std::to_string(kChildQsos).c_str());
+        ::SetEnvironmentVariableA(kChildStarted, event.c_str());
+        wchar_t program[MAX_PATH];
+        ::GetModuleFileNameW(nullptr, program, MAX_PATH);
+        std::wstring commandLine = L"\"" + std::wstring(program) +
+                                   L"\" --gtest_filter=SavingChildProcess.SavesTheLogItIsGiven";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        const bool made = ::CreateProcessW(program, commandLine.data(), nullptr, nullptr, FALSE,
+                                           CREATE_NO_WINDOW, nullptr, nullptr, &startup,
+                                           &process_) != 0;
+        ::SetEnvironmentVariableA(kChildTarget, nullptr);
+        if (!made) {
+            ::CloseHandle(started);
+            throw std::runtime_error("the child did not start");
+        }
+        const HANDLE either[] = {started, process_.hProcess};
+        const DWORD woken = ::WaitForMultipleObjects(2, either, FALSE, 60000);
+        ::CloseHandle(started);
+        if (woken != WAIT_OBJECT_0) {
+            throw std::runtime_error("the child did not begin its save");
+        }
+        started_ = std::chrono::steady_clock::now();
+    }
+    SavingChild(const SavingChild&) = delete;
+    SavingChild& operator=(const SavingChild&) = delete;
+    ~SavingChild() {
+        ::CloseHandle(process_.hThread);
+        ::CloseHandle(process_.hProcess);
+    }
+
+    unsigned long pid() const { return process_.dwProcessId; }
+    std::chrono::steady_clock::time_point started() const { return started_; }
+
+    void kill() { ::TerminateProcess(process_.hProcess, 9); }
+
+    // True when the child ended by itself, its save done.
+    bool wait() {
+        ::WaitForSingleObject(process_.hProcess, INFINITE);
+        DWORD code = 1;
+        ::GetExitCodeProcess(process_.hProcess, &code);
+        return code == 0;
+    }
+
+private:
+    PROCESS_INFORMATION process_{};
+    std::chrono::steady_clock::time_point started_;
+};
+#else
+unsigned long processId() {
+    return static_cast<unsigned long>(::getpid());
+}
+
 // A child process that saves `lines` to `target`; the constructor returns once it has begun.
 class SavingChild {
 public:
@@ -157,23 +247,25 @@ public:
         started_ = std::chrono::steady_clock::now();
     }
 
-    pid_t pid() const { return pid_; }
+    unsigned long pid() const { return static_cast<unsigned long>(pid_); }
     std::chrono::steady_clock::time_point started() const { return started_; }
 
     void kill() { ::kill(pid_, SIGKILL); }
 
-    // The wait status.
-    int wait() {
+    // True when the child ended by itself, its save done.
+    bool wait() {
         int status = 0;
         while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
         }
-        return status;
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
 private:
     pid_t pid_ = -1;
     std::chrono::steady_clock::time_point started_;
 };
+
+#endif
 
 TEST_F(TextFileFaults, SaveKilledAtAnyMomentLeavesTheWholeOldOrTheWholeNewLog) {
     const Lines newLog = generatedLog(100000, "OH2NEW");
@@ -186,8 +278,7 @@ TEST_F(TextFileFaults, SaveKilledAtAnyMomentLeavesTheWholeOldOrTheWholeNewLog) {
     for (int run = 0; run < 2; ++run) {
         put(target, oldBytes);
         SavingChild child(target, newLog);
-        const int status = child.wait();
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        ASSERT_TRUE(child.wait()) << "the save did not end well";
         saveTime = std::max(saveTime, std::chrono::steady_clock::now() - child.started());
         ASSERT_TRUE(contents(target) == newBytes);
     }
@@ -251,7 +342,7 @@ TEST_F(TextFileFaults, SaveKilledAtAnyMomentLeavesTheWholeOldOrTheWholeNewLog) {
     put(target, oldBytes);
     Lines leftovers;
     for (int n = 0; n < 50; ++n) {
-        leftovers.push_back(".kobalog-" + std::to_string(::getpid()) + "-" + std::to_string(n) +
+        leftovers.push_back(".kobalog-" + std::to_string(processId()) + "-" + std::to_string(n) +
                             ".tmp");
         put(path(leftovers.back()), "left by a killed save " + std::to_string(n));
     }
@@ -262,11 +353,6 @@ TEST_F(TextFileFaults, SaveKilledAtAnyMomentLeavesTheWholeOldOrTheWholeNewLog) {
                   "left by a killed save " + std::to_string(n));
     }
 }
-#else
-TEST_F(TextFileFaults, SaveKilledAtAnyMomentLeavesTheWholeOldOrTheWholeNewLog) {
-    GTEST_SKIP() << "the killed child is a fork(), which Windows has not";
-}
-#endif
 
 }  // namespace
 }  // namespace kobalog
