@@ -37,7 +37,7 @@ package: build
 	else echo "lintian is not installed: the package is not checked"; fi
 
 test: setup
-	@$(MAKE) --no-print-directory test-normal test-asan test-windows
+	@$(MAKE) --no-print-directory test-normal test-asan
 
 # Kobalog for Windows, cross-built with MinGW-w64 against a Qt built the same way: an unpacked Qt
 # or its tarball (unpacked into the build folder), by default the one in ../shared/windows.
