@@ -249,7 +249,7 @@ TEST_F(FaultsWindowTest, StreamWriteErrorKeepsTheOldFileAndTheWindow) {
                         break;
                     case Route::kAutosave:
                         passAMinute();
-                        w.Timer1Timer();
+                        w.clock().tick();
                         break;
                     case Route::kHistory:
                         w.mnNew->trigger();
@@ -354,7 +354,7 @@ TEST_F(FaultsWindowTest, VanishedOrBlockedPlacesGiveTheProgramsMessageAndLoseNot
          {},
          [&] {
              passAMinute();
-             window->Timer1Timer();
+             window->clock().tick();
              return QStringLiteral(
                  "Autosave failed: Cannot create file Bak.log. Retrying every minute.");
          }},
@@ -561,7 +561,7 @@ TEST_F(FaultsWindowTest, WriteProtectedFolderKeepsEverything) {
         dialogs.saveAnswers.push_back(at("new.log"));
         w.Save1->trigger();
         passAMinute();
-        w.Timer1Timer();
+        w.clock().tick();
         EXPECT_TRUE(w.backupNotice().isVisible());
         // The read-only history cannot keep the log: New and Open ask, and "No" keeps the sheet.
         w.mnNew->trigger();
