@@ -60,7 +60,7 @@ std::shared_ptr<const kobalog::CallEvidence> loadedEvidence() {
         for (int log = 0; log < 1000; ++log) {
             const std::string date = std::to_string(1000 + log) + "-12-26";
             kobalog::EarlierLog& earlier = logs.emplace_back();
-            earlier.key = kobalog::logKey("OH6BENCH", checkContext().contest, date);
+            earlier.key = kobalog::logKey("OH6BENCH", checkContext().station.contest, date);
             earlier.date = date;
             for (int qso = 0; qso < 300; ++qso) {
                 const kobalog::bench::SheetRow cells =
