@@ -261,6 +261,39 @@ TEST(CrossCheckTest, FindsEveryPlantedMistakeOfAGeneratedContest) {
     }
 }
 
+// The organisers' robot's final scores of the same logs (see tests/data/crosscheck/README.md).
+TEST(CrossCheckTest, AgreesWithTheOrganisersRobot) {
+    const contest::GeneratedContest generated = contest::generateContest({});
+    std::vector<std::string> texts;
+    for (const auto& log : generated.logs) {
+        texts.push_back(log.text);
+    }
+    CrossCheckOptions options;
+    options.countries = nrauCountries();
+    const CrossCheckResult result = crossCheck(receivedOf(texts), options);
+    std::map<std::string, std::int64_t> checked;
+    for (std::size_t i = 0; i < result.entrants.size(); ++i) {
+        checked[result.received.logs[i].callsign] = result.entrants[i].checked.score;
+    }
+    std::ifstream robot(std::string(KOBALOG_TEST_DATA_DIR) + "/crosscheck/nrau_robot_scores.csv");
+    std::string line;
+    std::getline(robot, line);
+    ASSERT_EQ(line.substr(0, 10), "MODE,CALL,");
+    int compared = 0;
+    while (std::getline(robot, line)) {
+        // MODE,CALL,QSO_COUNT_80m,QSO_COUNT_40m,POINT_80m,POINT_40m,MULT_80m,MULT_40m,SCORE,...
+        std::vector<std::string> fields;
+        std::istringstream row(line);
+        for (std::string field; std::getline(row, field, ',');) {
+            fields.push_back(field);
+        }
+        ASSERT_GE(fields.size(), 9u) << line;
+        EXPECT_EQ(checked[fields[1]], std::stoll(fields[8])) << fields[1];
+        ++compared;
+    }
+    EXPECT_EQ(compared, static_cast<int>(generated.logs.size()));
+}
+
 class CrossCheckFolderTest : public TempFolderTest {
 protected:
     void putLog(const std::string& name, const std::string& text) { put(path(name), text); }
