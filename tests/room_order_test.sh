@@ -30,10 +30,10 @@ check_rooms() {
 }
 
 check_rooms "$1/src/core" text contest sheet formats fielddata check crosscheck
-check_rooms "$1/src/app" texts platform widgets access grid files checking window
+check_rooms "$1/src/app" texts platform widgets access grid station files checking window
 
 if grep -rn '#include <Q' "$1/src/core"; then echo "the core includes Qt"; status=1; fi
-if grep -rn '#include "\(texts\|platform\|widgets\|access\|grid\|files\|checking\|window\)/' "$1/src/core"; then
+if grep -rn '#include "\(texts\|platform\|widgets\|access\|grid\|station\|files\|checking\|window\)/' "$1/src/core"; then
   echo "the core includes the window"; status=1
 fi
 # Every file of the window lives in a room.

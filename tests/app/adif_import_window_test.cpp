@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "WindowFixture.h"
 
@@ -115,6 +116,34 @@ TEST_F(AdifImportWindowTest, TakesTheContestChosenOntoTheSheetAsOneUndoStep) {
     EXPECT_EQ(w.sheet().rowCount(), 3);
     EXPECT_EQ(cell(kobalog::kColWorkedCall, 0), QStringLiteral("OH2ABC"));
     EXPECT_EQ(cell(kobalog::kColWorkedCall, 1), QStringLiteral("SM5ABC"));
+}
+
+// The imported contest's mode holds at once everywhere it is read, also where nothing else on
+// the page changed with it: a phone log whose report the operator had set to 599, and QSOs of
+// the same day.
+TEST_F(AdifImportWindowTest, TheImportedContestsModeHoldsAtOnce) {
+    QByteArray backup = kBackup;
+    backup.replace("2017-09-17", "2026-01-11");
+    writeFile("Bak.log", backup);
+    writeFile("cw.adi", "<eoh>\n" + adifRecord("OH2A", "20260111", "0640", "3.520", "CW",
+                                               "NRAU-BALTIC-CW"));
+    TForm1& w = start();
+    ASSERT_EQ(w.stationSetup().mode, "PH");
+    w.RSTEdit->setText(QStringLiteral("599"));
+
+    interaction.adifOpenAnswers.push_back(path("cw.adi"));
+    w.ImportAdif1->trigger();
+    ASSERT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();
+    EXPECT_EQ(w.ModeLabel->text(), QStringLiteral("CW"));
+    EXPECT_EQ(w.stationSetup().mode, "CW");
+    EXPECT_EQ(w.stationSetup().contest, "NRAU CW");
+    EXPECT_EQ(w.defaultLogName(), "N0CALL_CW.log");
+    w.PageControl1->setCurrentIndex(2);
+    const auto lines = w.cabrilloText().lines();
+    const auto qso = std::find_if(lines.begin(), lines.end(),
+                                  [](std::string_view line) { return line.starts_with("QSO:"); });
+    ASSERT_NE(qso, lines.end());
+    EXPECT_EQ(qso->substr(0, 14), "QSO:  3520 CW ");
 }
 
 TEST_F(AdifImportWindowTest, RefusesATextFileAndChangesNothing) {

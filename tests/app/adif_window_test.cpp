@@ -107,8 +107,6 @@ TEST_F(AdifWindowTest, ExportProposesTheFolderOfTheLastSaveAndReportsWriteFailur
     TForm1& w = start();
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("logs")));
     w.CallsignEdit->setText(QStringLiteral("OH2ABC/P"));
-    w.CallsignEdit->setFocus();
-    w.SG1->setFocus();  // leaving the callsign applies the naming rule
     interaction.saveAnswers.push_back(path("logs/contest.log"));
     w.Save1->trigger();
 

@@ -103,8 +103,6 @@ TEST_F(FilesWindowTest, BackupThatCannotBeWrittenAsksBeforeClosing) {
 TEST_F(FilesWindowTest, SaveAsWritesTheLogOfTheMomentUnderTheProposedName) {
     TForm1& w = start();
     w.CallsignEdit->setText(QStringLiteral("N0CALL"));
-    w.CallsignEdit->setFocus();
-    w.SG1->setFocus();  // leaving the callsign applies the naming rule
     w.sheetModel().setCellText(1, 0, "3512");
     w.sheetModel().setCellText(6, 0, "OH2ABC");
 
@@ -124,6 +122,24 @@ TEST_F(FilesWindowTest, SaveAsWritesTheLogOfTheMomentUnderTheProposedName) {
     interaction.saveAnswers.push_back(missing);
     w.Save1->trigger();
     EXPECT_EQ(interaction.errors, QStringList{"Cannot create file " + missing + "."});
+}
+
+// The proposed names follow the callsign as typed, the focus still in its field: a shortcut or
+// a menu is no way out of the field that the window would have to watch.
+TEST_F(FilesWindowTest, SaveAndExportProposeTheCallsignJustTyped) {
+    TForm1& w = start();
+    w.PageControl1->setCurrentIndex(0);
+    w.CallsignEdit->setFocus();
+    type(QStringLiteral("oh2xyz"));
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(interaction.saveProposals, QStringList{path("OH2XYZ_CW.log")});
+    EXPECT_EQ(QApplication::focusWidget(), w.CallsignEdit);
+    w.ExportAdif1->trigger();
+    EXPECT_EQ(interaction.adifProposals, QStringList{path("OH2XYZ_CW.adi")});
+
+    type(QStringLiteral("/p"));
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(interaction.saveProposals.last(), path("OH2XYZ-P_CW.log"));
 }
 
 TEST_F(FilesWindowTest, OpenRemembersTheFileAndReportsWhatCannotBeOpened) {

@@ -276,7 +276,7 @@ TEST_F(MainWindowTest, ContestChoiceSetsModeReportAndLogName) {
     w.CallsignEdit->setFocus();
     type(QStringLiteral("n0call"));
     EXPECT_EQ(w.CallsignEdit->text(), QStringLiteral("N0CALL"));
-    EXPECT_EQ(w.defaultLogName(), "_CW.log");  // not before the focus leaves
+    EXPECT_EQ(w.defaultLogName(), "N0CALL_CW.log");  // at once, the focus still in the field
     press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), w.OperatorsEdit);
     EXPECT_EQ(w.defaultLogName(), "N0CALL_CW.log");

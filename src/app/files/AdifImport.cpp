@@ -1,13 +1,8 @@
 #include "files/AdifImport.h"
 
-#include <QComboBox>
-#include <QDateEdit>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
 #include <QProgressDialog>
-#include <QSignalBlocker>
 #include <QStringList>
 #include <QThread>
 #include <exception>
@@ -22,6 +17,7 @@
 #include "platform/LocalPath.h"
 #include "grid/LogSheetModel.h"
 #include "grid/LogSheetView.h"
+#include "station/StationEditor.h"
 #include "contest/contests.h"
 #include "formats/adif_import.h"
 #include "formats/log_load.h"
@@ -72,12 +68,12 @@ QString countText(int count) {
 }  // namespace
 
 AdifImport::AdifImport(QWidget& window, Interaction& interaction, LogSheetModel& model,
-                       LogSheetView& view, Controls controls, Hooks hooks)
+                       LogSheetView& view, StationEditor& station, Hooks hooks)
     : window_(window),
       interaction_(interaction),
       model_(model),
       view_(view),
-      controls_(controls),
+      station_(station),
       hooks_(std::move(hooks)) {}
 
 void AdifImport::run() {
@@ -89,7 +85,7 @@ void AdifImport::run() {
     kobalog::AdifRecords records = readOffTheEventLoop(window_, fileName);
 
     kobalog::QsoChoice choice{};
-    kobalog::Mode mode = kobalog::modeFromText(cp1252::fromQt(controls_.mode->text()));
+    kobalog::Mode mode = station_.value().logMode();
     const std::vector<kobalog::ContestCount> contests = kobalog::contestsOf(records);
     if (!contests.empty()) {
         std::size_t picked = 0;
@@ -142,10 +138,7 @@ void AdifImport::run() {
         interaction_.showInformation(&window_, summary.join(QChar('\n')));
         return;
     }
-    const kobalog::Date first = kobalog::parseDate(log.date);
-    const QDate date(first.year, first.month, first.day);
-    if (!date.isValid() || date < controls_.datePicker->minimumDate() ||
-        date > controls_.datePicker->maximumDate()) {
+    if (!station_.canShowDate(kobalog::parseDate(log.date))) {
         throw kobalog::Error(tr("Failed to set calendar date or time").toStdString(),
                              kobalog::MessageEncoding::Utf8);
     }
@@ -153,26 +146,22 @@ void AdifImport::run() {
         return;
     }
 
+    kobalog::StationSetup station = station_.value();
     if (choice.contest) {
         const kobalog::ContestEntry& entry =
             kobalog::kContests[static_cast<std::size_t>(*choice.contest)];
-        controls_.contest->setCurrentIndex(*choice.contest);
-        controls_.contest->setEditText(cp1252::toQt(entry.name));
-        controls_.mode->setText(cp1252::toQt(kobalog::modeText(entry.mode)));
-        controls_.defaultReport->setText(cp1252::toQt(kobalog::defaultReportForMode(entry.mode)));
+        station.contest = entry.name;
+        station.setModeWithReport(entry.mode);
     }
     // What the operator typed stays; the file only fills what is empty.
-    if (controls_.callsign->text().trimmed().isEmpty()) {
-        controls_.callsign->setText(cp1252::toQt(log.stationCall));
+    if (kobalog::isBlank(station.callsign)) {
+        station.callsign = log.stationCall;
     }
-    if (controls_.operators->text().trimmed().isEmpty()) {
-        controls_.operators->setText(cp1252::toQt(log.operatorCall));
+    if (kobalog::isBlank(station.operators)) {
+        station.operators = log.operatorCall;
     }
-    hooks_.setContestDate(cp1252::toQt(log.date));
-    {
-        const QSignalBlocker blocker(controls_.datePicker);
-        controls_.datePicker->setDate(date);
-    }
+    station.date = log.date;
+    station_.show(station);
 
     view_.closeOpenCell();
     const QModelIndex current = view_.currentIndex();

@@ -7,10 +7,7 @@
 class Interaction;
 class LogSheetModel;
 class LogSheetView;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
+class StationEditor;
 class QWidget;
 
 // The "Import ADIF..." command: reads a logbook's ADIF file off the event loop, asks which
@@ -20,27 +17,18 @@ class AdifImport {
     Q_DECLARE_TR_FUNCTIONS(AdifImport)
 
 public:
-    // The controls the import sets besides the sheet.
-    struct Controls {
-        QComboBox* contest;
-        QLabel* mode;
-        QLineEdit* defaultReport;
-        QLineEdit* callsign;
-        QLineEdit* operators;
-        QDateEdit* datePicker;
-    };
     // What the window does around the import.
     struct Hooks {
         // Keeps the sheet about to be replaced in the history; false: the sheet must stay.
         std::function<bool()> keepSheet;
-        // Shows the contest date text.
-        std::function<void(const QString&)> setContestDate;
-        // After the contest, mode or callsign changed: the log name and the multiplier table.
+        // After the contest changed: the multiplier table.
         std::function<void()> contestChanged;
     };
 
+    // The import sets the contest, the mode, the date and an empty callsign or operators field
+    // of `station` besides the sheet.
     AdifImport(QWidget& window, Interaction& interaction, LogSheetModel& model, LogSheetView& view,
-               Controls controls, Hooks hooks);
+               StationEditor& station, Hooks hooks);
 
     // Asks for the file and imports it. Throws kobalog::Error, changing nothing, when the file
     // cannot be read or is no ADIF file.
@@ -51,7 +39,7 @@ private:
     Interaction& interaction_;
     LogSheetModel& model_;
     LogSheetView& view_;
-    Controls controls_;
+    StationEditor& station_;
     Hooks hooks_;
     QString lastFile_;
 };

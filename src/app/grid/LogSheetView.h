@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <functional>
 
-class QLineEdit;
 class LogSheetView;
 
 // Cell editor of the log sheet: a line edit that writes every change into the cell at once and

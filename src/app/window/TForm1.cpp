@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -42,6 +41,7 @@
 #include "texts/ScoreTexts.h"
 #include "grid/SheetAccessibility.h"
 #include "grid/SheetEditor.h"
+#include "station/StationEditor.h"
 #include "window/TForm2.h"
 #include "grid/TypedKey.h"
 #include "files/TypedRowsKeeper.h"
@@ -82,22 +82,15 @@ TForm1::TForm1(Interaction& interaction, kobalog::TimeSource timeSource, QWidget
     installAccessibleRoles();
     setupUi(this);
     setupControls();
-    watchStationSetup();
     wireLogCheck();
     wireKeyboardAccess();
     Form2 = new TForm2(this);
     adifExport_ = std::make_unique<AdifExport>(
         *this, interaction_, saveFolder_, [this] { return now(); }, fileWriter_);
     adifImport_ = std::make_unique<AdifImport>(
-        *this, interaction_, *sheetModel_, *SG1,
-        AdifImport::Controls{ContestComboBox, ModeLabel, RSTEdit, CallsignEdit, OperatorsEdit,
-                             DateTimePicker},
+        *this, interaction_, *sheetModel_, *SG1, *stationEditor_,
         AdifImport::Hooks{[this] { return keepSheetAsReplacedLog(); },
-                          [this](const QString& date) { setContestDateText(date); },
-                          [this] {
-                              applyNamingRule();
-                              BuildMultTable();
-                          }});
+                          [this] { BuildMultTable(); }});
     FormCreate();
     connectHandlers();
 }
@@ -111,33 +104,16 @@ void TForm1::setupControls() {
     Application::setErrorSink(
         [this](const QString& message) { interaction_.showError(this, message); });
 
-    for (const auto& contest : kobalog::kContests) {
-        ContestComboBox->addItem(qt(contest.name));
-    }
-    for (const char* category : kobalog::kCategories) {
-        CategoryComboBox->addItem(qt(category));
-    }
-    for (const std::string& region : kobalog::regionListEntries()) {
-        MSGBox1->addItem(qt(region));
-    }
-    // A drop-down list shows its entries whole even where the box is narrower than one.
-    for (QComboBox* combo : {ContestComboBox, CategoryComboBox, MSGBox1}) {
-        combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 24);
-    }
-    for (QComboBox* combo : {ContestComboBox, MSGBox1}) {
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->setCompleter(nullptr);
-        combo->lineEdit()->setValidator(new Cp1252Validator(false, combo));
-        combo->lineEdit()->setAccessibleName(combo->accessibleName());
-    }
-    MSGBox1->setCurrentIndex(-1);
-    MSGBox1->setEditText(QString());
-
-    for (QLineEdit* edit : {CallsignEdit, OperatorsEdit, CallEdit, MsgEdit}) {
+    stationEditor_ = new StationEditor(
+        StationEditor::Page{CallsignEdit, OperatorsEdit, NameEdit,
+                            {AddressEdit1, AddressEdit2, AddressEdit3}, EmailEdit, SoapboxMemo,
+                            ContestComboBox, CategoryComboBox, MSGBox1, ModeLabel, RSTEdit,
+                            DateTimePicker, DateEdit},
+        this);
+    for (QLineEdit* edit : {CallEdit, MsgEdit}) {
         edit->setValidator(new Cp1252Validator(true, edit));
     }
-    for (QLineEdit* edit : {NameEdit, AddressEdit1, AddressEdit2, AddressEdit3, EmailEdit, RSTEdit,
-                            TimeEdit, YearEdit, MonthEdit, DayEdit}) {
+    for (QLineEdit* edit : {TimeEdit, YearEdit, MonthEdit, DayEdit}) {
         edit->setValidator(new Cp1252Validator(false, edit));
     }
 
@@ -210,15 +186,10 @@ void TForm1::wireLogCheck() {
     connect(countryFiles_, &CountryFileLoader::loaded, logChecker_,
             &LogCheckUpdater::contextMayHaveChanged);
     countryFiles_->load(CountryFileLoader::configuredPath());
-    for (QComboBox* combo : {ContestComboBox, MSGBox1}) {
-        connect(combo, &QComboBox::editTextChanged, logChecker_,
-                &LogCheckUpdater::contextMayHaveChanged);
-    }
+    connect(stationEditor_, &StationEditor::changed, logChecker_,
+            &LogCheckUpdater::contextMayHaveChanged);
     connect(SG1->selectionModel(), &QItemSelectionModel::currentRowChanged, logChecker_,
             [this](const QModelIndex& current) { logChecker_->cursorOnRow(current.row()); });
-    connect(CallsignEdit, &QLineEdit::textChanged, logChecker_, &LogCheckUpdater::contextMayHaveChanged);
-    connect(DateTimePicker, &QDateEdit::dateChanged, logChecker_,
-            &LogCheckUpdater::contextMayHaveChanged);
     earlierLogCalls_ = new EarlierLogsLoader(EarlierLogsLoader::defaultMasterScpPath(), this);
     connect(earlierLogCalls_, &EarlierLogsLoader::evidenceChanged, logChecker_,
             [this] { logChecker_->setCallEvidence(earlierLogCalls_->evidence()); });
@@ -285,16 +256,9 @@ void TForm1::connectHandlers() {
     connect(Save1, &QAction::triggered, this, [this] { guard([&] { Save1Click(); }); });
     connect(ImportAdif1, &QAction::triggered, this, [this] { guard([&] { adifImport_->run(); }); });
     connect(ExportAdif1, &QAction::triggered, this, [this] {
-        guard([&] { adifExport_->run({station_, sheet_, DefaultLogName}); });
+        guard([&] { adifExport_->run({stationSetup(), sheet_, defaultLogName()}); });
     });
-    // Only the operator's changes run the contest handler: picking an entry or editing the text.
-    connect(ContestComboBox, &QComboBox::activated, this,
-            [this](int index) { guard([&] { ContestComboBoxChange(index); }); });
-    connect(ContestComboBox->lineEdit(), &QLineEdit::textEdited, this,
-            [this] { guard([&] { ContestComboBoxChange(std::nullopt); }); });
     connect(Label13, &ClickableLabel::clicked, this, [this] { guard([&] { Label13Click(); }); });
-    connect(DateTimePicker, &QDateEdit::dateChanged, this,
-            [this] { guard([&] { DateTimePickerChange(); }); });
     connect(CBLogon, &QCheckBox::toggled, this, [this] { guard([&] { CBLogonClick(); }); });
     connect(Timer1, &QTimer::timeout, this, [this] { guard([&] { Timer1Timer(); }); });
 
@@ -302,15 +266,16 @@ void TForm1::connectHandlers() {
     SG1->keyPressHandler = [this](QChar& character) { SG1KeyPress(character); };
 
     for (QObject* watched :
-         std::initializer_list<QObject*>{CallsignEdit, RSTEdit, CallEdit, MsgEdit, YearEdit,
-                                         MonthEdit, DayEdit, TabSheet2, TabSheet4}) {
+         std::initializer_list<QObject*>{CallEdit, MsgEdit, YearEdit, MonthEdit, DayEdit,
+                                         TabSheet2, TabSheet4}) {
         watched->installEventFilter(this);
     }
 
     // Autosave follows every change of the log or the station data.
-    autosave_->watch({sheetModel_, CallsignEdit, OperatorsEdit, NameEdit, AddressEdit1,
-                      AddressEdit2, AddressEdit3, EmailEdit, SoapboxMemo, ContestComboBox,
-                      CategoryComboBox, MSGBox1});
+    autosave_->watch({sheetModel_});
+    connect(stationEditor_, &StationEditor::changed, autosave_, &Autosave::markChanged);
+    connect(stationEditor_, &StationEditor::reportKeyShown, this,
+            [this](int code) { statusPanels_[3]->setText(QString::number(code)); });
 
     Timer1->start();
 }
@@ -321,14 +286,13 @@ void TForm1::connectHandlers() {
 void TForm1::FormCreate() {
     const auto instant = now();
 
-    ContestComboBox->setCurrentIndex(0);
-    ModeLabel->setText(qt(kobalog::modeText(kobalog::kContests[0].mode)));
-    readStationSetup();
-    RSTEdit->setText(qt(kobalog::defaultReportForMode(station_.logMode())));
-    applyNamingRule();
-
-    CategoryComboBox->setCurrentIndex(0);
-    showTodayAsContestDate(instant);
+    // The first contest and category, and today (UTC) as the date of the new log.
+    kobalog::StationSetup station = stationSetup();
+    station.contest = kobalog::kContests[0].name;
+    station.setModeWithReport(kobalog::kContests[0].mode);
+    station.category = kobalog::kCategories[0];
+    station.date = kobalog::dateText(kobalog::utcDate(instant));
+    stationEditor_->show(station);
 
     kobalog::writeStartRowNumbers(sheet_);
     sheetModel_->refreshAll();
@@ -403,56 +367,12 @@ void TForm1::showError(const kobalog::Error& error) {
 // ---------------------------------------------------------------------------------------------
 // Station setup
 
-void TForm1::applyNamingRule() {
-    DefaultLogName = kobalog::defaultLogName(station_.callsign, station_.logMode());
+const kobalog::StationSetup& TForm1::stationSetup() const {
+    return stationEditor_->value();
 }
 
-void TForm1::ContestComboBoxChange(std::optional<int> position) {
-    if (position && *position >= 0 && *position < kobalog::kContestCount) {
-        ModeLabel->setText(
-            qt(kobalog::modeText(kobalog::kContests[static_cast<std::size_t>(*position)].mode)));
-        readStationSetup();
-    }
-    RSTEdit->setText(qt(kobalog::defaultReportForMode(station_.logMode())));
-    applyNamingRule();
-}
-
-void TForm1::CallsignEditExit() {
-    applyNamingRule();
-}
-
-void TForm1::watchStationSetup() {
-    for (QLineEdit* edit : {CallsignEdit, OperatorsEdit, NameEdit, AddressEdit1, AddressEdit2,
-                            AddressEdit3, EmailEdit, RSTEdit}) {
-        connect(edit, &QLineEdit::textChanged, this, &TForm1::readStationSetup);
-    }
-    connect(SoapboxMemo, &QTextEdit::textChanged, this, &TForm1::readStationSetup);
-    for (QComboBox* combo : {ContestComboBox, MSGBox1}) {
-        connect(combo, &QComboBox::editTextChanged, this, &TForm1::readStationSetup);
-    }
-    connect(CategoryComboBox, &QComboBox::currentIndexChanged, this, &TForm1::readStationSetup);
-    // The mode label and the contest date caption change only by the program, which reads them
-    // in where it sets them.
-    readStationSetup();
-}
-
-void TForm1::readStationSetup() {
-    kobalog::StationSetup& station = station_;
-    station.contest = bytes(ContestComboBox->currentText());
-    station.mode = bytes(ModeLabel->text());
-    station.callsign = bytes(CallsignEdit->text());
-    station.category = CategoryComboBox->currentIndex() < 0
-                           ? std::string()
-                           : bytes(CategoryComboBox->currentText());
-    station.operators = bytes(OperatorsEdit->text());
-    station.name = bytes(NameEdit->text());
-    station.address = {bytes(AddressEdit1->text()), bytes(AddressEdit2->text()),
-                       bytes(AddressEdit3->text())};
-    station.email = bytes(EmailEdit->text());
-    station.soapbox = bytes(SoapboxMemo->toPlainText());
-    station.regionText = bytes(MSGBox1->currentText());
-    station.defaultReport = bytes(RSTEdit->text());
-    station.date = bytes(DateEdit->text());
+std::string TForm1::defaultLogName() const {
+    return kobalog::defaultLogName(stationSetup().callsign, stationSetup().logMode());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -490,7 +410,7 @@ kobalog::EntrySettings TForm1::entrySettings() const {
     settings.band = BandSB2->isChecked() ? kobalog::Band::M40 : kobalog::Band::M80;
     settings.realtime = Realtime1->isChecked();
     settings.utcTimeText = UtcTimeText;
-    settings.station = station_;
+    settings.station = stationSetup();
     return settings;
 }
 
@@ -532,29 +452,10 @@ void TForm1::mnNewClick() {
     focusSheetAfterNewLog();
 }
 
-bool TForm1::RSTEditKeyPress(QKeyEvent* event) {
-    const kobalog::ReportKeyOutcome outcome =
-        kobalog::reportKey(typedCode(event), event->key() == Qt::Key_Delete,
-                           static_cast<std::size_t>(RSTEdit->text().size()));
-    if (outcome.shownCode) {
-        statusPanels_[3]->setText(QString::number(*outcome.shownCode));
-    }
-    return outcome.swallow;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Key filters of the edits
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && watched == CallsignEdit) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // Opening a menu or leaving the window does not move the focus to another control.
-        if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason &&
-            reason != Qt::ActiveWindowFocusReason) {
-            guard([&] { CallsignEditExit(); });
-        }
-        return false;
-    }
     if (event->type() == QEvent::Resize && (watched == TabSheet2 || watched == TabSheet4)) {
         // The log sheet and the score report keep their distance to the bottom of the page.
         QWidget* filling = watched == TabSheet2 ? static_cast<QWidget*>(SG1) : ResultMemo;
@@ -574,8 +475,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         if ((watched == CallEdit || watched == MsgEdit) && isLoggingWindowUndoKey(keyEvent)) {
             sheetEditor_->undo();
             swallow = true;
-        } else if (watched == RSTEdit) {
-            swallow = RSTEditKeyPress(keyEvent);
         } else if (watched == CallEdit) {
             swallow = CallEditKeyPress(keyEvent);
         } else if (watched == MsgEdit) {
@@ -691,8 +590,7 @@ void TForm1::Timer1Timer() {
     statusPanels_[1]->setText(qt(kobalog::clockText(utc)));
     UtcTimeText = kobalog::hhmmText(utc);
     statusPanels_[2]->setText(qt(UtcTimeText));
-    const QDate picked = DateTimePicker->date();
-    setContestDateText(qt(kobalog::dateText({picked.year(), picked.month(), picked.day()})));
+    stationEditor_->showPickedDate();
     TimeEdit->setText(qt(UtcTimeText));
 }
 
@@ -706,34 +604,11 @@ void TForm1::Label13Click() {
     }
 }
 
-void TForm1::DateTimePickerChange() {
-    const QDate picked = DateTimePicker->date();
-    setContestDateText(qt(kobalog::dateText({picked.year(), picked.month(), picked.day()})));
-}
-
-// A new log is dated today (UTC) in the picker and in every QSO line alike.
-void TForm1::showTodayAsContestDate(std::chrono::system_clock::time_point instant) {
-    const kobalog::Date today = kobalog::utcDate(instant);
-    {
-        const QSignalBlocker blocker(DateTimePicker);
-        DateTimePicker->setDate(QDate(today.year, today.month, today.day));
-    }
-    setContestDateText(qt(kobalog::dateText(today)));
-}
-
-void TForm1::setContestDateText(const QString& text) {
-    if (DateEdit->text() != text) {
-        DateEdit->setText(text);
-        readStationSetup();
-        autosave_->markChanged();
-    }
-}
-
 // ---------------------------------------------------------------------------------------------
 // Cabrillo text and files
 
 void TForm1::BuildCabrilloLog() {
-    kobalog::BuiltLog built = kobalog::buildCabrilloLog(station_, sheet_);
+    kobalog::BuiltLog built = kobalog::buildCabrilloLog(stationSetup(), sheet_);
     sheetModel_->edits().numberQsoRows(built.qsoRows);
     showCabrilloText(kobalog::TextLines(built.lines));
 }
@@ -750,11 +625,11 @@ void TForm1::SaveCabrilloFile(const QString& fileName) {
 
 // Rendered apart from the "Cabrillo log" page and the row numbers, which stay as they are.
 std::vector<std::string> TForm1::renderedLog() const {
-    return kobalog::buildCabrilloLog(station_, sheet_).lines;
+    return kobalog::buildCabrilloLog(stationSetup(), sheet_).lines;
 }
 
 bool TForm1::keepSheetAsReplacedLog() {
-    return history_->keepBeforeReplacing(sheet_, CallsignEdit->text(), now(),
+    return history_->keepBeforeReplacing(sheet_, qt(stationSetup().callsign), now(),
                                          [this] { return renderedLog(); });
 }
 
@@ -787,7 +662,7 @@ void TForm1::loadAfterKeepingTheSheet(const QString& fileName) {
 
 void TForm1::Save1Click() {
     const QString fileName =
-        interaction_.chooseFileToSave(this, saveFolder_.proposedPath(qt(DefaultLogName)));
+        interaction_.chooseFileToSave(this, saveFolder_.proposedPath(qt(defaultLogName())));
     if (fileName.isEmpty()) {
         return;
     }
@@ -818,12 +693,9 @@ kobalog::TextLines TForm1::readLogFile(const QString& fileName) const {
 // Everything that can refuse a log is checked here, before the window changes: the window never
 // holds the station data of one file and the QSOs of another.
 TForm1::LoadableLog TForm1::readLoadableLog(const kobalog::TextLines& lines) {
-    LoadableLog loadable{kobalog::parseCabrilloLog(lines.lines(), TagCursor), {}};
+    LoadableLog loadable{kobalog::parseCabrilloLog(lines.lines(), TagCursor)};
     if (loadable.log.hasQso) {
-        const kobalog::Date date = kobalog::parseDate(loadable.log.date);
-        loadable.date = QDate(date.year, date.month, date.day);
-        if (!loadable.date.isValid() || loadable.date < DateTimePicker->minimumDate() ||
-            loadable.date > DateTimePicker->maximumDate()) {
+        if (!stationEditor_->canShowDate(kobalog::parseDate(loadable.log.date))) {
             throw kobalog::Error(tr("Failed to set calendar date or time").toStdString(),
                                  kobalog::MessageEncoding::Utf8);
         }
@@ -847,44 +719,33 @@ void TForm1::applyLog(kobalog::TextLines lines, LoadableLog loadable) {
         }
     } sayUnreadable{*this, unreadable};
 
-    if (log.contestEntry) {
-        ContestComboBox->setCurrentIndex(*log.contestEntry);
-    }
+    kobalog::StationSetup station = stationSetup();
+    station.contest = log.contestEntry
+                          ? kobalog::kContests[static_cast<std::size_t>(*log.contestEntry)].name
+                          : log.contest;
     if (log.mode) {
-        ModeLabel->setText(qt(kobalog::modeText(*log.mode)));
-        readStationSetup();
-        RSTEdit->setText(qt(kobalog::defaultReportForMode(*log.mode)));
+        station.setModeWithReport(*log.mode);
     }
-    CallsignEdit->setText(qt(log.callsign));
-    OperatorsEdit->setText(qt(log.operators));
+    station.callsign = log.callsign;
+    station.operators = log.operators;
     if (log.category) {
-        CategoryComboBox->setCurrentIndex(*log.category);
+        station.category = kobalog::kCategories[static_cast<std::size_t>(*log.category)];
     }
-    NameEdit->setText(qt(log.name));
-    AddressEdit1->setText(qt(log.address[0]));
-    AddressEdit2->setText(qt(log.address[1]));
-    AddressEdit3->setText(qt(log.address[2]));
-    EmailEdit->setText(qt(log.email));
-    ContestComboBox->setEditText(
-        log.contestEntry ? qt(kobalog::kContests[static_cast<std::size_t>(*log.contestEntry)].name)
-                         : qt(log.contest));
-    QStringList soapbox;
-    for (const std::string& line : log.soapbox) {
-        soapbox << qt(line);
+    station.name = log.name;
+    station.address = log.address;
+    station.email = log.email;
+    station.soapbox = log.soapbox[0];
+    for (std::size_t i = 1; i < log.soapbox.size(); ++i) {
+        station.soapbox += '\n' + log.soapbox[i];
     }
-    SoapboxMemo->setPlainText(soapbox.join(QChar('\n')));
-
     if (log.hasQso) {
-        setContestDateText(qt(log.date));
-        {
-            const QSignalBlocker blocker(DateTimePicker);
-            DateTimePicker->setDate(loadable.date);
-        }
+        station.date = log.date;
         statusPanels_[0]->setText(qt(log.sentRegion));
         if (const auto region = kobalog::findRegion(log.sentRegion)) {
-            MSGBox1->setCurrentIndex(*region);
+            station.regionText = kobalog::regionListEntries()[static_cast<std::size_t>(*region)];
         }
     }
+    stationEditor_->show(station);
 
     SG1->closeOpenCell();
     const kobalog::SheetChange change =
@@ -892,7 +753,6 @@ void TForm1::applyLog(kobalog::TextLines lines, LoadableLog loadable) {
     SG1->setCurrentIndex(sheetModel_->index(change.cursor->row, change.cursor->column));
     focusSheetAfterNewLog();
 
-    applyNamingRule();
     BuildMultTable();
     showBandOfLastQso();
 }
@@ -905,11 +765,11 @@ void TForm1::showBandOfLastQso() {
 }
 
 void TForm1::BuildMultTable() {
-    kobalog::buildMultTable(MultTable, station_.contest);
+    kobalog::buildMultTable(MultTable, stationSetup().contest);
 }
 
 kobalog::CheckContext TForm1::checkContext() const {
-    return kobalog::CheckContext{station_, countryFiles_->countries()};
+    return kobalog::CheckContext{stationSetup(), countryFiles_->countries()};
 }
 
 void TForm1::ComputeScore() {

@@ -35,12 +35,13 @@ class CountryFileLoader;
 class LogCheckUpdater;
 class LogSheetModel;
 class SheetEditor;
+class StationEditor;
 class TForm2;
 class TypedRowsKeeper;
 
-// The main window. Its controls show the program's data: the station setup is read from them into
-// one core value whenever one changes, and each handler hands that value and the sheet to the core
-// rules and writes the results back.
+// The main window. Its controls show the program's data: the station page is one editor that
+// gives the station setup as one core value, and each handler hands that value and the sheet to
+// the core rules and writes the results back.
 class TForm1 : public QMainWindow, public Ui::TForm1 {
     Q_OBJECT
 public:
@@ -51,7 +52,8 @@ public:
     ~TForm1() override;
 
     // Run-wide values.
-    const std::string& defaultLogName() const { return DefaultLogName; }
+    // The file name "Save As..." proposes for the station setup as it stands now.
+    std::string defaultLogName() const;
     const std::string& utcTimeText() const { return UtcTimeText; }
     const kobalog::MultTable& multTable() const { return MultTable; }
     const kobalog::WorkedMarks& worked40() const { return Worked40; }
@@ -59,8 +61,9 @@ public:
     int tagCursor() const { return TagCursor; }
 
     kobalog::LogSheet& sheet() { return sheet_; }
-    // The station setup as the controls hold it now.
-    const kobalog::StationSetup& stationSetup() const { return station_; }
+    // The station setup as the station page holds it now.
+    const kobalog::StationSetup& stationSetup() const;
+    StationEditor& stationEditor() { return *stationEditor_; }
     // The Cabrillo text the "Cabrillo log" page shows and "Save As..." writes.
     const kobalog::TextLines& cabrilloText() const { return cabrilloText_; }
     LogSheetModel& sheetModel() { return *sheetModel_; }
@@ -90,7 +93,6 @@ public:
     // A parsed log whose contest date the date picker can show.
     struct LoadableLog {
         kobalog::ParsedLog log;
-        QDate date;
     };
     // Parses the lines; throws, changing nothing but the tag cursor, when they cannot be loaded.
     LoadableLog readLoadableLog(const kobalog::TextLines& lines);
@@ -118,31 +120,23 @@ private:
     void PageControl1Change(int index);
     void Exit1Click();
     void About1Click();
-    void ContestComboBoxChange(std::optional<int> position);
-    void CallsignEditExit();
     void mnNewClick();
     void Open1Click();
     void OpenPrevious1Click();
     void Save1Click();
     void Label13Click();
-    void DateTimePickerChange();
     void CBLogonClick();
     void SG1KeyDown(int& key);
     void SG1KeyPress(QChar& character);
-    bool RSTEditKeyPress(QKeyEvent* event);
     bool CallEditKeyPress(QKeyEvent* event);
     bool MsgEditKeyPress(QKeyEvent* event);
     static bool isLoggingWindowUndoKey(const QKeyEvent* event);
     bool DateEditsKeyPress(QObject* edit, QKeyEvent* event);
 
     void showError(const kobalog::Error& error);
-    void applyNamingRule();
     void setupControls();
     void connectHandlers();
     void wireLogCheck();
-    // The one place that reads the station controls into station_; runs on every change of one.
-    void watchStationSetup();
-    void readStationSetup();
     void wireKeyboardAccess();
     void focusSheetAfterNewLog();
     kobalog::EntrySettings entrySettings() const;
@@ -150,8 +144,6 @@ private:
     // What the log check and the score read besides the sheet.
     kobalog::CheckContext checkContext() const;
     void showCursor(const kobalog::Cursor& cursor);
-    void setContestDateText(const QString& text);
-    void showTodayAsContestDate(std::chrono::system_clock::time_point instant);
     void showClockTimeUnlessTyped();
     void showBandOfLastQso();
     std::vector<std::string> renderedLog() const;
@@ -163,8 +155,8 @@ private:
     kobalog::TimeSource timeSource_;
     kobalog::TextFileWriter fileWriter_;
     kobalog::LogSheet sheet_;
-    kobalog::StationSetup station_;
     kobalog::TextLines cabrilloText_;
+    StationEditor* stationEditor_ = nullptr;
     LogSheetModel* sheetModel_ = nullptr;
     SheetEditor* sheetEditor_ = nullptr;
     TypedRowsKeeper* typedRows_ = nullptr;
@@ -186,7 +178,6 @@ private:
     std::unique_ptr<AdifImport> adifImport_;
 
     // Run-wide values.
-    std::string DefaultLogName;
     std::string UtcTimeText;
     kobalog::MultTable MultTable;
     kobalog::WorkedMarks Worked40;

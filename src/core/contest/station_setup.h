@@ -26,6 +26,11 @@ struct StationSetup {
     std::string defaultReport{};  // text of the default-report edit, unchanged
     std::string date{};           // the contest date text, as every QSO line carries it
 
+    // Sets the mode and the default report that goes with it, as choosing a contest does.
+    void setModeWithReport(Mode chosen) {
+        mode = std::string(modeText(chosen));
+        defaultReport = defaultReportForMode(chosen);
+    }
     // The mode the log is in, decided from its text: "CW" is CW, anything else phone.
     Mode logMode() const { return modeFromText(mode); }
     // The own region code: the first two characters of the region text.
