@@ -1,6 +1,7 @@
 #include "window/TForm1.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QDir>
@@ -26,6 +27,7 @@
 #include "checking/CallSuggestions.h"
 #include "texts/CheckTexts.h"
 #include "checking/CountryFileLoader.h"
+#include "checking/CrossCheckCommand.h"
 #include "texts/Cp1252.h"
 #include "platform/FixedPitchFont.h"
 #include "files/ReplacedLogKeeper.h"
@@ -258,6 +260,15 @@ void TForm1::connectHandlers() {
     connect(ExportAdif1, &QAction::triggered, this, [this] {
         guard([&] { adifExport_->run({stationSetup(), sheet_, defaultLogName()}); });
     });
+    // The organisers' cross-check of a contest's received logs, before "Exit".
+    auto* crossCheck = new CrossCheckCommand(*this, interaction_,
+                                             [this] { return countryFiles_->countries(); });
+    auto* crossCheckAction = new QAction(tr("Cross-check logs..."), this);
+    crossCheckAction->setObjectName(QStringLiteral("CrossCheck1"));
+    File1->insertAction(Exit1, crossCheckAction);
+    File1->insertSeparator(Exit1);
+    connect(crossCheckAction, &QAction::triggered, this,
+            [this, crossCheck] { guard([&] { crossCheck->run(); }); });
     connect(Label13, &ClickableLabel::clicked, this, [this] { guard([&] { Label13Click(); }); });
     connect(CBLogon, &QCheckBox::toggled, this, [this] { guard([&] { CBLogonClick(); }); });
     connect(Timer1, &QTimer::timeout, this, [this] { guard([&] { Timer1Timer(); }); });
