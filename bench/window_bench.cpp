@@ -30,6 +30,7 @@
 
 #include "window/Application.h"
 #include "checking/CountryFileLoader.h"
+#include "files/LogFiles.h"
 #include "widgets/Interaction.h"
 #include "checking/LogCheckUpdater.h"
 #include "grid/LogSheetModel.h"
@@ -94,7 +95,7 @@ struct ShownWindow {
     ~ShownWindow() { window->hide(); }
 
     bool load(const std::string& path) {
-        const bool loaded = window->guard([&] { window->LoadLog(QString::fromStdString(path)); });
+        const bool loaded = window->guard([&] { window->logFiles().load(QString::fromStdString(path)); });
         return loaded && interaction.errors.isEmpty();
     }
 
@@ -227,7 +228,7 @@ void timeOnLoadedWindow(benchmark::State& state, const std::string& path, Call c
 }
 
 void buildCabrilloLog(benchmark::State& state, const std::string& path) {
-    timeOnLoadedWindow(state, path, [](TForm1& window) { window.BuildCabrilloLog(); });
+    timeOnLoadedWindow(state, path, [](TForm1& window) { window.logFiles().buildCabrilloLog(); });
 }
 
 void computeScore(benchmark::State& state, const std::string& path) {

@@ -16,10 +16,12 @@
 
 #include "access/AccessibleLabel.h"
 #include "files/BackupNotice.h"
+#include "files/LogFiles.h"
 #include "widgets/Interaction.h"
 #include "grid/LinesModel.h"
 #include "grid/LogSheetModel.h"
 #include "window/TForm1.h"
+#include "window/UtcClock.h"
 #include "text/clock.h"
 
 // Runs `answer` on the real file dialog once it is shown modally.

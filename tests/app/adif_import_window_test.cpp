@@ -139,7 +139,7 @@ TEST_F(AdifImportWindowTest, TheImportedContestsModeHoldsAtOnce) {
     EXPECT_EQ(w.stationSetup().contest, "NRAU CW");
     EXPECT_EQ(w.defaultLogName(), "N0CALL_CW.log");
     w.PageControl1->setCurrentIndex(2);
-    const auto lines = w.cabrilloText().lines();
+    const auto lines = w.logFiles().cabrilloText().lines();
     const auto qso = std::find_if(lines.begin(), lines.end(),
                                   [](std::string_view line) { return line.starts_with("QSO:"); });
     ASSERT_NE(qso, lines.end());

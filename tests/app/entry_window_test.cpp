@@ -8,8 +8,8 @@ TEST_F(EntryWindowTest, TypicalRowIsFilledByEnterAlongTheRow) {
     w.FLCB->setChecked(true);
     w.MSGBox1->setCurrentIndex(3);  // "PP Pohjois-Pohjanmaa"
     w.Realtime1->trigger();
-    w.Timer1Timer();
-    ASSERT_EQ(w.utcTimeText(), "0702");
+    w.clock().tick();
+    ASSERT_EQ(w.clock().utcTimeText(), "0702");
 
     w.sheet().setRowCount(3);
     for (int row = 0; row < 3; ++row) {
@@ -160,22 +160,22 @@ TEST_F(EntryWindowTest, TickFillsTheClockTextsOnlyInRealtime) {
     EXPECT_EQ(w.DateEdit->text(), QStringLiteral("2017-09-23"));
     w.TimeEdit->setText(QStringLiteral("1111"));
 
-    w.Timer1Timer();  // "Realtime" off: nothing changes
+    w.clock().tick();  // "Realtime" off: nothing changes
     EXPECT_EQ(w.statusPanel(1)->text(), QString());
     EXPECT_EQ(w.TimeEdit->text(), QStringLiteral("1111"));
 
     w.Realtime1->trigger();
     clockNow += std::chrono::hours{14};  // 21:02:05 UTC: a 24-hour clock whatever the locale
-    w.Timer1Timer();
+    w.clock().tick();
     EXPECT_EQ(w.statusPanel(1)->text(), QStringLiteral("21:02:05"));
     EXPECT_EQ(w.statusPanel(2)->text(), QStringLiteral("2102"));
-    EXPECT_EQ(w.utcTimeText(), "2102");
+    EXPECT_EQ(w.clock().utcTimeText(), "2102");
     EXPECT_EQ(w.TimeEdit->text(), QStringLiteral("2102"));
     EXPECT_EQ(w.DateEdit->text(), QStringLiteral("2017-09-23"));  // from the picker, not the clock
 
     w.Realtime1->trigger();
     clockNow += std::chrono::minutes{5};
-    w.Timer1Timer();
+    w.clock().tick();
     EXPECT_EQ(w.statusPanel(1)->text(), QStringLiteral("21:02:05"));
-    EXPECT_EQ(w.utcTimeText(), "2102");
+    EXPECT_EQ(w.clock().utcTimeText(), "2102");
 }

@@ -245,7 +245,7 @@ TEST_F(FaultsWindowTest, StreamWriteErrorKeepsTheOldFileAndTheWindow) {
                         break;
                     case Route::kAutosave:
                         passAMinute();
-                        w.Timer1Timer();
+                        w.clock().tick();
                         break;
                     case Route::kHistory:
                         w.mnNew->trigger();
@@ -350,7 +350,7 @@ TEST_F(FaultsWindowTest, VanishedOrBlockedPlacesGiveTheProgramsMessageAndLoseNot
          {},
          [&] {
              passAMinute();
-             window->Timer1Timer();
+             window->clock().tick();
              return QStringLiteral(
                  "Autosave failed: Cannot create file Bak.log. Retrying every minute.");
          }},
@@ -556,7 +556,7 @@ TEST_F(FaultsWindowTest, WriteProtectedFolderKeepsEverything) {
         dialogs.saveAnswers.push_back(at("new.log"));
         w.Save1->trigger();
         passAMinute();
-        w.Timer1Timer();
+        w.clock().tick();
         EXPECT_TRUE(w.backupNotice().isVisible());
         // The read-only history cannot keep the log: New and Open ask, and "No" keeps the sheet.
         w.mnNew->trigger();

@@ -58,7 +58,7 @@ TEST_F(FilesWindowTest, StartLoadsTheBackup) {
     EXPECT_EQ(cell(0, 0), QStringLiteral("1"));  // row numbers stay as they were
     EXPECT_EQ(w.defaultLogName(), "N0CALL_SSB.log");
     EXPECT_EQ(w.multTable().count, 18);
-    EXPECT_EQ(w.cabrilloLines().rowCount(), 19);
+    EXPECT_EQ(w.logFiles().cabrilloLines().rowCount(), 19);
 }
 
 TEST_F(FilesWindowTest, EveryCloseRequestRewritesTheBackup) {
@@ -184,8 +184,8 @@ TEST_F(FilesWindowTest, OpenRefusesALogWithADamagedDateChangingNothing) {
         w.PageControl1->setCurrentIndex(2);
         const auto pageLines = [&w] {
             QStringList lines;
-            for (int i = 0; i < w.cabrilloLines().rowCount(); ++i) {
-                lines << w.cabrilloLines().index(i).data().toString();
+            for (int i = 0; i < w.logFiles().cabrilloLines().rowCount(); ++i) {
+                lines << w.logFiles().cabrilloLines().index(i).data().toString();
             }
             return lines;
         };
@@ -295,11 +295,11 @@ TEST_F(FilesWindowTest, CabrilloPageShowsTheRebuiltLog) {
     w.sheetModel().setCellText(1, 0, "3512");
     w.sheetModel().setCellText(6, 0, "OH2ABC");
     w.PageControl1->setCurrentIndex(2);
-    ASSERT_EQ(w.cabrilloLines().rowCount(), 18);
+    ASSERT_EQ(w.logFiles().cabrilloLines().rowCount(), 18);
     // The QSO line, empty fields as blanks of their width.
-    EXPECT_EQ(w.cabrilloLines().index(16).data().toString().toStdString(),
+    EXPECT_EQ(w.logFiles().cabrilloLines().index(16).data().toString().toStdString(),
               "QSO:  3512 CW 2017-09-17" + std::string(34, ' ') + "OH2ABC" + std::string(21, ' '));
-    EXPECT_EQ(w.cabrilloLines().index(17).data().toString(), QStringLiteral("END-OF-LOG:"));
+    EXPECT_EQ(w.logFiles().cabrilloLines().index(17).data().toString(), QStringLiteral("END-OF-LOG:"));
     EXPECT_EQ(cell(0, 0), QStringLiteral("0"));
     // The columns line up: a narrow and a wide letter take the same width, whatever fonts this
     // desktop has (with Debian's Noto fonts "Consolas" resolves to one fontconfig calls
@@ -319,19 +319,19 @@ TEST_F(FilesWindowTest, AutosaveWritesChangesOnceAMinuteWithoutTouchingTheSheet)
     w.sheetModel().setCellText(1, 0, "3512");
     w.sheetModel().setCellText(6, 0, "OH2ABC");
     clockNow += std::chrono::seconds{30};
-    w.Timer1Timer();
+    w.clock().tick();
     EXPECT_FALSE(QFile::exists(path("Bak.log")));
     clockNow += std::chrono::seconds{31};
-    w.Timer1Timer();
+    w.clock().tick();
     EXPECT_TRUE(readFile("Bak.log").contains("OH2ABC"));
     EXPECT_EQ(cell(0, 0), QStringLiteral("1"));
-    EXPECT_EQ(w.cabrilloLines().rowCount(), 1);
+    EXPECT_EQ(w.logFiles().cabrilloLines().rowCount(), 1);
 
     // Untick it and nothing more is written until the close.
     w.Autosave1->trigger();
     w.sheetModel().setCellText(6, 0, "OH3XYZ");
     clockNow += std::chrono::minutes{5};
-    w.Timer1Timer();
+    w.clock().tick();
     EXPECT_FALSE(readFile("Bak.log").contains("OH3XYZ"));
 }
 
@@ -357,7 +357,7 @@ TEST_F(FilesWindowTest, LogsOfOtherProgramsOpenWithEveryQso) {
         }
         // What was read comes back out as QSO lines of its own.
         w.PageControl1->setCurrentIndex(2);
-        EXPECT_EQ(w.cabrilloLines().rowCount(), 16 + qsos + 1);
+        EXPECT_EQ(w.logFiles().cabrilloLines().rowCount(), 16 + qsos + 1);
         w.PageControl1->setCurrentIndex(1);
     }
 }
@@ -454,5 +454,5 @@ TEST_F(FilesWindowTest, OpenReadsEveryLineAndNamesTheLinesWithANul) {
     EXPECT_EQ(w.sheet().rowCount(), 3);
     EXPECT_EQ(rowTexts(0, 6).first(), QStringLiteral("NOCALL"));
     EXPECT_EQ(rowTexts(1, 6).first(), QStringLiteral("OH2BBB"));
-    EXPECT_EQ(w.cabrilloLines().rowCount(), 18);  // the file's 20 lines less the two
+    EXPECT_EQ(w.logFiles().cabrilloLines().rowCount(), 18);  // the file's 20 lines less the two
 }

@@ -78,7 +78,7 @@ TEST_F(FirstHourTest, ALogTypedInAFreshFolderScoresOnTheSpot) {
 
     // The claim is the file's: two QSO lines.
     w.PageControl1->setCurrentIndex(2);
-    EXPECT_EQ(w.cabrilloLines().rowCount(), 19);
+    EXPECT_EQ(w.logFiles().cabrilloLines().rowCount(), 19);
 }
 
 TEST_F(FirstHourTest, EnterInACorrectedRowKeepsTheNextQsoOnItsBand) {
@@ -189,7 +189,7 @@ TEST_F(FirstHourTest, AFileThatIsNoLogIsRefusedAndChangesNothing) {
         EXPECT_EQ(w.CallsignEdit->text(), QStringLiteral("OH8XYZ"));
         EXPECT_EQ(w.CategoryComboBox->currentIndex(), 1);
         EXPECT_EQ(cell(6, 0), QStringLiteral("OH1AA"));
-        EXPECT_EQ(w.cabrilloLines().rowCount(), 1);
+        EXPECT_EQ(w.logFiles().cabrilloLines().rowCount(), 1);
         EXPECT_EQ(w.ContestComboBox->currentIndex(), 0);
         EXPECT_FALSE(QFileInfo::exists(path("Kobalog history")));  // nothing was replaced
     }
@@ -280,7 +280,7 @@ TEST_F(FirstHourTest, TheAutosaveNoticeFitsTheStatusBarAndIsAnnounced) {
     const QSize size = w.size();
     w.sheetModel().setCellText(kobalog::kColWorkedCall, 0, "OH2ABC");
     clockNow += std::chrono::seconds{61};
-    w.Timer1Timer();
+    w.clock().tick();
     QApplication::processEvents();
 
     BackupNotice& notice = w.backupNotice();

@@ -145,7 +145,7 @@ TEST_F(KeyboardWindowTest, CtrlTabAndCtrlPageKeysTurnThePagesFromAnywhereTheFocu
         EXPECT_EQ(focus(), c.focus) << focusName().toStdString();
     }
     // The page hooks ran: the Cabrillo page shows the typed row's log.
-    EXPECT_GT(w.cabrilloLines().rowCount(), 1);
+    EXPECT_GT(w.logFiles().cabrilloLines().rowCount(), 1);
     EXPECT_EQ(cell(1, 0), "3550");
 
     // From the soapbox, which takes Tab as text, the keys still turn the page.
@@ -242,7 +242,7 @@ TEST_F(KeyboardWindowTest, ManualTimeIsAButtonTheKeysPress) {
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(w.Realtime1->isChecked());
     QApplication::processEvents();
-    w.Timer1Timer();
+    w.clock().tick();
     EXPECT_EQ(w.TimeEdit->text(), "0702");  // the clock now fills the QSO time
 }
 
@@ -516,7 +516,7 @@ TEST_F(KeyboardWindowTest, WholeLogIsTypedCheckedScoredAndSavedWithKeysAlone) {
     press(Qt::Key_Tab, Qt::ControlModifier);
     ASSERT_EQ(focus(), w.CabrilloListBox);
     int qsoLines = 0;
-    for (const std::string_view line : w.cabrilloText().lines()) {
+    for (const std::string_view line : w.logFiles().cabrilloText().lines()) {
         qsoLines += line.rfind("QSO:", 0) == 0 ? 1 : 0;
     }
     EXPECT_EQ(qsoLines, 10);

@@ -60,8 +60,8 @@ TEST_F(MainWindowTest, StartsInTheDescribedState) {
     for (int panel = 0; panel < 4; ++panel) {
         EXPECT_EQ(w.statusPanel(panel)->text(), QString());
     }
-    EXPECT_EQ(w.cabrilloLines().rowCount(), 1);
-    EXPECT_EQ(w.cabrilloLines().index(0).data().toString(), QString());
+    EXPECT_EQ(w.logFiles().cabrilloLines().rowCount(), 1);
+    EXPECT_EQ(w.logFiles().cabrilloLines().index(0).data().toString(), QString());
     EXPECT_EQ(w.ResultMemo->toPlainText(), QString());
     EXPECT_FALSE(w.aboutWindow().isVisible());
     EXPECT_FALSE(w.GroupBox1->isVisible());

@@ -74,7 +74,7 @@ TEST_F(ReplacedLogsWindowTest, NewKeepsTheLogThatOpensBackIntoTheSameRows) {
     EXPECT_TRUE(interaction.questions.isEmpty());
     EXPECT_TRUE(interaction.errors.isEmpty());
     ASSERT_EQ(replacedLogEntries(), QStringList{"2017-09-17_070205_01_OH2XYZ-P.log"});
-    EXPECT_EQ(w.cabrilloLines().rowCount(), 1);  // rendered aside, the page is as it was
+    EXPECT_EQ(w.logFiles().cabrilloLines().rowCount(), 1);  // rendered aside, the page is as it was
 
     // "New" on the emptied sheet has nothing to keep.
     w.mnNew->trigger();

@@ -26,7 +26,7 @@ TEST_F(StatusWindowTest, PanelsAndContestDateReadAsWhatTheyAreAndWhatTheyShow) {
 
     w.Realtime1->trigger();
     w.DateTimePicker->setDate(QDate(2017, 11, 5));
-    w.Timer1Timer();
+    w.clock().tick();
     EXPECT_EQ(w.statusPanel(1)->text(), QStringLiteral("07:02:05"));
     EXPECT_EQ(spoken(w.statusPanel(1)),
               std::pair(QStringLiteral("UTC time"), QStringLiteral("07:02:05")));
@@ -36,7 +36,7 @@ TEST_F(StatusWindowTest, PanelsAndContestDateReadAsWhatTheyAreAndWhatTheyShow) {
               std::pair(QStringLiteral("Contest date text"), QStringLiteral("2017-11-05")));
 
     clockNow += std::chrono::seconds{1};
-    w.Timer1Timer();
+    w.clock().tick();
     EXPECT_EQ(spoken(w.statusPanel(1)).second, QStringLiteral("07:02:06"));
 
     // The key code panel and the exchange echo follow the operator's keys.
@@ -60,7 +60,7 @@ TEST_F(StatusWindowTest, FailingAutosaveShowsANoticeThatTakesNoKey) {
     EXPECT_FALSE(w.backupNotice().isVisible());
 
     clockNow += std::chrono::seconds{61};
-    w.Timer1Timer();
+    w.clock().tick();
     QApplication::processEvents();
     EXPECT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -78,14 +78,14 @@ TEST_F(StatusWindowTest, FailingAutosaveShowsANoticeThatTakesNoKey) {
 
     // Failing again says nothing new; the notice stays.
     clockNow += std::chrono::seconds{61};
-    w.Timer1Timer();
+    w.clock().tick();
     EXPECT_TRUE(w.backupNotice().isVisible());
 
     // The next backup that succeeds takes the notice away.
     ASSERT_TRUE(QDir(path("Bak.log")).removeRecursively());
     w.sheetModel().setCellText(kobalog::kColFrequency, 0, "3510");
     clockNow += std::chrono::seconds{61};
-    w.Timer1Timer();
+    w.clock().tick();
     EXPECT_TRUE(readFile("Bak.log").contains("OH2ABC"));
     EXPECT_FALSE(w.backupNotice().isVisible());
     EXPECT_TRUE(interaction.errors.isEmpty());

@@ -11,11 +11,11 @@
 #include <QTextEdit>
 
 #include "access/AccessibleLabel.h"
-#include "grid/TypedKey.h"
-#include "texts/Cp1252.h"
 #include "contest/contests.h"
 #include "contest/regions.h"
+#include "grid/TypedKey.h"
 #include "sheet/entry_rules.h"
+#include "texts/Cp1252.h"
 
 namespace {
 

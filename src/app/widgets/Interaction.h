@@ -3,13 +3,12 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <optional>
 
-class QWidget;
+#include "text/error.h"
 
-namespace kobalog {
-class Error;
-}
+class QWidget;
 
 // Every modal exchange with the operator goes through here, so tests can answer it.
 class Interaction {
@@ -76,3 +75,19 @@ inline const QString kProgramTitle = QStringLiteral("Kobalog");
 
 // Returns an error's message as the error box shows it, with its full stop.
 QString errorMessage(const kobalog::Error& error);
+
+// Runs a handler's body; an error it raises is shown in the error box over `window` and the
+// program goes on. Returns whether the body ran to its end.
+template <typename Body>
+bool showingErrors(Interaction& interaction, QWidget* window, Body&& body) {
+    try {
+        body();
+        return true;
+    } catch (const kobalog::Error& error) {
+        interaction.showError(window, errorMessage(error));
+    } catch (const std::exception& error) {
+        interaction.showError(
+            window, errorMessage(kobalog::Error(error.what(), kobalog::MessageEncoding::Utf8)));
+    }
+    return false;
+}

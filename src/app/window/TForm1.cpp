@@ -4,8 +4,6 @@
 #include <QAction>
 #include <QAccessible>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -17,44 +15,42 @@
 
 #include "access/AccessibleLabel.h"
 #include "access/AccessibleRoles.h"
-#include "files/AdifExport.h"
-#include "files/AdifImport.h"
 #include "access/Announcer.h"
-#include "window/Application.h"
-#include "files/Autosave.h"
-#include "files/BackupNotice.h"
-#include "checking/EarlierLogsLoader.h"
+#include "access/PageKeys.h"
+#include "access/PaneNavigator.h"
 #include "checking/CallSuggestions.h"
-#include "texts/CheckTexts.h"
 #include "checking/CountryFileLoader.h"
 #include "checking/CrossCheckCommand.h"
-#include "texts/Cp1252.h"
-#include "platform/FixedPitchFont.h"
-#include "files/ReplacedLogKeeper.h"
-#include "widgets/Interaction.h"
-#include "grid/LinesModel.h"
-#include "platform/LocalPath.h"
+#include "checking/EarlierLogsLoader.h"
 #include "checking/LogCheckPanel.h"
 #include "checking/LogCheckUpdater.h"
+#include "contest/contests.h"
+#include "files/AdifExport.h"
+#include "files/AdifImport.h"
+#include "files/Autosave.h"
+#include "files/BackupNotice.h"
+#include "files/LogFiles.h"
+#include "grid/LinesModel.h"
 #include "grid/LogSheetModel.h"
-#include "access/PageKeys.h"
-#include "widgets/PageWidthFill.h"
-#include "access/PaneNavigator.h"
-#include "texts/ScoreTexts.h"
+#include "grid/LoggingWindow.h"
 #include "grid/SheetAccessibility.h"
 #include "grid/SheetEditor.h"
-#include "station/StationEditor.h"
-#include "window/TForm2.h"
 #include "grid/TypedKey.h"
-#include "files/TypedRowsKeeper.h"
-#include "contest/contests.h"
-#include "contest/regions.h"
+#include "platform/FixedPitchFont.h"
+#include "platform/LocalPath.h"
+#include "station/StationEditor.h"
 #include "text/text.h"
 #include "text/text_file.h"
+#include "texts/CheckTexts.h"
+#include "texts/Cp1252.h"
+#include "texts/ScoreTexts.h"
+#include "widgets/Interaction.h"
+#include "widgets/PageWidthFill.h"
+#include "window/Application.h"
+#include "window/TForm2.h"
+#include "window/UtcClock.h"
 
 namespace {
-
-const QString kBackupName = QStringLiteral("Bak.log");
 
 // Grid column widths, each with its one-pixel grid line.
 constexpr std::array<int, kobalog::kColumnCount> kColumnWidths = {26, 40,  40, 40, 40,
@@ -64,13 +60,6 @@ const std::array<const char*, 4> kStatusPanelLongestTexts = {"WWW", "00:00:00", 
 const std::array<const char*, 4> kStatusPanelNames = {
     QT_TRANSLATE_NOOP("TForm1", "Exchange echo"), QT_TRANSLATE_NOOP("TForm1", "UTC time"),
     QT_TRANSLATE_NOOP("TForm1", "UTC time as HHMM"), QT_TRANSLATE_NOOP("TForm1", "Last key code")};
-
-std::string bytes(const QString& text) {
-    return cp1252::fromQt(text);
-}
-QString qt(std::string_view text) {
-    return cp1252::toQt(text);
-}
 
 // The code page 1252 code of a typed key, as the key rules read it.
 int typedCode(const QKeyEvent* event) {
@@ -86,12 +75,14 @@ TForm1::TForm1(Interaction& interaction, kobalog::TimeSource timeSource, QWidget
     setupControls();
     wireLogCheck();
     wireKeyboardAccess();
+    wireLogFiles();
     Form2 = new TForm2(this);
     adifExport_ = std::make_unique<AdifExport>(
-        *this, interaction_, saveFolder_, [this] { return now(); }, fileWriter_);
+        *this, interaction_, logFiles_->saveFolder(), [this] { return clock_->now(); },
+        fileWriter_);
     adifImport_ = std::make_unique<AdifImport>(
         *this, interaction_, *sheetModel_, *SG1, *stationEditor_,
-        AdifImport::Hooks{[this] { return keepSheetAsReplacedLog(); },
+        AdifImport::Hooks{[this] { return logFiles_->keepSheetAsReplacedLog(); },
                           [this] { BuildMultTable(); }});
     FormCreate();
     connectHandlers();
@@ -106,21 +97,26 @@ void TForm1::setupControls() {
     Application::setErrorSink(
         [this](const QString& message) { interaction_.showError(this, message); });
 
-    stationEditor_ = new StationEditor(
-        StationEditor::Page{CallsignEdit, OperatorsEdit, NameEdit,
-                            {AddressEdit1, AddressEdit2, AddressEdit3}, EmailEdit, SoapboxMemo,
-                            ContestComboBox, CategoryComboBox, MSGBox1, ModeLabel, RSTEdit,
-                            DateTimePicker, DateEdit},
-        this);
-    for (QLineEdit* edit : {CallEdit, MsgEdit}) {
-        edit->setValidator(new Cp1252Validator(true, edit));
-    }
-    for (QLineEdit* edit : {TimeEdit, YearEdit, MonthEdit, DayEdit}) {
+    stationEditor_ =
+        new StationEditor(StationEditor::Page{CallsignEdit,
+                                              OperatorsEdit,
+                                              NameEdit,
+                                              {AddressEdit1, AddressEdit2, AddressEdit3},
+                                              EmailEdit,
+                                              SoapboxMemo,
+                                              ContestComboBox,
+                                              CategoryComboBox,
+                                              MSGBox1,
+                                              ModeLabel,
+                                              RSTEdit,
+                                              DateTimePicker,
+                                              DateEdit},
+                          this);
+    for (QLineEdit* edit : {YearEdit, MonthEdit, DayEdit}) {
         edit->setValidator(new Cp1252Validator(false, edit));
     }
 
     sheetModel_ = new LogSheetModel(sheet_, this);
-    typedRows_ = new TypedRowsKeeper(*sheetModel_, fileWriter_, this);
     SG1->setModel(sheetModel_);
     sheetEditor_ = new SheetEditor(*sheetModel_, SG1, interaction_, this);
     menuBar()->insertMenu(Setup1->menuAction(), sheetEditor_->editMenu());
@@ -146,9 +142,6 @@ void TForm1::setupControls() {
         fixedPitch->setFont(fixedPitchFont(fixedPitch->font()));
     }
 
-    cabrilloLines_ = new LinesModel(cabrilloText_, this);
-    showCabrilloText(kobalog::TextLines(std::vector<std::string>{std::string()}));
-    CabrilloListBox->setModel(cabrilloLines_);
     CabrilloListBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ResultMemo->setPlainText(QString());
 
@@ -166,19 +159,17 @@ void TForm1::setupControls() {
         StatusBar1->addWidget(panel);
         statusPanels_[i] = panel;
     }
+    clock_ = new UtcClock(timeSource_, *Realtime1, *statusPanels_[1], *statusPanels_[2], this);
     backupNotice_ = new BackupNotice(StatusBar1);
     StatusBar1->addPermanentWidget(backupNotice_, 1);
     autosave_ = new Autosave(
-        kBackupName, *Autosave1, *backupNotice_, fileWriter_, [this] { return now(); },
-        [this] { return renderedLog(); }, this);
+        LogFiles::kBackupName, *Autosave1, *backupNotice_, fileWriter_,
+        [this] { return clock_->now(); }, [this] { return logFiles_->renderedLog(); }, this);
+    announcer_ = new Announcer(StatusBar1);
+    StatusBar1->addPermanentWidget(announcer_, 1);
     StatusBar1->setFixedHeight(19);
-    history_ = std::make_unique<ReplacedLogKeeper>(interaction_, this, fileWriter_);
 
     new PageWidthFill(TabSheet2, SG1, {Panel1, RSTLabel, RSTEdit, ModeLabel, GroupBox1});
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
 }
 
 void TForm1::wireLogCheck() {
@@ -211,8 +202,6 @@ void TForm1::wireLogCheck() {
 }
 
 void TForm1::wireKeyboardAccess() {
-    announcer_ = new Announcer(StatusBar1);
-    StatusBar1->addPermanentWidget(announcer_, 1);
     connect(
         findChild<PartialCallList*>(), &PartialCallList::callsOffered, announcer_,
         [this](const QStringList& calls) {
@@ -235,6 +224,32 @@ void TForm1::wireKeyboardAccess() {
                       [this] { logCheckPanel_->goToNextFinding(true); });
 }
 
+void TForm1::wireLogFiles() {
+    logFiles_ = new LogFiles(*this, interaction_, *stationEditor_, *sheetModel_, *SG1, *announcer_,
+                             fileWriter_, [this] { return clock_->now(); });
+    CabrilloListBox->setModel(&logFiles_->cabrilloLines());
+    connect(logFiles_, &LogFiles::sheetFileChanged, earlierLogCalls_,
+            &EarlierLogsLoader::setSheetFile);
+    connect(logFiles_, &LogFiles::sheetReplaced, this, &TForm1::focusSheetAfterNewLog);
+    connect(logFiles_, &LogFiles::logLoaded, this, [this](const std::optional<QString>& region) {
+        if (region) {
+            statusPanels_[0]->setText(*region);
+        }
+        BuildMultTable();
+        showBandOfLastQso();
+    });
+    connect(logFiles_, &LogFiles::saved, logChecker_, &LogCheckUpdater::releaseRowBeingTyped);
+}
+
+void TForm1::wireLoggingWindow() {
+    loggingWindow_ = new LoggingWindow(
+        LoggingWindow::Widgets{GroupBox1, CBLogon, CallEdit, MsgEdit, Label13, TimeEdit, Realtime1},
+        *sheetModel_, *SG1, *sheetEditor_, *announcer_, interaction_,
+        [this] { return clock_->now(); }, [this] { return entrySettings(); }, this);
+    connect(loggingWindow_, &LoggingWindow::exchangeEchoed, statusPanels_[0],
+            &AccessibleLabel::setText);
+}
+
 // After "New" or "Open..." the sheet's cell is what a screen reader announces, so the focus
 // goes there when the sheet is on show, and is announced where it is when not.
 void TForm1::focusSheetAfterNewLog() {
@@ -251,11 +266,11 @@ void TForm1::connectHandlers() {
             [this](int index) { guard([&] { PageControl1Change(index); }); });
     connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(); });
     connect(About1, &QAction::triggered, this, [this] { About1Click(); });
-    connect(mnNew, &QAction::triggered, this, [this] { guard([&] { mnNewClick(); }); });
-    connect(Open1, &QAction::triggered, this, [this] { guard([&] { Open1Click(); }); });
+    connect(mnNew, &QAction::triggered, this, [this] { guard([&] { logFiles_->newLog(); }); });
+    connect(Open1, &QAction::triggered, this, [this] { guard([&] { logFiles_->open(); }); });
     connect(OpenPrevious1, &QAction::triggered, this,
-            [this] { guard([&] { OpenPrevious1Click(); }); });
-    connect(Save1, &QAction::triggered, this, [this] { guard([&] { Save1Click(); }); });
+            [this] { guard([&] { logFiles_->openPrevious(); }); });
+    connect(Save1, &QAction::triggered, this, [this] { guard([&] { logFiles_->saveAs(); }); });
     connect(ImportAdif1, &QAction::triggered, this, [this] { guard([&] { adifImport_->run(); }); });
     connect(ExportAdif1, &QAction::triggered, this, [this] {
         guard([&] { adifExport_->run({stationSetup(), sheet_, defaultLogName()}); });
@@ -269,16 +284,18 @@ void TForm1::connectHandlers() {
     File1->insertSeparator(Exit1);
     connect(crossCheckAction, &QAction::triggered, this,
             [this, crossCheck] { guard([&] { crossCheck->run(); }); });
-    connect(Label13, &ClickableLabel::clicked, this, [this] { guard([&] { Label13Click(); }); });
-    connect(CBLogon, &QCheckBox::toggled, this, [this] { guard([&] { CBLogonClick(); }); });
-    connect(Timer1, &QTimer::timeout, this, [this] { guard([&] { Timer1Timer(); }); });
+    connect(clock_, &UtcClock::ticked, autosave_, &Autosave::tick);
+    connect(clock_, &UtcClock::realTimeShown, this, [this](const QString& hhmm) {
+        stationEditor_->showPickedDate();
+        loggingWindow_->showTime(hhmm);
+    });
 
     SG1->keyDownHandler = [this](int& key) { SG1KeyDown(key); };
     SG1->keyPressHandler = [this](QChar& character) { SG1KeyPress(character); };
 
+    wireLoggingWindow();
     for (QObject* watched :
-         std::initializer_list<QObject*>{CallEdit, MsgEdit, YearEdit, MonthEdit, DayEdit,
-                                         TabSheet2, TabSheet4}) {
+         std::initializer_list<QObject*>{YearEdit, MonthEdit, DayEdit, TabSheet2, TabSheet4}) {
         watched->installEventFilter(this);
     }
 
@@ -288,14 +305,14 @@ void TForm1::connectHandlers() {
     connect(stationEditor_, &StationEditor::reportKeyShown, this,
             [this](int code) { statusPanels_[3]->setText(QString::number(code)); });
 
-    Timer1->start();
+    clock_->start();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Start and end
 
 void TForm1::FormCreate() {
-    const auto instant = now();
+    const auto instant = clock_->now();
 
     // The first contest and category, and today (UTC) as the date of the new log.
     kobalog::StationSetup station = stationSetup();
@@ -310,26 +327,12 @@ void TForm1::FormCreate() {
     SG1->setCurrentIndex(sheetModel_->index(0, kobalog::kColFrequency));
     SG1->setFocus();
 
-    if (QFileInfo(kBackupName).isFile() && !guard([&] { LoadLog(kBackupName); })) {
-        // The window starts empty; the next close must not take the only copy of that log.
-        guard([&] { history_->keepUnloadedFile(kBackupName, instant); });
-    }
-    guard([&] { restoreTypedRows(); });
+    logFiles_->startFromBackup(instant);
     autosave_->startFrom(instant);
 }
 
-// The typed rows Bak.log could not hold come back where they were among its QSOs.
-void TForm1::restoreTypedRows() {
-    kobalog::Cursor cursor = currentCell();
-    typedRows_->restore(cursor);
-    sheetModel_->refreshAll();
-    SG1->setCurrentIndex(sheetModel_->index(cursor.row, cursor.column));
-}
-
 void TForm1::closeEvent(QCloseEvent* event) {
-    bool canClose = true;
-    FormCloseQuery(canClose);
-    if (canClose) {
+    if (logFiles_->backUpBeforeClose()) {
         Form2->close();
         event->accept();
     } else {
@@ -337,23 +340,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
     }
 }
 
-void TForm1::FormCloseQuery(bool& canClose) {
-    SG1->closeOpenCell();
-    const bool saved = guard([&] {
-        BuildCabrilloLog();
-        SaveCabrilloFile(kBackupName);
-        typedRows_->writeNow();
-    });
-    if (!saved) {
-        // Without this question a folder we cannot write to would keep the program open forever.
-        canClose = interaction_.askYesNo(this, tr("The backup Bak.log could not be written. "
-                                                  "Close Kobalog without a backup?"));
-    }
-}
-
 void TForm1::PageControl1Change(int index) {
     if (index == 2) {
-        BuildCabrilloLog();
+        logFiles_->buildCabrilloLog();
     } else if (index == 3) {
         ComputeScore();
     }
@@ -369,13 +358,6 @@ void TForm1::About1Click() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Errors
-
-void TForm1::showError(const kobalog::Error& error) {
-    interaction_.showError(this, errorMessage(error));
-}
-
-// ---------------------------------------------------------------------------------------------
 // Station setup
 
 const kobalog::StationSetup& TForm1::stationSetup() const {
@@ -383,7 +365,7 @@ const kobalog::StationSetup& TForm1::stationSetup() const {
 }
 
 std::string TForm1::defaultLogName() const {
-    return kobalog::defaultLogName(stationSetup().callsign, stationSetup().logMode());
+    return logFiles_->defaultLogName();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -420,7 +402,7 @@ kobalog::EntrySettings TForm1::entrySettings() const {
     settings.fastLogging = FLCB->isChecked();
     settings.band = BandSB2->isChecked() ? kobalog::Band::M40 : kobalog::Band::M80;
     settings.realtime = Realtime1->isChecked();
-    settings.utcTimeText = UtcTimeText;
+    settings.utcTimeText = clock_->utcTimeText();
     settings.station = stationSetup();
     return settings;
 }
@@ -452,17 +434,6 @@ void TForm1::SG1KeyPress(QChar& character) {
         kobalog::toCapital(static_cast<char>(static_cast<unsigned char>(code)))));
 }
 
-void TForm1::mnNewClick() {
-    if (!keepSheetAsReplacedLog()) {
-        return;
-    }
-    SG1->closeOpenCell();
-    const kobalog::SheetChange change = sheetModel_->edits().newLog(currentCell());
-    earlierLogCalls_->setSheetFile({});
-    SG1->setCurrentIndex(sheetModel_->index(change.cursor->row, change.cursor->column));
-    focusSheetAfterNewLog();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Key filters of the edits
 
@@ -474,7 +445,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         filling->resize(filling->width(), std::max(height, 40));
         return false;
     }
-    if (event->type() != QEvent::KeyPress) {
+    // The window also watches what others hand it (the sheet's keys among them): only the date
+    // edits' keys are its own.
+    if (event->type() != QEvent::KeyPress ||
+        (watched != YearEdit && watched != MonthEdit && watched != DayEdit)) {
         return QMainWindow::eventFilter(watched, event);
     }
     auto* keyEvent = static_cast<QKeyEvent*>(event);
@@ -482,18 +456,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         return false;  // moves the focus on: no typed character for the key filters
     }
     bool swallow = false;
-    guard([&] {
-        if ((watched == CallEdit || watched == MsgEdit) && isLoggingWindowUndoKey(keyEvent)) {
-            sheetEditor_->undo();
-            swallow = true;
-        } else if (watched == CallEdit) {
-            swallow = CallEditKeyPress(keyEvent);
-        } else if (watched == MsgEdit) {
-            swallow = MsgEditKeyPress(keyEvent);
-        } else if (watched == YearEdit || watched == MonthEdit || watched == DayEdit) {
-            swallow = DateEditsKeyPress(watched, keyEvent);
-        }
-    });
+    guard([&] { swallow = DateEditsKeyPress(watched, keyEvent); });
     return swallow;
 }
 
@@ -509,263 +472,6 @@ bool TForm1::DateEditsKeyPress(QObject* edit, QKeyEvent* event) {
         (field == DateField::Year ? MonthEdit : DayEdit)->setFocus();
     }
     return outcome.swallow;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Logging window
-
-// Ctrl+Z undoes typing in the field; Alt+Backspace takes back the last change of the log, such
-// as the QSO just logged, without leaving the logging window.
-bool TForm1::isLoggingWindowUndoKey(const QKeyEvent* event) {
-    return event->key() == Qt::Key_Backspace && event->modifiers() == Qt::AltModifier;
-}
-
-void TForm1::CBLogonClick() {
-    GroupBox1->setVisible(CBLogon->isChecked());
-}
-
-bool TForm1::CallEditKeyPress(QKeyEvent* event) {
-    const int code = typedCode(event);
-    if (code >= 0 && code < 256 &&
-        kobalog::callKeyMovesToExchange(static_cast<unsigned char>(code))) {
-        MsgEdit->setFocus();
-    }
-    return false;
-}
-
-bool TForm1::MsgEditKeyPress(QKeyEvent* event) {
-    const int code = typedCode(event);
-    if (code < 0) {
-        return false;
-    }
-    const std::string exchange = bytes(MsgEdit->text());
-    const std::string call = bytes(CallEdit->text());
-    const auto outcome =
-        kobalog::exchangeKey(static_cast<unsigned char>(code > 255 ? 255 : code), exchange, call);
-    if (outcome.focusCallField) {
-        CallEdit->setFocus();
-    }
-    if (outcome.echo) {
-        statusPanels_[0]->setText(qt(*outcome.echo));
-    }
-    if (outcome.submit) {
-        const auto split = kobalog::splitExchange(exchange);
-        if (!split) {
-            // Both fields keep their text, for the operator to mend the exchange.
-            throw kobalog::Error(kobalog::exchangeProblem(exchange));
-        }
-        AddLoggedQso(call, split->number, split->region);
-        CallEdit->clear();
-        MsgEdit->clear();
-        CallEdit->setFocus();
-    }
-    return false;
-}
-
-void TForm1::AddLoggedQso(const std::string& call, const std::string& number,
-                          const std::string& region) {
-    showClockTimeUnlessTyped();
-    const kobalog::LoggedQso qso{call, number, region, bytes(TimeEdit->text())};
-    const kobalog::EntrySettings settings = entrySettings();
-    kobalog::Cursor cursor = currentCell();
-    int row = 0;
-    sheetModel_->edits().apply(cursor, [&](kobalog::LogSheet& sheet, kobalog::Cursor&) {
-        row = kobalog::addLoggedQso(sheet, qso, settings).row;
-    });
-    announcer_->announce(Announcer::qsoLogged(
-        row, qt(call), qt(sheet_.cell(kobalog::kColRcvdReport, row)), qt(number), qt(region)));
-}
-
-// ---------------------------------------------------------------------------------------------
-// Clock
-
-// With "Manual Time" the time field keeps what the operator typed; an empty one (as at the
-// start) takes the time as the clock shows it now rather than log a made-up 0000.
-void TForm1::showClockTimeUnlessTyped() {
-    if (kobalog::isBlank(bytes(TimeEdit->text()))) {
-        TimeEdit->setText(qt(kobalog::hhmmText(kobalog::utcTimeOfDay(now()))));
-    }
-}
-
-std::chrono::system_clock::time_point TForm1::now() const {
-    return timeSource_ ? timeSource_() : std::chrono::system_clock::now();
-}
-
-void TForm1::Timer1Timer() {
-    const auto instant = now();
-    autosave_->tick(instant);
-    if (!Realtime1->isChecked()) {
-        return;
-    }
-    const kobalog::TimeOfDay utc = kobalog::utcTimeOfDay(instant);
-    statusPanels_[1]->setText(qt(kobalog::clockText(utc)));
-    UtcTimeText = kobalog::hhmmText(utc);
-    statusPanels_[2]->setText(qt(UtcTimeText));
-    stationEditor_->showPickedDate();
-    TimeEdit->setText(qt(UtcTimeText));
-}
-
-void TForm1::Label13Click() {
-    if (Label13->text() == tr("Manual Time")) {
-        Label13->setText(tr("Real Time"));
-        Realtime1->setChecked(true);
-    } else {
-        Label13->setText(tr("Manual Time"));
-        Realtime1->setChecked(false);
-    }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Cabrillo text and files
-
-void TForm1::BuildCabrilloLog() {
-    kobalog::BuiltLog built = kobalog::buildCabrilloLog(stationSetup(), sheet_);
-    sheetModel_->edits().numberQsoRows(built.qsoRows);
-    showCabrilloText(kobalog::TextLines(built.lines));
-}
-
-void TForm1::showCabrilloText(kobalog::TextLines text) {
-    cabrilloLines_->beginReplace();
-    cabrilloText_ = std::move(text);
-    cabrilloLines_->endReplace();
-}
-
-void TForm1::SaveCabrilloFile(const QString& fileName) {
-    fileWriter_.write(localPath(fileName), cabrilloText_);
-}
-
-// Rendered apart from the "Cabrillo log" page and the row numbers, which stay as they are.
-std::vector<std::string> TForm1::renderedLog() const {
-    return kobalog::buildCabrilloLog(stationSetup(), sheet_).lines;
-}
-
-bool TForm1::keepSheetAsReplacedLog() {
-    return history_->keepBeforeReplacing(sheet_, qt(stationSetup().callsign), now(),
-                                         [this] { return renderedLog(); });
-}
-
-void TForm1::Open1Click() {
-    const QString fileName = interaction_.chooseFileToOpen(this, lastOpenedFile_);
-    if (fileName.isEmpty()) {
-        return;
-    }
-    lastOpenedFile_ = fileName;
-    loadAfterKeepingTheSheet(fileName);
-}
-
-void TForm1::OpenPrevious1Click() {
-    const QString fileName = history_->choosePreviousLog();
-    if (!fileName.isEmpty()) {
-        loadAfterKeepingTheSheet(fileName);
-    }
-}
-
-void TForm1::loadAfterKeepingTheSheet(const QString& fileName) {
-    // Read and checked first: a file that cannot be opened, is no log or has a damaged date
-    // replaces nothing and keeps nothing.
-    kobalog::TextLines lines = readLogFile(fileName);
-    LoadableLog log = readLoadableLog(lines);
-    if (keepSheetAsReplacedLog()) {
-        earlierLogCalls_->setSheetFile(fileName);
-        applyLog(std::move(lines), std::move(log));
-    }
-}
-
-void TForm1::Save1Click() {
-    const QString fileName =
-        interaction_.chooseFileToSave(this, saveFolder_.proposedPath(qt(defaultLogName())));
-    if (fileName.isEmpty()) {
-        return;
-    }
-    // The file gets the log as it is now, not as the "Cabrillo log" page last showed it.
-    BuildCabrilloLog();
-    SaveCabrilloFile(fileName);
-    saveFolder_.rememberSavedFile(fileName);
-    announcer_->announce(tr("Log saved to %1").arg(QDir::toNativeSeparators(fileName)));
-    logChecker_->releaseRowBeingTyped();
-}
-
-void TForm1::LoadLog(const QString& fileName) {
-    kobalog::TextLines lines = readLogFile(fileName);
-    LoadableLog log = readLoadableLog(lines);
-    earlierLogCalls_->setSheetFile(fileName);
-    applyLog(std::move(lines), std::move(log));
-}
-
-kobalog::TextLines TForm1::readLogFile(const QString& fileName) const {
-    kobalog::TextLines lines = kobalog::fromUtf8IfUtf8(kobalog::readTextLines(localPath(fileName)));
-    if (!kobalog::isCabrilloLog(lines.lines())) {
-        throw kobalog::Error(tr("'%1' is not a Cabrillo log").arg(fileName).toStdString(),
-                             kobalog::MessageEncoding::Utf8);
-    }
-    return lines;
-}
-
-// Everything that can refuse a log is checked here, before the window changes: the window never
-// holds the station data of one file and the QSOs of another.
-TForm1::LoadableLog TForm1::readLoadableLog(const kobalog::TextLines& lines) {
-    LoadableLog loadable{kobalog::parseCabrilloLog(lines.lines(), TagCursor)};
-    if (loadable.log.hasQso) {
-        if (!stationEditor_->canShowDate(kobalog::parseDate(loadable.log.date))) {
-            throw kobalog::Error(tr("Failed to set calendar date or time").toStdString(),
-                                 kobalog::MessageEncoding::Utf8);
-        }
-    }
-    return loadable;
-}
-
-void TForm1::applyLog(kobalog::TextLines lines, LoadableLog loadable) {
-    const std::string unreadable = kobalog::unreadableLinesMessage(lines.unreadable());
-    showCabrilloText(std::move(lines));
-    kobalog::ParsedLog& log = loadable.log;
-    // Said once the load is over: the lines it left out are part of what the operator must know
-    // of this file.
-    struct SayUnreadable {
-        TForm1& window;
-        const std::string& message;
-        ~SayUnreadable() {
-            if (!message.empty()) {
-                window.interaction_.showInformation(&window, cp1252::toQt(message));
-            }
-        }
-    } sayUnreadable{*this, unreadable};
-
-    kobalog::StationSetup station = stationSetup();
-    station.contest = log.contestEntry
-                          ? kobalog::kContests[static_cast<std::size_t>(*log.contestEntry)].name
-                          : log.contest;
-    if (log.mode) {
-        station.setModeWithReport(*log.mode);
-    }
-    station.callsign = log.callsign;
-    station.operators = log.operators;
-    if (log.category) {
-        station.category = kobalog::kCategories[static_cast<std::size_t>(*log.category)];
-    }
-    station.name = log.name;
-    station.address = log.address;
-    station.email = log.email;
-    station.soapbox = log.soapbox[0];
-    for (std::size_t i = 1; i < log.soapbox.size(); ++i) {
-        station.soapbox += '\n' + log.soapbox[i];
-    }
-    if (log.hasQso) {
-        station.date = log.date;
-        statusPanels_[0]->setText(qt(log.sentRegion));
-        if (const auto region = kobalog::findRegion(log.sentRegion)) {
-            station.regionText = kobalog::regionListEntries()[static_cast<std::size_t>(*region)];
-        }
-    }
-    stationEditor_->show(station);
-
-    SG1->closeOpenCell();
-    const kobalog::SheetChange change =
-        sheetModel_->edits().loadQsos(currentCell(), std::move(log.qsos));
-    SG1->setCurrentIndex(sheetModel_->index(change.cursor->row, change.cursor->column));
-    focusSheetAfterNewLog();
-
-    BuildMultTable();
-    showBandOfLastQso();
 }
 
 // The band buttons follow the opened log, so that its next QSO gets its band's frequency.

@@ -133,16 +133,9 @@ void CheckIndex::resize(int rows) {
     findingRows.grow(rows);
 }
 
-void CheckIndex::prepare(const LogSheet::Row& cells, PreparedRow& prepared) const {
-    readRowFacts(cells, prepared.facts);
-    prepared.isQso = isQsoRow(cells);
-    const std::string_view call = trimmedView(cells[kColWorkedCall]);
-    prepared.keyed = prepared.isQso && !call.empty() && prepared.facts.kHz.has_value();
-    if (!prepared.keyed) {
-        return;
-    }
-    std::string& key = prepared.key;
-    key.assign(1, bandOf(*prepared.facts.kHz));
+DupeKeyHashes writeDupeKey(std::string& key, char band, std::string_view call, int minutes,
+                           int periodMinutes) {
+    key.assign(1, band);
     key.append(call);
     std::uint64_t hash = kKeyHashBasis;
     for (char& c : key) {
@@ -152,18 +145,32 @@ void CheckIndex::prepare(const LogSheet::Row& cells, PreparedRow& prepared) cons
                                                    : toCapital(c);
         hash = keyHashStep(hash, c);
     }
-    prepared.repeatsKeyLength = key.size();
-    prepared.repeatsHash = static_cast<std::size_t>(hash);
+    DupeKeyHashes hashes{static_cast<std::size_t>(hash), static_cast<std::size_t>(hash)};
+    if (periodMinutes > 0) {
+        // The period of the time after the call; its hash follows on from the first one.
+        const char mark = periodMark(minutes, periodMinutes);
+        key += mark;
+        hashes.whole = static_cast<std::size_t>(keyHashStep(hash, mark));
+    }
+    return hashes;
+}
+
+void CheckIndex::prepare(const LogSheet::Row& cells, PreparedRow& prepared) const {
+    readRowFacts(cells, prepared.facts);
+    prepared.isQso = isQsoRow(cells);
+    const std::string_view call = trimmedView(cells[kColWorkedCall]);
+    prepared.keyed = prepared.isQso && !call.empty() && prepared.facts.kHz.has_value();
+    if (!prepared.keyed) {
+        return;
+    }
+    const DupeKeyHashes hashes = writeDupeKey(prepared.key, bandOf(*prepared.facts.kHz), call,
+                                              prepared.facts.minutes, periodMinutes_);
+    prepared.repeatsKeyLength = 1 + call.size();
+    prepared.repeatsHash = hashes.bandAndCall;
     if (keepRepeats_) {
         repeats_.prefetch(prepared.repeatsHash);
     }
-    if (periodMinutes_ > 0) {
-        // The period of the time after the call; its hash follows on from the first one.
-        const char mark = periodMark(prepared.facts.minutes, periodMinutes_);
-        key += mark;
-        hash = keyHashStep(hash, mark);
-    }
-    prepared.dupeHash = static_cast<std::size_t>(hash);
+    prepared.dupeHash = hashes.whole;
     dupes_.prefetch(prepared.dupeHash);
 }
 

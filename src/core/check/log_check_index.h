@@ -122,6 +122,19 @@ inline std::size_t keyHash(std::string_view key) {
     return static_cast<std::size_t>(hash);
 }
 
+// The hashes of a dupe key: over the band and the call (the key of a call's repeats over all
+// periods), and over the whole key.
+struct DupeKeyHashes {
+    std::size_t bandAndCall = 0;
+    std::size_t whole = 0;
+};
+
+// Writes the dupe key of a QSO into `key`: the band's character, the call in capitals and, where
+// the contest counts periods (`periodMinutes` above 0), the period of `minutes`. The check and
+// the score group QSOs by it.
+DupeKeyHashes writeDupeKey(std::string& key, char band, std::string_view call, int minutes,
+                           int periodMinutes);
+
 // QSOs grouped by a key, each group's rows linked in row order, so that a row finds the first QSO
 // of its group in one step.
 class DupeGroups {

@@ -190,17 +190,8 @@ ScoreReport scoreLog(const LogSheet& sheet, const CheckContext& context, const M
         read.kHzRead = tryParseInteger(cells[kColFrequency], read.kHz);
         read.minutes = minutesOfDayOrMinusOne(cells[kColTime]);
         read.call = trimmedView(cells[kColWorkedCall]);
-        read.key.assign(1, bandOf(read.kHz));
-        for (char c : read.call) {
-            // ASCII here, the code page's other letters through the shared rule.
-            read.key += c >= 'a' && c <= 'z'                   ? static_cast<char>(c - ('a' - 'A'))
-                        : static_cast<unsigned char>(c) < 0x80 ? c
-                                                               : toCapital(c);
-        }
-        if (periodMinutes > 0) {
-            read.key += periodMark(read.minutes, periodMinutes);
-        }
-        read.hash = keyHash(read.key);
+        read.hash =
+            writeDupeKey(read.key, bandOf(read.kHz), read.call, read.minutes, periodMinutes).whole;
         dupes.prefetch(read.hash);
     };
     constexpr int kReadAhead = 8;

@@ -7,28 +7,16 @@
 #include <utility>
 
 #include "contest/contests.h"
+#include "formats/cabrillo_tags.h"
 #include "formats/qso_line_fast_read.h"
 #include "formats/qso_line_layout.h"
 #include "text/error.h"
 #include "text/text.h"
 
+// The Cabrillo reader: tag search, QSO fields and the parse of a whole log.
 namespace kobalog {
 
 namespace {
-
-constexpr std::string_view kQsoTag = "QSO:";
-
-// Appends the text padded with blanks to the field width; a longer text is appended whole.
-void appendField(std::string& line, std::string_view text, const QsoField& field) {
-    const std::size_t padding = text.size() < field.width ? field.width - text.size() : 0;
-    if (!field.leftAligned) {
-        line.append(padding, ' ');
-    }
-    line.append(text);
-    if (field.leftAligned) {
-        line.append(padding, ' ');
-    }
-}
 
 // Returns the text after the tag when the line starts with it after leading blanks.
 std::optional<std::string_view> textAfterTag(std::string_view line, std::string_view tag) {
@@ -159,6 +147,7 @@ OwnLayoutCells(TextOfField) -> OwnLayoutCells<TextOfField>;
 auto shiftedCells(std::string_view value, const QsoFieldPlaces& places) {
     return OwnLayoutCells{[value, &places](auto index) { return fieldText(value, places[index]); }};
 }
+
 
 // How much a token looks like a callsign: 2 with a letter and a digit (every real callsign),
 // 1 with a letter only, 0 without a letter (reports and serial numbers).
@@ -294,41 +283,6 @@ void appendQso(std::vector<LogSheet::Row>& qsos, std::string_view value, ModeAnd
     }
 }
 
-// A header tag a log is read for, and how many of its lines count.
-struct HeaderTag {
-    std::string_view tag;
-    std::size_t lineCount;
-};
-
-// The header tags in the order of kHeaderTags.
-enum HeaderField : std::size_t {
-    kContestTag,
-    kCallsignTag,
-    kOperatorsTag,
-    kCategoryOperatorTag,
-    kCategoryPowerTag,
-    kCategoryOverlayTag,
-    kNameTag,
-    kAddressTag,
-    kEmailTag,
-    kSoapboxTag,
-};
-
-constexpr std::array<HeaderTag, 10> kHeaderTags = {{
-    {"CONTEST:", 1},
-    {"CALLSIGN:", 1},
-    {"OPERATORS:", 1},
-    {"CATEGORY-OPERATOR:", 1},
-    {"CATEGORY-POWER:", 1},
-    {"CATEGORY-OVERLAY:", 1},
-    {"NAME:", 1},
-    {"ADDRESS:", 3},
-    {"EMAIL:", 1},
-    {"SOAPBOX:", 4},
-}};
-
-constexpr std::size_t kMostHeaderLines = 4;
-
 // A line carries one tag at most, so each line is matched against the tags until one fits.
 static_assert([] {
     for (const HeaderTag& a : kHeaderTags) {
@@ -399,158 +353,6 @@ std::vector<std::string_view> splitTokens(std::string_view text) {
     return tokens;
 }
 
-std::vector<std::string> soapboxLines(std::string_view memoText, std::size_t wrapColumn) {
-    const std::size_t width = std::max<std::size_t>(wrapColumn, 1);
-    std::vector<std::string> lines;
-    std::size_t paragraphStart = 0;
-    for (;;) {
-        std::size_t paragraphEnd = memoText.find('\n', paragraphStart);
-        const bool last = paragraphEnd == std::string_view::npos;
-        if (last) {
-            paragraphEnd = memoText.size();
-        }
-        std::string_view rest = memoText.substr(paragraphStart, paragraphEnd - paragraphStart);
-        bool wrapped = false;
-        while (rest.size() > width) {
-            wrapped = true;
-            // Break at the last blank that leaves a word on the line; a word longer than the
-            // line stays whole on a line of its own, as the memo shows it.
-            std::size_t firstWord = 0;
-            while (firstWord < rest.size() && isBlankChar(rest[firstWord])) {
-                ++firstWord;
-            }
-            std::size_t lineEnd = width;
-            while (lineEnd > firstWord && !isBlankChar(rest[lineEnd])) {
-                --lineEnd;
-            }
-            if (lineEnd <= firstWord) {
-                lineEnd = firstWord;
-                while (lineEnd < rest.size() && !isBlankChar(rest[lineEnd])) {
-                    ++lineEnd;
-                }
-            }
-            std::size_t nextStart = lineEnd;
-            // The blanks at a break vanish, as in a memo that wraps words.
-            while (lineEnd > 0 && isBlankChar(rest[lineEnd - 1])) {
-                --lineEnd;
-            }
-            while (nextStart < rest.size() && isBlankChar(rest[nextStart])) {
-                ++nextStart;
-            }
-            lines.emplace_back(rest.substr(0, lineEnd));
-            rest.remove_prefix(nextStart);
-        }
-        if (!rest.empty() || !wrapped) {
-            lines.emplace_back(rest);
-        }
-        if (last) {
-            break;
-        }
-        paragraphStart = paragraphEnd + 1;
-    }
-    return lines;
-}
-
-std::vector<std::string> cabrilloHeader(const StationSetup& station) {
-    const std::vector<std::string> soapbox = soapboxLines(station.soapbox);
-    auto soapboxLine = [&](std::size_t index) {
-        return "SOAPBOX: " + (index < soapbox.size() ? soapbox[index] : std::string());
-    };
-    std::vector<std::string> header = {
-        "START-OF-LOG: 3.0",
-        "CONTEST: " + station.contest,
-        "CALLSIGN: " + station.callsign,
-        "CATEGORY-OPERATOR: " + categoryOperator(station.category),
-        "CATEGORY-POWER: " + cabrilloPower(station.category),
-        "OPERATORS:" + station.operators,
-        "NAME: " + station.name,
-        "ADDRESS: " + station.address[0],
-        "ADDRESS: " + station.address[1],
-        "ADDRESS: " + station.address[2],
-        "CREATED-BY: Kobalog V0.01",
-        "EMAIL: " + station.email,
-        soapboxLine(0),
-        soapboxLine(1),
-        soapboxLine(2),
-        soapboxLine(3),
-    };
-    if (const std::string overlay = cabrilloOverlay(station.category); !overlay.empty()) {
-        constexpr std::size_t kAfterPower = 5;
-        header.insert(header.begin() + kAfterPower, "CATEGORY-OVERLAY: " + overlay);
-    }
-    return header;
-}
-
-namespace {
-
-std::string qsoLineDated(const StationSetup& station, std::string_view date,
-                         const LogSheet::Row& cells) {
-    std::string line(kQsoTag);
-    line.reserve(96);
-    for (const QsoField& field : kQsoFields) {
-        line += ' ';
-        switch (field.source) {
-            case FieldSource::kColumn:
-                appendField(line, cells[static_cast<std::size_t>(field.column)], field);
-                break;
-            case FieldSource::kMode:
-                appendField(line, station.mode, field);
-                break;
-            case FieldSource::kDate:
-                appendField(line, date, field);
-                break;
-            case FieldSource::kOwnCall:
-                appendField(line, station.callsign, field);
-                break;
-        }
-    }
-    return line;
-}
-
-}  // namespace
-
-std::string qsoLine(const StationSetup& station, const LogSheet& sheet, int row) {
-    return qsoLineDated(station, station.date, sheet.rowCells(row));
-}
-
-QsoDating::QsoDating(std::string_view contestDate) : contestDate_(contestDate) {
-    try {
-        date_ = parseDate(contestDate);
-    } catch (const Error&) {
-        date_.reset();
-    }
-}
-
-std::string_view QsoDating::next(std::string_view timeCell) {
-    const int minutes = minutesOfDay(timeCell).value_or(-1);
-    if (date_ && previousMinutes_ >= 0 && minutes >= 0 &&
-        crossesMidnight(previousMinutes_, minutes)) {
-        ++daysLater_;
-        laterDate_ = dateText(addDays(*date_, daysLater_));
-    }
-    previousMinutes_ = minutes;
-    return daysLater_ == 0 ? std::string_view(contestDate_) : std::string_view(laterDate_);
-}
-
-BuiltLog buildCabrilloLog(const StationSetup& station, const LogSheet& sheet) {
-    BuiltLog log;
-    log.lines = cabrilloHeader(station);
-    // Room for a line of every row, so that the lines are never moved while the log grows.
-    const auto rowCount = static_cast<std::size_t>(sheet.rowCount());
-    log.lines.reserve(log.lines.size() + rowCount + 1);
-    log.qsoRows.reserve(rowCount);
-    QsoDating dating(station.date);
-    for (int row = 0; row < sheet.rowCount(); ++row) {
-        if (isQsoRow(sheet, row)) {
-            const LogSheet::Row& cells = sheet.rowCells(row);
-            log.lines.push_back(qsoLineDated(station, dating.next(cells[kColTime]), cells));
-            log.qsoRows.push_back(row);
-        }
-    }
-    log.lines.emplace_back("END-OF-LOG:");
-    return log;
-}
-
 std::optional<std::string> tagValue(std::string_view line, std::string_view tag) {
     std::optional<std::string_view> text = textAfterTag(line, tag);
     if (!text) {
@@ -595,7 +397,7 @@ std::optional<QsoFields> readQsoFields(std::string_view value) {
 
 bool isCabrilloLog(std::span<const std::string_view> lines) {
     return std::any_of(lines.begin(), lines.end(), [](std::string_view line) {
-        return textAfterTag(line, "START-OF-LOG:") || textAfterTag(line, kQsoTag);
+        return textAfterTag(line, kStartOfLogTag) || textAfterTag(line, kQsoTag);
     });
 }
 

@@ -1,0 +1,256 @@
+#include "files/LogFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <utility>
+
+#include "access/Announcer.h"
+#include "contest/contests.h"
+#include "contest/regions.h"
+#include "files/ReplacedLogKeeper.h"
+#include "files/TypedRowsKeeper.h"
+#include "grid/LinesModel.h"
+#include "grid/LogSheetModel.h"
+#include "grid/LogSheetView.h"
+#include "platform/LocalPath.h"
+#include "station/StationEditor.h"
+#include "text/error.h"
+#include "texts/Cp1252.h"
+#include "widgets/Interaction.h"
+
+const QString LogFiles::kBackupName = QStringLiteral("Bak.log");
+
+LogFiles::LogFiles(QWidget& window, Interaction& interaction, StationEditor& station,
+                   LogSheetModel& model, LogSheetView& view, Announcer& announcer,
+                   const kobalog::TextFileWriter& fileWriter, kobalog::TimeSource now)
+    : QObject(&window),
+      window_(window),
+      interaction_(interaction),
+      station_(station),
+      model_(model),
+      view_(view),
+      announcer_(announcer),
+      fileWriter_(fileWriter),
+      now_(std::move(now)),
+      cabrilloLines_(new LinesModel(cabrilloText_, this)),
+      replacedLogs_(std::make_unique<ReplacedLogKeeper>(interaction, &window, fileWriter)),
+      typedRows_(new TypedRowsKeeper(model, fileWriter, this)) {
+    showCabrilloText(kobalog::TextLines(std::vector<std::string>{std::string()}));
+}
+
+LogFiles::~LogFiles() = default;
+
+kobalog::Cursor LogFiles::currentCell() const {
+    const QModelIndex current = view_.currentIndex();
+    return current.isValid() ? kobalog::Cursor{current.column(), current.row()} : kobalog::Cursor{};
+}
+
+// ---------------------------------------------------------------------------------------------
+// The Cabrillo text
+
+void LogFiles::buildCabrilloLog() {
+    kobalog::BuiltLog built = kobalog::buildCabrilloLog(station_.value(), model_.edits().sheet());
+    model_.edits().numberQsoRows(built.qsoRows);
+    showCabrilloText(kobalog::TextLines(built.lines));
+}
+
+void LogFiles::showCabrilloText(kobalog::TextLines text) {
+    cabrilloLines_->beginReplace();
+    cabrilloText_ = std::move(text);
+    cabrilloLines_->endReplace();
+}
+
+void LogFiles::saveCabrilloFile(const QString& fileName) {
+    fileWriter_.write(localPath(fileName), cabrilloText_);
+}
+
+std::vector<std::string> LogFiles::renderedLog() const {
+    return kobalog::buildCabrilloLog(station_.value(), model_.edits().sheet()).lines;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The commands
+
+std::string LogFiles::defaultLogName() const {
+    return kobalog::defaultLogName(station_.value().callsign, station_.value().logMode());
+}
+
+bool LogFiles::keepSheetAsReplacedLog() {
+    return replacedLogs_->keepBeforeReplacing(model_.edits().sheet(),
+                                              cp1252::toQt(station_.value().callsign), now_(),
+                                              [this] { return renderedLog(); });
+}
+
+void LogFiles::newLog() {
+    if (!keepSheetAsReplacedLog()) {
+        return;
+    }
+    view_.closeOpenCell();
+    const kobalog::SheetChange change = model_.edits().newLog(currentCell());
+    emit sheetFileChanged({});
+    view_.setCurrentIndex(model_.index(change.cursor->row, change.cursor->column));
+    emit sheetReplaced();
+}
+
+void LogFiles::open() {
+    const QString fileName = interaction_.chooseFileToOpen(&window_, lastOpenedFile_);
+    if (fileName.isEmpty()) {
+        return;
+    }
+    lastOpenedFile_ = fileName;
+    loadAfterKeepingTheSheet(fileName);
+}
+
+void LogFiles::openPrevious() {
+    const QString fileName = replacedLogs_->choosePreviousLog();
+    if (!fileName.isEmpty()) {
+        loadAfterKeepingTheSheet(fileName);
+    }
+}
+
+void LogFiles::loadAfterKeepingTheSheet(const QString& fileName) {
+    // Read and checked first: a file that cannot be opened, is no log or has a damaged date
+    // replaces nothing and keeps nothing.
+    kobalog::TextLines lines = readLogFile(fileName);
+    kobalog::ParsedLog log = readLoadableLog(lines);
+    if (keepSheetAsReplacedLog()) {
+        emit sheetFileChanged(fileName);
+        applyLog(std::move(lines), std::move(log));
+    }
+}
+
+void LogFiles::saveAs() {
+    const QString fileName = interaction_.chooseFileToSave(
+        &window_, saveFolder_.proposedPath(cp1252::toQt(defaultLogName())));
+    if (fileName.isEmpty()) {
+        return;
+    }
+    // The file gets the log as it is now, not as the "Cabrillo log" page last showed it.
+    buildCabrilloLog();
+    saveCabrilloFile(fileName);
+    saveFolder_.rememberSavedFile(fileName);
+    announcer_.announce(QCoreApplication::translate("TForm1", "Log saved to %1")
+                            .arg(QDir::toNativeSeparators(fileName)));
+    emit saved();
+}
+
+void LogFiles::load(const QString& fileName) {
+    kobalog::TextLines lines = readLogFile(fileName);
+    kobalog::ParsedLog log = readLoadableLog(lines);
+    emit sheetFileChanged(fileName);
+    applyLog(std::move(lines), std::move(log));
+}
+
+// ---------------------------------------------------------------------------------------------
+// A log read
+
+kobalog::TextLines LogFiles::readLogFile(const QString& fileName) const {
+    kobalog::TextLines lines = kobalog::fromUtf8IfUtf8(kobalog::readTextLines(localPath(fileName)));
+    if (!kobalog::isCabrilloLog(lines.lines())) {
+        throw kobalog::Error(QCoreApplication::translate("TForm1", "'%1' is not a Cabrillo log")
+                                 .arg(fileName)
+                                 .toStdString(),
+                             kobalog::MessageEncoding::Utf8);
+    }
+    return lines;
+}
+
+// Everything that can refuse a log is checked here, before the window changes: the window never
+// holds the station data of one file and the QSOs of another.
+kobalog::ParsedLog LogFiles::readLoadableLog(const kobalog::TextLines& lines) {
+    int tagCursor = 0;
+    kobalog::ParsedLog log = kobalog::parseCabrilloLog(lines.lines(), tagCursor);
+    if (log.hasQso && !station_.canShowDate(kobalog::parseDate(log.date))) {
+        throw kobalog::Error(
+            QCoreApplication::translate("TForm1", "Failed to set calendar date or time")
+                .toStdString(),
+            kobalog::MessageEncoding::Utf8);
+    }
+    return log;
+}
+
+void LogFiles::applyLog(kobalog::TextLines lines, kobalog::ParsedLog log) {
+    const std::string unreadable = kobalog::unreadableLinesMessage(lines.unreadable());
+    showCabrilloText(std::move(lines));
+    // Said once the load is over: the lines it left out are part of what the operator must know
+    // of this file.
+    struct SayUnreadable {
+        LogFiles& files;
+        const std::string& message;
+        ~SayUnreadable() {
+            if (!message.empty()) {
+                files.interaction_.showInformation(&files.window_, cp1252::toQt(message));
+            }
+        }
+    } sayUnreadable{*this, unreadable};
+
+    kobalog::StationSetup station = station_.value();
+    station.contest = log.contestEntry
+                          ? kobalog::kContests[static_cast<std::size_t>(*log.contestEntry)].name
+                          : log.contest;
+    if (log.mode) {
+        station.setModeWithReport(*log.mode);
+    }
+    station.callsign = log.callsign;
+    station.operators = log.operators;
+    if (log.category) {
+        station.category = kobalog::kCategories[static_cast<std::size_t>(*log.category)];
+    }
+    station.name = log.name;
+    station.address = log.address;
+    station.email = log.email;
+    station.soapbox = log.soapbox[0];
+    for (std::size_t i = 1; i < log.soapbox.size(); ++i) {
+        station.soapbox += '\n' + log.soapbox[i];
+    }
+    std::optional<QString> sentRegion;
+    if (log.hasQso) {
+        station.date = log.date;
+        sentRegion = cp1252::toQt(log.sentRegion);
+        if (const auto region = kobalog::findRegion(log.sentRegion)) {
+            station.regionText = kobalog::regionListEntries()[static_cast<std::size_t>(*region)];
+        }
+    }
+    station_.show(station);
+
+    view_.closeOpenCell();
+    const kobalog::SheetChange change = model_.edits().loadQsos(currentCell(), std::move(log.qsos));
+    view_.setCurrentIndex(model_.index(change.cursor->row, change.cursor->column));
+    emit sheetReplaced();
+    emit logLoaded(sentRegion);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start and close
+
+void LogFiles::startFromBackup(std::chrono::system_clock::time_point instant) {
+    if (QFileInfo(kBackupName).isFile() &&
+        !showingErrors(interaction_, &window_, [&] { load(kBackupName); })) {
+        // The window starts empty; the next close must not take the only copy of that log.
+        showingErrors(interaction_, &window_,
+                      [&] { replacedLogs_->keepUnloadedFile(kBackupName, instant); });
+    }
+    showingErrors(interaction_, &window_, [&] { restoreTypedRows(); });
+}
+
+// The typed rows Bak.log could not hold come back where they were among its QSOs.
+void LogFiles::restoreTypedRows() {
+    kobalog::Cursor cursor = currentCell();
+    typedRows_->restore(cursor);
+    model_.refreshAll();
+    view_.setCurrentIndex(model_.index(cursor.row, cursor.column));
+}
+
+bool LogFiles::backUpBeforeClose() {
+    view_.closeOpenCell();
+    const bool saved = showingErrors(interaction_, &window_, [&] {
+        buildCabrilloLog();
+        saveCabrilloFile(kBackupName);
+        typedRows_->writeNow();
+    });
+    // Without this question a folder we cannot write to would keep the program open forever.
+    return saved || interaction_.askYesNo(&window_, QCoreApplication::translate(
+                                                        "TForm1",
+                                                        "The backup Bak.log could not be written. "
+                                                        "Close Kobalog without a backup?"));
+}

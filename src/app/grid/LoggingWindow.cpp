@@ -1,0 +1,156 @@
+#include "grid/LoggingWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "access/Announcer.h"
+#include "grid/LogSheetModel.h"
+#include "grid/LogSheetView.h"
+#include "grid/SheetEditor.h"
+#include "grid/TypedKey.h"
+#include "text/error.h"
+#include "text/text.h"
+#include "texts/Cp1252.h"
+#include "widgets/ClickableLabel.h"
+#include "widgets/Interaction.h"
+
+namespace {
+
+std::string bytes(const QString& text) {
+    return cp1252::fromQt(text);
+}
+QString qt(std::string_view text) {
+    return cp1252::toQt(text);
+}
+
+// Ctrl+Z undoes typing in the field; Alt+Backspace takes back the last change of the log, such
+// as the QSO just logged, without leaving the logging window.
+bool isUndoKey(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Backspace && event->modifiers() == Qt::AltModifier;
+}
+
+}  // namespace
+
+LoggingWindow::LoggingWindow(Widgets widgets, LogSheetModel& model, LogSheetView& view,
+                             SheetEditor& editor, Announcer& announcer, Interaction& interaction,
+                             kobalog::TimeSource now, Settings settings, QWidget* window)
+    : QObject(window),
+      widgets_(widgets),
+      model_(model),
+      view_(view),
+      editor_(editor),
+      announcer_(announcer),
+      interaction_(interaction),
+      now_(std::move(now)),
+      settings_(std::move(settings)),
+      window_(window) {
+    for (QLineEdit* edit : {widgets_.call, widgets_.exchange}) {
+        edit->setValidator(new Cp1252Validator(true, edit));
+        edit->installEventFilter(this);
+    }
+    widgets_.time->setValidator(new Cp1252Validator(false, widgets_.time));
+    connect(widgets_.shown, &QCheckBox::toggled, widgets_.box, &QWidget::setVisible);
+    connect(widgets_.timeMode, &ClickableLabel::clicked, this, &LoggingWindow::switchTimeMode);
+}
+
+void LoggingWindow::switchTimeMode() {
+    if (widgets_.timeMode->text() == QCoreApplication::translate("TForm1", "Manual Time")) {
+        widgets_.timeMode->setText(QCoreApplication::translate("TForm1", "Real Time"));
+        widgets_.realtime->setChecked(true);
+    } else {
+        widgets_.timeMode->setText(QCoreApplication::translate("TForm1", "Manual Time"));
+        widgets_.realtime->setChecked(false);
+    }
+}
+
+bool LoggingWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return QObject::eventFilter(watched, event);
+    }
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if (keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab) {
+        return false;  // moves the focus on: no typed character for the key rules
+    }
+    bool swallow = false;
+    showingErrors(interaction_, window_, [&] {
+        if (isUndoKey(keyEvent)) {
+            editor_.undo();
+            swallow = true;
+        } else if (watched == widgets_.call) {
+            swallow = callKey(keyEvent);
+        } else {
+            swallow = exchangeKey(keyEvent);
+        }
+    });
+    return swallow;
+}
+
+bool LoggingWindow::callKey(QKeyEvent* event) {
+    const int code = kobalog::typedCode(typedKeyOf(*event));
+    if (code >= 0 && code < 256 &&
+        kobalog::callKeyMovesToExchange(static_cast<unsigned char>(code))) {
+        widgets_.exchange->setFocus();
+    }
+    return false;
+}
+
+bool LoggingWindow::exchangeKey(QKeyEvent* event) {
+    const int code = kobalog::typedCode(typedKeyOf(*event));
+    if (code < 0) {
+        return false;
+    }
+    const std::string exchange = bytes(widgets_.exchange->text());
+    const std::string call = bytes(widgets_.call->text());
+    const auto outcome =
+        kobalog::exchangeKey(static_cast<unsigned char>(code > 255 ? 255 : code), exchange, call);
+    if (outcome.focusCallField) {
+        widgets_.call->setFocus();
+    }
+    if (outcome.echo) {
+        emit exchangeEchoed(qt(*outcome.echo));
+    }
+    if (outcome.submit) {
+        const auto split = kobalog::splitExchange(exchange);
+        if (!split) {
+            // Both fields keep their text, for the operator to mend the exchange.
+            throw kobalog::Error(kobalog::exchangeProblem(exchange));
+        }
+        addLoggedQso(call, split->number, split->region);
+        widgets_.call->clear();
+        widgets_.exchange->clear();
+        widgets_.call->setFocus();
+    }
+    return false;
+}
+
+void LoggingWindow::addLoggedQso(const std::string& call, const std::string& number,
+                                 const std::string& region) {
+    showClockTimeUnlessTyped();
+    const kobalog::LoggedQso qso{call, number, region, bytes(widgets_.time->text())};
+    const kobalog::EntrySettings settings = settings_();
+    const QModelIndex current = view_.currentIndex();
+    kobalog::Cursor cursor =
+        current.isValid() ? kobalog::Cursor{current.column(), current.row()} : kobalog::Cursor{};
+    int row = 0;
+    model_.edits().apply(cursor, [&](kobalog::LogSheet& sheet, kobalog::Cursor&) {
+        row = kobalog::addLoggedQso(sheet, qso, settings).row;
+    });
+    announcer_.announce(Announcer::qsoLogged(
+        row, qt(call), qt(model_.edits().sheet().cell(kobalog::kColRcvdReport, row)), qt(number),
+        qt(region)));
+}
+
+// With "Manual Time" the time field keeps what the operator typed; an empty one (as at the
+// start) takes the time as the clock shows it now rather than log a made-up 0000.
+void LoggingWindow::showClockTimeUnlessTyped() {
+    if (kobalog::isBlank(bytes(widgets_.time->text()))) {
+        widgets_.time->setText(qt(kobalog::hhmmText(kobalog::utcTimeOfDay(now_()))));
+    }
+}
+
+void LoggingWindow::showTime(const QString& hhmm) {
+    widgets_.time->setText(hhmm);
+}
