@@ -1,6 +1,7 @@
 #include "window/TForm1.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -19,6 +20,7 @@
 #include "access/PaneNavigator.h"
 #include "checking/CallSuggestions.h"
 #include "checking/CountryFileLoader.h"
+#include "checking/CrossCheckCommand.h"
 #include "checking/EarlierLogsLoader.h"
 #include "checking/LogCheckPanel.h"
 #include "checking/LogCheckUpdater.h"
@@ -278,6 +280,15 @@ void TForm1::connectHandlers() {
     connect(ExportAdif1, &QAction::triggered, this, [this] {
         guard([&] { adifExport_->run({stationSetup(), sheet_, defaultLogName()}); });
     });
+    // The organisers' cross-check of a contest's received logs, before "Exit".
+    auto* crossCheck = new CrossCheckCommand(*this, interaction_,
+                                             [this] { return countryFiles_->countries(); });
+    auto* crossCheckAction = new QAction(tr("Cross-check logs..."), this);
+    crossCheckAction->setObjectName(QStringLiteral("CrossCheck1"));
+    File1->insertAction(Exit1, crossCheckAction);
+    File1->insertSeparator(Exit1);
+    connect(crossCheckAction, &QAction::triggered, this,
+            [this, crossCheck] { guard([&] { crossCheck->run(); }); });
     connect(clock_, &UtcClock::ticked, autosave_, &Autosave::tick);
     connect(clock_, &UtcClock::realTimeShown, this, [this](const QString& hhmm) {
         stationEditor_->showPickedDate();
