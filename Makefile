@@ -105,10 +105,11 @@ bench:
 	@scripts/setup.sh libbenchmark-dev
 	@$(CONFIGURE) -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKOBALOG_BENCH=ON -DKOBALOG_WERROR=OFF >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target core_bench check_bench edit_bench replaced_logs_bench window_bench \
-	  adif_bench
+	  adif_bench crosscheck_bench
 	./$(BENCH_BUILD)/bench/core_bench $(BENCH_ARGS)
 	./$(BENCH_BUILD)/bench/check_bench $(BENCH_ARGS)
 	./$(BENCH_BUILD)/bench/edit_bench $(BENCH_ARGS)
 	./$(BENCH_BUILD)/bench/replaced_logs_bench $(BENCH_ARGS)
 	./$(BENCH_BUILD)/bench/window_bench $(BENCH_ARGS)
 	./$(BENCH_BUILD)/bench/adif_bench $(BENCH_ARGS)
+	./$(BENCH_BUILD)/bench/crosscheck_bench $(BENCH_ARGS)

@@ -90,7 +90,7 @@ struct ShownWindow {
                !window->countryFiles().countries() && !deadline.hasExpired()) {
             QApplication::processEvents(QEventLoop::AllEvents, 10);
         }
-        window->logChecker().flush();
+        window->checkUpdater().flush();
     }
     ~ShownWindow() { window->hide(); }
 

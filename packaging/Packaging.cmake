@@ -5,7 +5,7 @@ include(GNUInstallDirs)
 set(KOBALOG_APP_ID io.github.kobalog.Kobalog)
 set(KOBALOG_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 
-install(TARGETS kobalog RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS kobalog kobalog-crosscheck RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The menu entry's command: starts the program in a folder of its own.
 install(PROGRAMS ${KOBALOG_PACKAGING_DIR}/kobalog-desktop DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${KOBALOG_QM_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/kobalog/translations)
@@ -27,7 +27,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${KOBALOG_PACKAGING_DIR}/copyright
 find_program(KOBALOG_GZIP gzip REQUIRED)
 set(KOBALOG_COMPRESSED_DIR ${CMAKE_CURRENT_BINARY_DIR}/packaging)
 set(KOBALOG_COMPRESSED_FILES)
-foreach(file kobalog.1 kobalog-desktop.1 changelog.Debian)
+foreach(file kobalog.1 kobalog-desktop.1 kobalog-crosscheck.1 changelog.Debian)
   set(compressed ${KOBALOG_COMPRESSED_DIR}/${file}.gz)
   add_custom_command(
     OUTPUT ${compressed}
@@ -39,6 +39,7 @@ foreach(file kobalog.1 kobalog-desktop.1 changelog.Debian)
 endforeach()
 add_custom_target(kobalog_compressed_docs ALL DEPENDS ${KOBALOG_COMPRESSED_FILES})
 install(FILES ${KOBALOG_COMPRESSED_DIR}/kobalog.1.gz ${KOBALOG_COMPRESSED_DIR}/kobalog-desktop.1.gz
+              ${KOBALOG_COMPRESSED_DIR}/kobalog-crosscheck.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${KOBALOG_COMPRESSED_DIR}/changelog.Debian.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kobalog)

@@ -29,7 +29,7 @@ check_rooms() {
   done
 }
 
-check_rooms "$1/src/core" text contest sheet formats fielddata check
+check_rooms "$1/src/core" text contest sheet formats fielddata check crosscheck
 check_rooms "$1/src/app" texts platform widgets access grid station files checking window
 
 if grep -rn '#include <Q' "$1/src/core"; then echo "the core includes Qt"; status=1; fi

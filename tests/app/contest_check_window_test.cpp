@@ -39,7 +39,7 @@ TEST_F(ContestCheckWindowTest, NrauLogMarksTheForeignCallTheLateQsoAndTheMistype
                                     "0H2ABC       599   007   UU\r\nEND-OF-LOG:\r\n"));
     TForm1& form = start();
     QTRY_VERIFY(form.countryFiles().countries() != nullptr);
-    form.logChecker().flush();
+    form.checkUpdater().flush();
 
     const QString foreign =
         "Warning: DL1ABC is in Germany: QSOs outside the NRAU countries score 0";
@@ -74,7 +74,7 @@ TEST_F(ContestCheckWindowTest, WithoutTheCountryFileTheRestOfTheCheckGoesOn) {
                                     "0H2ABC       599   006   UU\r\nEND-OF-LOG:\r\n"));
     TForm1& form = start();
     QTest::qWait(100);
-    form.logChecker().flush();
+    form.checkUpdater().flush();
     EXPECT_EQ(form.countryFiles().countries(), nullptr);
     EXPECT_EQ(spokenDescription(kobalog::kColWorkedCall, 1),
               "Error: Dupe: 0H2ABC already worked on 80 m in this part (#1 0H2ABC 0630)");

@@ -62,7 +62,7 @@ TEST_F(EarlierLogsWindowTest, ThisYearsLogIsMarkedByTheLogBesideBakLog) {
     writeFile("notes.txt", "QSO: not a log\r\n");
 
     TForm1& form = start();
-    form.earlierLogCalls().waitForScans();
+    form.earlierLogs().waitForScans();
 
     EXPECT_EQ(spokenDescription(kobalog::kColRcvdRegion, 0),
               "Warning: OH1AA sent KE in 1 earlier log (last 2016-11-06)");
@@ -87,7 +87,7 @@ TEST_F(EarlierLogsWindowTest, ThisYearsLogIsMarkedByTheLogBesideBakLog) {
 TEST_F(EarlierLogsWindowTest, LoggingWindowOffersKnownCallsAndTheLastRegionWithoutTakingKeys) {
     writeFile("2016.log", logFile("2016-11-06", {{"OH1AA", "KE"}, {"OH6QX", "PP"}}));
     TForm1& form = start();
-    form.earlierLogCalls().waitForScans();
+    form.earlierLogs().waitForScans();
     QTest::mouseClick(form.CBLogon, Qt::LeftButton);
     form.CallEdit->setFocus();
 
@@ -126,7 +126,7 @@ TEST_F(EarlierLogsWindowTest, LoggingWindowOffersKnownCallsAndTheLastRegionWitho
 TEST_F(EarlierLogsWindowTest, LoggingWindowPicksAKnownCallByKeyOrMouse) {
     writeFile("2016.log", logFile("2016-11-06", {{"OH6QX", "PP"}, {"OH6QY", "KE"}}));
     TForm1& form = start();
-    form.earlierLogCalls().waitForScans();
+    form.earlierLogs().waitForScans();
     QTest::mouseClick(form.CBLogon, Qt::LeftButton);
     form.CallEdit->setFocus();
 

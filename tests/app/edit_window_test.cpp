@@ -189,7 +189,7 @@ TEST_F(EditWindowTest, RowsInsertedAndDeletedFromTheMenuMoveTheNumbersAndTheChec
     w.sheet().setCell(kobalog::kColWorkedCall, 2, "OH1AA");  // a dupe of row 1
     w.sheetModel().refreshAll();
     w.setCurrentCell(6, 1);
-    ASSERT_EQ(w.logChecker().check().findingsAt(2, kobalog::kColWorkedCall).size(), 1U);
+    ASSERT_EQ(w.checkUpdater().check().findingsAt(2, kobalog::kColWorkedCall).size(), 1U);
     // Rows put in and taken out are told to the views as a table model must tell them.
     QAbstractItemModelTester tester(&w.sheetModel(),
                                     QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -200,8 +200,8 @@ TEST_F(EditWindowTest, RowsInsertedAndDeletedFromTheMenuMoveTheNumbersAndTheChec
     EXPECT_EQ(column(0, 4), (QStringList{"0", "", "2", "3"}));
     EXPECT_EQ(column(6, 4), (QStringList{"OH0AA", "", "OH1AA", "OH1AA"}));
     EXPECT_EQ(w.currentCell(), (kobalog::Cursor{6, 1}));
-    EXPECT_EQ(w.logChecker().check().findingsAt(3, kobalog::kColWorkedCall).size(), 1U);
-    EXPECT_TRUE(w.logChecker().check().findingsAt(2, kobalog::kColWorkedCall).empty());
+    EXPECT_EQ(w.checkUpdater().check().findingsAt(3, kobalog::kColWorkedCall).size(), 1U);
+    EXPECT_TRUE(w.checkUpdater().check().findingsAt(2, kobalog::kColWorkedCall).empty());
 
     w.setCurrentCell(6, 2);
     press(Qt::Key_Down, Qt::ShiftModifier);
@@ -210,14 +210,14 @@ TEST_F(EditWindowTest, RowsInsertedAndDeletedFromTheMenuMoveTheNumbersAndTheChec
     EXPECT_EQ(column(6, 2), (QStringList{"OH0AA", ""}));
     EXPECT_EQ(column(0, 2), (QStringList{"0", ""}));
     EXPECT_EQ(w.currentCell(), (kobalog::Cursor{6, 1}));
-    EXPECT_EQ(w.logChecker().check().errorCount() + w.logChecker().check().warningCount(), 1);
+    EXPECT_EQ(w.checkUpdater().check().errorCount() + w.checkUpdater().check().warningCount(), 1);
 
     press(Qt::Key_Z, Qt::ControlModifier);
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(w.sheetModel().rowCount(), 3);
     EXPECT_EQ(column(6, 3), (QStringList{"OH0AA", "OH1AA", "OH1AA"}));
     EXPECT_EQ(column(0, 3), (QStringList{"0", "1", "2"}));
-    EXPECT_EQ(w.logChecker().check().findingsAt(2, kobalog::kColWorkedCall).size(), 1U);
+    EXPECT_EQ(w.checkUpdater().check().findingsAt(2, kobalog::kColWorkedCall).size(), 1U);
 }
 
 TEST_F(EditWindowTest, FindMovesTheCursorToTheCallAndF3GoesOn) {

@@ -241,7 +241,7 @@ TEST_F(FirstHourTest, TheRowBeingTypedIsNoErrorUntilTheCursorLeavesItOrTheLogIsS
                                              .data(LogSheetModel::kFindingSeverityRole));
     };
     w.ContestComboBox->setCurrentIndex(9);  // "NRAU CW"
-    w.logChecker().flush();
+    w.checkUpdater().flush();
     w.SG1->setFocus();
     typeFrequency(QStringLiteral("3525"));
     typeQso(QStringLiteral("0630"), QStringLiteral("oh1aa"), QStringLiteral("5"),

@@ -144,11 +144,11 @@ TEST_F(LogCheckWindowTest, ContestAndOwnRegionChangesCheckTheWholeLogAgain) {
     form.PageControl1->setCurrentIndex(0);
     form.MSGBox1->setFocus();
     type("KE");
-    form.logChecker().flush();
+    form.checkUpdater().flush();
     EXPECT_EQ(severity(kobalog::kColSentRegion, 0), kobalog::Severity::Warning);
 
     form.ContestComboBox->setCurrentIndex(9);  // "NRAU CW"
-    form.logChecker().flush();
+    form.checkUpdater().flush();
     EXPECT_EQ(severity(kobalog::kColFrequency, 0), kobalog::Severity::Warning);
     EXPECT_EQ(counts(), "0 errors, 2 warnings");
 

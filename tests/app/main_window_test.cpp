@@ -89,11 +89,13 @@ TEST_F(MainWindowTest, MenuBarHoldsTheCommandsInOrder) {
     for (QAction* action : top) {
         titles << action->text().remove(QChar('&'));
     }
-    // The "Edit" menu is an addition; the described menus keep their places and texts.
+    // The "Edit" menu and the organisers' cross-check are additions; the described menus keep
+    // their places and texts.
     EXPECT_EQ(titles, (QStringList{"File", "Edit", "Setup", "Check ", "Help"}));
     EXPECT_EQ(menuTexts(w.File1),
               (QStringList{"New", "Open...", "Import ADIF...", "Open Previous Log...", "-",
-                           "Save As...", "Export ADIF...", "-", "Exit"}));
+                           "Save As...", "Export ADIF...", "-", "Cross-check logs...", "-",
+                           "Exit"}));
     EXPECT_EQ(menuTexts(w.Setup1), (QStringList{"Realtime", "Autosave"}));
     EXPECT_EQ(menuTexts(w.Help1), (QStringList{"-", "About..."}));
     EXPECT_TRUE(w.Realtime1->isCheckable());

@@ -21,7 +21,7 @@ done
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for program in kobalog kobalog-desktop; do
+for program in kobalog kobalog-desktop kobalog-crosscheck; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program is not an installed program"
 done
 files=(
@@ -33,6 +33,7 @@ files=(
   share/doc/kobalog/changelog.Debian.gz
   share/man/man1/kobalog.1.gz
   share/man/man1/kobalog-desktop.1.gz
+  share/man/man1/kobalog-crosscheck.1.gz
 )
 # The catalogue of every language the program speaks besides English.
 for language in fi sv nb da et lv lt; do

@@ -40,10 +40,11 @@ lintian --fail-on error,warning --tag-display-limit 0 "$deb" 2>"$work/lintian.er
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 [ -x "$root/usr/bin/kobalog" ] || fail "the package holds no /usr/bin/kobalog"
+[ -x "$root/usr/bin/kobalog-crosscheck" ] || fail "the package holds no /usr/bin/kobalog-crosscheck"
 [ -f "$root/usr/share/applications/$app_id.desktop" ] || fail "the package holds no menu entry"
 [ -s "$root/usr/share/kobalog/translations/kobalog_fi.qm" ] ||
   fail "the package holds no Finnish catalogue"
-for page in kobalog kobalog-desktop; do
+for page in kobalog kobalog-desktop kobalog-crosscheck; do
   man -l "$root/usr/share/man/man1/$page.1.gz" 2>/dev/null | grep -q "^NAME" ||
     fail "the package holds no readable manual page $page(1)"
 done

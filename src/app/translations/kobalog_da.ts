@@ -534,6 +534,85 @@
     </message>
 </context>
 <context>
+    <name>CrossCheckCommand</name>
+    <message>
+        <source>Cross-checking the logs of %1...</source>
+        <translation>Krydstjekker logsene i %1...</translation>
+    </message>
+    <message>
+        <source>Cross-check of %1</source>
+        <translation>Krydstjek af %1</translation>
+    </message>
+    <message>
+        <source>%1 files received, %2 logs checked, %3 QSOs, %4 % confirmed.</source>
+        <translation>%1 filer modtaget, %2 logs tjekket, %3 QSO&apos;er, %4 % bekræftet.</translation>
+    </message>
+    <message>
+        <source>Not checked:</source>
+        <translation>Ikke tjekket:</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Placering</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Kaldesignal</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Claimed score</source>
+        <translation>Opgivet score</translation>
+    </message>
+    <message>
+        <source>Checked score</source>
+        <translation>Tjekket score</translation>
+    </message>
+    <message>
+        <source>QSOs</source>
+        <translation>QSO&apos;er</translation>
+    </message>
+    <message>
+        <source>NIL</source>
+        <translation>NIL</translation>
+    </message>
+    <message>
+        <source>Busted</source>
+        <translation>Forkert kaldesignal</translation>
+    </message>
+    <message>
+        <source>Wrong exchange</source>
+        <translation>Forkert udveksling</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Rapport</translation>
+    </message>
+    <message>
+        <source>&amp;Save results...</source>
+        <translation>&amp;Gem resultater...</translation>
+    </message>
+    <message>
+        <source>Save the cross-check results in</source>
+        <translation>Gem krydstjekkets resultater i</translation>
+    </message>
+    <message>
+        <source>The results are not saved in the folder of the received logs, which is only read.</source>
+        <translation>Resultaterne gemmes ikke i mappen med de modtagne logs, som kun læses.</translation>
+    </message>
+    <message>
+        <source>The results and every entrant&apos;s report are in %1.</source>
+        <translation>Resultaterne og hver deltagers rapport ligger i %1.</translation>
+    </message>
+    <message>
+        <source>Choose the folder of the contest&apos;s received logs</source>
+        <translation>Vælg mappen med konkurrencens modtagne logs</translation>
+    </message>
+</context>
+<context>
     <name>DialogInteraction</name>
     <message>
         <source>Save Cabrillo Log</source>
@@ -1028,6 +1107,10 @@
     <message>
         <source>Log saved to %1</source>
         <translation>Loggen gemt i %1</translation>
+    </message>
+    <message>
+        <source>Cross-check logs...</source>
+        <translation>Krydstjek logs...</translation>
     </message>
 </context>
 <context>

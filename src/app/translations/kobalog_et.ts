@@ -534,6 +534,85 @@
     </message>
 </context>
 <context>
+    <name>CrossCheckCommand</name>
+    <message>
+        <source>Cross-checking the logs of %1...</source>
+        <translation>Kontrollin kausta %1 logisid...</translation>
+    </message>
+    <message>
+        <source>Cross-check of %1</source>
+        <translation>Ristkontroll: %1</translation>
+    </message>
+    <message>
+        <source>%1 files received, %2 logs checked, %3 QSOs, %4 % confirmed.</source>
+        <translation>%1 faili saadud, %2 logi kontrollitud, %3 sidet, %4 % kinnitatud.</translation>
+    </message>
+    <message>
+        <source>Not checked:</source>
+        <translation>Kontrollimata:</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Koht</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Kutsung</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Klass</translation>
+    </message>
+    <message>
+        <source>Claimed score</source>
+        <translation>Deklareeritud punktid</translation>
+    </message>
+    <message>
+        <source>Checked score</source>
+        <translation>Kontrollitud punktid</translation>
+    </message>
+    <message>
+        <source>QSOs</source>
+        <translation>Sidet</translation>
+    </message>
+    <message>
+        <source>NIL</source>
+        <translation>NIL</translation>
+    </message>
+    <message>
+        <source>Busted</source>
+        <translation>Vale kutsung</translation>
+    </message>
+    <message>
+        <source>Wrong exchange</source>
+        <translation>Vale kontrollnumber</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Aruanne</translation>
+    </message>
+    <message>
+        <source>&amp;Save results...</source>
+        <translation>&amp;Salvesta tulemused...</translation>
+    </message>
+    <message>
+        <source>Save the cross-check results in</source>
+        <translation>Salvesta ristkontrolli tulemused kausta</translation>
+    </message>
+    <message>
+        <source>The results are not saved in the folder of the received logs, which is only read.</source>
+        <translation>Tulemusi ei salvestata saadud logide kausta, mida ainult loetakse.</translation>
+    </message>
+    <message>
+        <source>The results and every entrant&apos;s report are in %1.</source>
+        <translation>Tulemused ja iga osaleja aruanne on kaustas %1.</translation>
+    </message>
+    <message>
+        <source>Choose the folder of the contest&apos;s received logs</source>
+        <translation>Vali võistluse saadud logide kaust</translation>
+    </message>
+</context>
+<context>
     <name>DialogInteraction</name>
     <message>
         <source>Save Cabrillo Log</source>
@@ -1028,6 +1107,10 @@
     <message>
         <source>Log saved to %1</source>
         <translation>Logi salvestati: %1</translation>
+    </message>
+    <message>
+        <source>Cross-check logs...</source>
+        <translation>Logide ristkontroll...</translation>
     </message>
 </context>
 <context>

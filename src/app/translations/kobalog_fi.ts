@@ -534,6 +534,85 @@
     </message>
 </context>
 <context>
+    <name>CrossCheckCommand</name>
+    <message>
+        <source>Cross-checking the logs of %1...</source>
+        <translation>Ristiintarkistetaan kansion %1 lokeja...</translation>
+    </message>
+    <message>
+        <source>Cross-check of %1</source>
+        <translation>Ristiintarkistus: %1</translation>
+    </message>
+    <message>
+        <source>%1 files received, %2 logs checked, %3 QSOs, %4 % confirmed.</source>
+        <translation>%1 tiedostoa vastaanotettu, %2 lokia tarkistettu, %3 yhteyttä, %4 % vahvistettu.</translation>
+    </message>
+    <message>
+        <source>Not checked:</source>
+        <translation>Tarkistamatta:</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Sija</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Tunnus</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Sarja</translation>
+    </message>
+    <message>
+        <source>Claimed score</source>
+        <translation>Ilmoitetut pisteet</translation>
+    </message>
+    <message>
+        <source>Checked score</source>
+        <translation>Tarkistetut pisteet</translation>
+    </message>
+    <message>
+        <source>QSOs</source>
+        <translation>Yhteydet</translation>
+    </message>
+    <message>
+        <source>NIL</source>
+        <translation>NIL</translation>
+    </message>
+    <message>
+        <source>Busted</source>
+        <translation>Väärä tunnus</translation>
+    </message>
+    <message>
+        <source>Wrong exchange</source>
+        <translation>Väärä sanoma</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Raportti</translation>
+    </message>
+    <message>
+        <source>&amp;Save results...</source>
+        <translation>&amp;Tallenna tulokset...</translation>
+    </message>
+    <message>
+        <source>Save the cross-check results in</source>
+        <translation>Tallenna ristiintarkistuksen tulokset kansioon</translation>
+    </message>
+    <message>
+        <source>The results are not saved in the folder of the received logs, which is only read.</source>
+        <translation>Tuloksia ei tallenneta vastaanotettujen lokien kansioon, jota vain luetaan.</translation>
+    </message>
+    <message>
+        <source>The results and every entrant&apos;s report are in %1.</source>
+        <translation>Tulokset ja jokaisen osallistujan raportti ovat kansiossa %1.</translation>
+    </message>
+    <message>
+        <source>Choose the folder of the contest&apos;s received logs</source>
+        <translation>Valitse kilpailun vastaanotettujen lokien kansio</translation>
+    </message>
+</context>
+<context>
     <name>DialogInteraction</name>
     <message>
         <source>Save Cabrillo Log</source>
@@ -1028,6 +1107,10 @@
     <message>
         <source>Log saved to %1</source>
         <translation>Loki tallennettu: %1</translation>
+    </message>
+    <message>
+        <source>Cross-check logs...</source>
+        <translation>Ristiintarkista lokit...</translation>
     </message>
 </context>
 <context>

@@ -534,6 +534,85 @@
     </message>
 </context>
 <context>
+    <name>CrossCheckCommand</name>
+    <message>
+        <source>Cross-checking the logs of %1...</source>
+        <translation>Tikrinami aplanko %1 žurnalai...</translation>
+    </message>
+    <message>
+        <source>Cross-check of %1</source>
+        <translation>Kryžminis tikrinimas: %1</translation>
+    </message>
+    <message>
+        <source>%1 files received, %2 logs checked, %3 QSOs, %4 % confirmed.</source>
+        <translation>Gauta failų: %1, patikrinta žurnalų: %2, ryšių: %3, patvirtinta %4 %.</translation>
+    </message>
+    <message>
+        <source>Not checked:</source>
+        <translation>Nepatikrinta:</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Vieta</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Šaukinys</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorija</translation>
+    </message>
+    <message>
+        <source>Claimed score</source>
+        <translation>Deklaruoti taškai</translation>
+    </message>
+    <message>
+        <source>Checked score</source>
+        <translation>Patikrinti taškai</translation>
+    </message>
+    <message>
+        <source>QSOs</source>
+        <translation>Ryšiai</translation>
+    </message>
+    <message>
+        <source>NIL</source>
+        <translation>NIL</translation>
+    </message>
+    <message>
+        <source>Busted</source>
+        <translation>Klaidingas šaukinys</translation>
+    </message>
+    <message>
+        <source>Wrong exchange</source>
+        <translation>Klaidingas pasikeitimas</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Ataskaita</translation>
+    </message>
+    <message>
+        <source>&amp;Save results...</source>
+        <translation>Į&amp;rašyti rezultatus...</translation>
+    </message>
+    <message>
+        <source>Save the cross-check results in</source>
+        <translation>Įrašyti kryžminio tikrinimo rezultatus į</translation>
+    </message>
+    <message>
+        <source>The results are not saved in the folder of the received logs, which is only read.</source>
+        <translation>Rezultatai neįrašomi į gautų žurnalų aplanką, kuris tik skaitomas.</translation>
+    </message>
+    <message>
+        <source>The results and every entrant&apos;s report are in %1.</source>
+        <translation>Rezultatai ir kiekvieno dalyvio ataskaita yra aplanke %1.</translation>
+    </message>
+    <message>
+        <source>Choose the folder of the contest&apos;s received logs</source>
+        <translation>Pasirinkite varžybų gautų žurnalų aplanką</translation>
+    </message>
+</context>
+<context>
     <name>DialogInteraction</name>
     <message>
         <source>Save Cabrillo Log</source>
@@ -1028,6 +1107,10 @@
     <message>
         <source>Log saved to %1</source>
         <translation>Žurnalas įrašytas: %1</translation>
+    </message>
+    <message>
+        <source>Cross-check logs...</source>
+        <translation>Kryžminis žurnalų tikrinimas...</translation>
     </message>
 </context>
 <context>

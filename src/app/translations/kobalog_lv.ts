@@ -534,6 +534,85 @@
     </message>
 </context>
 <context>
+    <name>CrossCheckCommand</name>
+    <message>
+        <source>Cross-checking the logs of %1...</source>
+        <translation>Pārbauda mapes %1 žurnālus...</translation>
+    </message>
+    <message>
+        <source>Cross-check of %1</source>
+        <translation>Savstarpējā pārbaude: %1</translation>
+    </message>
+    <message>
+        <source>%1 files received, %2 logs checked, %3 QSOs, %4 % confirmed.</source>
+        <translation>Saņemti faili: %1, pārbaudīti žurnāli: %2, sakari: %3, apstiprināti %4 %.</translation>
+    </message>
+    <message>
+        <source>Not checked:</source>
+        <translation>Nav pārbaudīti:</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Vieta</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Izsaukums</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorija</translation>
+    </message>
+    <message>
+        <source>Claimed score</source>
+        <translation>Pieteiktie punkti</translation>
+    </message>
+    <message>
+        <source>Checked score</source>
+        <translation>Pārbaudītie punkti</translation>
+    </message>
+    <message>
+        <source>QSOs</source>
+        <translation>Sakari</translation>
+    </message>
+    <message>
+        <source>NIL</source>
+        <translation>NIL</translation>
+    </message>
+    <message>
+        <source>Busted</source>
+        <translation>Kļūdains izsaukums</translation>
+    </message>
+    <message>
+        <source>Wrong exchange</source>
+        <translation>Kļūdaina apmaiņa</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Atskaite</translation>
+    </message>
+    <message>
+        <source>&amp;Save results...</source>
+        <translation>&amp;Saglabāt rezultātus...</translation>
+    </message>
+    <message>
+        <source>Save the cross-check results in</source>
+        <translation>Saglabāt pārbaudes rezultātus mapē</translation>
+    </message>
+    <message>
+        <source>The results are not saved in the folder of the received logs, which is only read.</source>
+        <translation>Rezultāti netiek saglabāti saņemto žurnālu mapē, kas tiek tikai lasīta.</translation>
+    </message>
+    <message>
+        <source>The results and every entrant&apos;s report are in %1.</source>
+        <translation>Rezultāti un katra dalībnieka atskaite ir mapē %1.</translation>
+    </message>
+    <message>
+        <source>Choose the folder of the contest&apos;s received logs</source>
+        <translation>Izvēlieties sacensību saņemto žurnālu mapi</translation>
+    </message>
+</context>
+<context>
     <name>DialogInteraction</name>
     <message>
         <source>Save Cabrillo Log</source>
@@ -1028,6 +1107,10 @@
     <message>
         <source>Log saved to %1</source>
         <translation>Žurnāls saglabāts: %1</translation>
+    </message>
+    <message>
+        <source>Cross-check logs...</source>
+        <translation>Savstarpēji pārbaudīt žurnālus...</translation>
     </message>
 </context>
 <context>

@@ -534,6 +534,85 @@
     </message>
 </context>
 <context>
+    <name>CrossCheckCommand</name>
+    <message>
+        <source>Cross-checking the logs of %1...</source>
+        <translation>Kryssjekker loggene i %1...</translation>
+    </message>
+    <message>
+        <source>Cross-check of %1</source>
+        <translation>Kryssjekk av %1</translation>
+    </message>
+    <message>
+        <source>%1 files received, %2 logs checked, %3 QSOs, %4 % confirmed.</source>
+        <translation>%1 filer mottatt, %2 logger sjekket, %3 QSO-er, %4 % bekreftet.</translation>
+    </message>
+    <message>
+        <source>Not checked:</source>
+        <translation>Ikke sjekket:</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Plass</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Kallesignal</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Claimed score</source>
+        <translation>Oppgitt poengsum</translation>
+    </message>
+    <message>
+        <source>Checked score</source>
+        <translation>Kontrollert poengsum</translation>
+    </message>
+    <message>
+        <source>QSOs</source>
+        <translation>QSO-er</translation>
+    </message>
+    <message>
+        <source>NIL</source>
+        <translation>NIL</translation>
+    </message>
+    <message>
+        <source>Busted</source>
+        <translation>Feil kallesignal</translation>
+    </message>
+    <message>
+        <source>Wrong exchange</source>
+        <translation>Feil utveksling</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Rapport</translation>
+    </message>
+    <message>
+        <source>&amp;Save results...</source>
+        <translation>&amp;Lagre resultater...</translation>
+    </message>
+    <message>
+        <source>Save the cross-check results in</source>
+        <translation>Lagre kryssjekkens resultater i</translation>
+    </message>
+    <message>
+        <source>The results are not saved in the folder of the received logs, which is only read.</source>
+        <translation>Resultatene lagres ikke i mappen med de mottatte loggene, som bare leses.</translation>
+    </message>
+    <message>
+        <source>The results and every entrant&apos;s report are in %1.</source>
+        <translation>Resultatene og hver deltakers rapport ligger i %1.</translation>
+    </message>
+    <message>
+        <source>Choose the folder of the contest&apos;s received logs</source>
+        <translation>Velg mappen med konkurransens mottatte logger</translation>
+    </message>
+</context>
+<context>
     <name>DialogInteraction</name>
     <message>
         <source>Save Cabrillo Log</source>
@@ -1028,6 +1107,10 @@
     <message>
         <source>Log saved to %1</source>
         <translation>Loggen lagret i %1</translation>
+    </message>
+    <message>
+        <source>Cross-check logs...</source>
+        <translation>Kryssjekk logger...</translation>
     </message>
 </context>
 <context>

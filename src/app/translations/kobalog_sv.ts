@@ -534,6 +534,85 @@
     </message>
 </context>
 <context>
+    <name>CrossCheckCommand</name>
+    <message>
+        <source>Cross-checking the logs of %1...</source>
+        <translation>Korskontrollerar loggarna i %1...</translation>
+    </message>
+    <message>
+        <source>Cross-check of %1</source>
+        <translation>Korskontroll av %1</translation>
+    </message>
+    <message>
+        <source>%1 files received, %2 logs checked, %3 QSOs, %4 % confirmed.</source>
+        <translation>%1 filer mottagna, %2 loggar kontrollerade, %3 QSO, %4 % bekräftade.</translation>
+    </message>
+    <message>
+        <source>Not checked:</source>
+        <translation>Ej kontrollerade:</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Placering</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>Anropssignal</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Klass</translation>
+    </message>
+    <message>
+        <source>Claimed score</source>
+        <translation>Uppgiven poäng</translation>
+    </message>
+    <message>
+        <source>Checked score</source>
+        <translation>Kontrollerad poäng</translation>
+    </message>
+    <message>
+        <source>QSOs</source>
+        <translation>QSO</translation>
+    </message>
+    <message>
+        <source>NIL</source>
+        <translation>NIL</translation>
+    </message>
+    <message>
+        <source>Busted</source>
+        <translation>Fel anrop</translation>
+    </message>
+    <message>
+        <source>Wrong exchange</source>
+        <translation>Fel utväxling</translation>
+    </message>
+    <message>
+        <source>&amp;Report</source>
+        <translation>&amp;Rapport</translation>
+    </message>
+    <message>
+        <source>&amp;Save results...</source>
+        <translation>&amp;Spara resultat...</translation>
+    </message>
+    <message>
+        <source>Save the cross-check results in</source>
+        <translation>Spara korskontrollens resultat i</translation>
+    </message>
+    <message>
+        <source>The results are not saved in the folder of the received logs, which is only read.</source>
+        <translation>Resultaten sparas inte i mappen med de mottagna loggarna, som bara läses.</translation>
+    </message>
+    <message>
+        <source>The results and every entrant&apos;s report are in %1.</source>
+        <translation>Resultaten och varje deltagares rapport finns i %1.</translation>
+    </message>
+    <message>
+        <source>Choose the folder of the contest&apos;s received logs</source>
+        <translation>Välj mappen med tävlingens mottagna loggar</translation>
+    </message>
+</context>
+<context>
     <name>DialogInteraction</name>
     <message>
         <source>Save Cabrillo Log</source>
@@ -1028,6 +1107,10 @@
     <message>
         <source>Log saved to %1</source>
         <translation>Loggen sparad i %1</translation>
+    </message>
+    <message>
+        <source>Cross-check logs...</source>
+        <translation>Korskontrollera loggar...</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "window/TForm1.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -19,6 +20,7 @@
 #include "access/PaneNavigator.h"
 #include "checking/CallSuggestions.h"
 #include "checking/CountryFileLoader.h"
+#include "checking/CrossCheckCommand.h"
 #include "checking/EarlierLogsLoader.h"
 #include "checking/LogCheckPanel.h"
 #include "checking/LogCheckUpdater.h"
@@ -56,6 +58,8 @@ constexpr std::array<int, kobalog::kColumnCount> kColumnWidths = {26, 40,  40, 4
                                                                   40, 100, 40, 40, 41};
 constexpr std::array<int, 4> kStatusPanelWidths = {50, 100, 50, 50};
 const std::array<const char*, 4> kStatusPanelLongestTexts = {"WWW", "00:00:00", "0000", "000"};
+// The status bar's panels, left to right.
+enum StatusPanel : std::size_t { kExchangeEchoPanel, kUtcTimePanel, kUtcHhmmPanel, kKeyCodePanel };
 const std::array<const char*, 4> kStatusPanelNames = {
     QT_TRANSLATE_NOOP("TForm1", "Exchange echo"), QT_TRANSLATE_NOOP("TForm1", "UTC time"),
     QT_TRANSLATE_NOOP("TForm1", "UTC time as HHMM"), QT_TRANSLATE_NOOP("TForm1", "Last key code")};
@@ -159,7 +163,8 @@ void TForm1::setupControls() {
         StatusBar1->addWidget(panel);
         statusPanels_[i] = panel;
     }
-    clock_ = new UtcClock(timeSource_, *Realtime1, *statusPanels_[1], *statusPanels_[2], this);
+    clock_ = new UtcClock(timeSource_, *Realtime1, *statusPanels_[kUtcTimePanel],
+                          *statusPanels_[kUtcHhmmPanel], this);
     backupNotice_ = new BackupNotice(StatusBar1);
     StatusBar1->addPermanentWidget(backupNotice_, 1);
     autosave_ = new Autosave(
@@ -174,21 +179,21 @@ void TForm1::setupControls() {
 
 void TForm1::wireLogCheck() {
     countryFiles_ = new CountryFileLoader(this);
-    logChecker_ = new LogCheckUpdater(
+    checkUpdater_ = new LogCheckUpdater(
         *sheetModel_, [this] { return checkContext(); }, this);
-    connect(countryFiles_, &CountryFileLoader::loaded, logChecker_,
+    connect(countryFiles_, &CountryFileLoader::loaded, checkUpdater_,
             &LogCheckUpdater::contextMayHaveChanged);
     countryFiles_->load(CountryFileLoader::configuredPath());
-    connect(stationEditor_, &StationEditor::changed, logChecker_,
+    connect(stationEditor_, &StationEditor::changed, checkUpdater_,
             &LogCheckUpdater::contextMayHaveChanged);
-    connect(SG1->selectionModel(), &QItemSelectionModel::currentRowChanged, logChecker_,
-            [this](const QModelIndex& current) { logChecker_->cursorOnRow(current.row()); });
-    earlierLogCalls_ = new EarlierLogsLoader(EarlierLogsLoader::defaultMasterScpPath(), this);
-    connect(earlierLogCalls_, &EarlierLogsLoader::evidenceChanged, logChecker_,
-            [this] { logChecker_->setCallEvidence(earlierLogCalls_->evidence()); });
-    new CallSuggestions(*earlierLogCalls_, *logChecker_, CallEdit, MsgEdit, SG1, this);
-    earlierLogCalls_->refresh();
-    logCheckPanel_ = new LogCheckPanel(*logChecker_, SG1, this);
+    connect(SG1->selectionModel(), &QItemSelectionModel::currentRowChanged, checkUpdater_,
+            [this](const QModelIndex& current) { checkUpdater_->cursorOnRow(current.row()); });
+    earlierLogs_ = new EarlierLogsLoader(EarlierLogsLoader::defaultMasterScpPath(), this);
+    connect(earlierLogs_, &EarlierLogsLoader::evidenceChanged, checkUpdater_,
+            [this] { checkUpdater_->setCallEvidence(earlierLogs_->evidence()); });
+    new CallSuggestions(*earlierLogs_, *checkUpdater_, CallEdit, MsgEdit, SG1, this);
+    earlierLogs_->refresh();
+    logCheckPanel_ = new LogCheckPanel(*checkUpdater_, SG1, this);
     addDockWidget(Qt::BottomDockWidgetArea, logCheckPanel_);
     logCheckPanel_->hide();
     StatusBar1->addWidget(logCheckPanel_->statusPanel());
@@ -218,27 +223,29 @@ void TForm1::wireKeyboardAccess() {
         }
         return panes << logCheckPanel_->list();
     });
-    Check1->addAction(tr("Findings List"), logCheckPanel_, &LogCheckPanel::toggleFocus);
-    Check1->addAction(tr("Next Finding"), this, [this] { logCheckPanel_->goToNextFinding(false); });
-    Check1->addAction(tr("Previous Finding"), this,
-                      [this] { logCheckPanel_->goToNextFinding(true); });
+    Check1->addAction(tr("Findings List"), logCheckPanel_, &LogCheckPanel::toggleFocus)
+        ->setObjectName(QStringLiteral("FindingsList"));
+    Check1->addAction(tr("Next Finding"), this, [this] { logCheckPanel_->goToNextFinding(false); })
+        ->setObjectName(QStringLiteral("NextFinding"));
+    Check1
+        ->addAction(tr("Previous Finding"), this, [this] { logCheckPanel_->goToNextFinding(true); })
+        ->setObjectName(QStringLiteral("PreviousFinding"));
 }
 
 void TForm1::wireLogFiles() {
     logFiles_ = new LogFiles(*this, interaction_, *stationEditor_, *sheetModel_, *SG1, *announcer_,
                              fileWriter_, [this] { return clock_->now(); });
     CabrilloListBox->setModel(&logFiles_->cabrilloLines());
-    connect(logFiles_, &LogFiles::sheetFileChanged, earlierLogCalls_,
-            &EarlierLogsLoader::setSheetFile);
+    connect(logFiles_, &LogFiles::sheetFileChanged, earlierLogs_, &EarlierLogsLoader::setSheetFile);
     connect(logFiles_, &LogFiles::sheetReplaced, this, &TForm1::focusSheetAfterNewLog);
     connect(logFiles_, &LogFiles::logLoaded, this, [this](const std::optional<QString>& region) {
         if (region) {
-            statusPanels_[0]->setText(*region);
+            statusPanels_[kExchangeEchoPanel]->setText(*region);
         }
         BuildMultTable();
         showBandOfLastQso();
     });
-    connect(logFiles_, &LogFiles::saved, logChecker_, &LogCheckUpdater::releaseRowBeingTyped);
+    connect(logFiles_, &LogFiles::saved, checkUpdater_, &LogCheckUpdater::releaseRowBeingTyped);
 }
 
 void TForm1::wireLoggingWindow() {
@@ -246,7 +253,7 @@ void TForm1::wireLoggingWindow() {
         LoggingWindow::Widgets{GroupBox1, CBLogon, CallEdit, MsgEdit, Label13, TimeEdit, Realtime1},
         *sheetModel_, *SG1, *sheetEditor_, *announcer_, interaction_,
         [this] { return clock_->now(); }, [this] { return entrySettings(); }, this);
-    connect(loggingWindow_, &LoggingWindow::exchangeEchoed, statusPanels_[0],
+    connect(loggingWindow_, &LoggingWindow::exchangeEchoed, statusPanels_[kExchangeEchoPanel],
             &AccessibleLabel::setText);
 }
 
@@ -275,6 +282,15 @@ void TForm1::connectHandlers() {
     connect(ExportAdif1, &QAction::triggered, this, [this] {
         guard([&] { adifExport_->run({stationSetup(), sheet_, defaultLogName()}); });
     });
+    // The organisers' cross-check of a contest's received logs, before "Exit".
+    auto* crossCheck = new CrossCheckCommand(*this, interaction_,
+                                             [this] { return countryFiles_->countries(); });
+    auto* crossCheckAction = new QAction(tr("Cross-check logs..."), this);
+    crossCheckAction->setObjectName(QStringLiteral("CrossCheck1"));
+    File1->insertAction(Exit1, crossCheckAction);
+    File1->insertSeparator(Exit1);
+    connect(crossCheckAction, &QAction::triggered, this,
+            [this, crossCheck] { guard([&] { crossCheck->run(); }); });
     connect(clock_, &UtcClock::ticked, autosave_, &Autosave::tick);
     connect(clock_, &UtcClock::realTimeShown, this, [this](const QString& hhmm) {
         stationEditor_->showPickedDate();
@@ -294,7 +310,7 @@ void TForm1::connectHandlers() {
     autosave_->watch({sheetModel_});
     connect(stationEditor_, &StationEditor::changed, autosave_, &Autosave::markChanged);
     connect(stationEditor_, &StationEditor::reportKeyShown, this,
-            [this](int code) { statusPanels_[3]->setText(QString::number(code)); });
+            [this](int code) { statusPanels_[kKeyCodePanel]->setText(QString::number(code)); });
 
     clock_->start();
 }
@@ -332,9 +348,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::PageControl1Change(int index) {
-    if (index == 2) {
+    if (PageControl1->widget(index) == TabSheet3) {
         logFiles_->buildCabrilloLog();
-    } else if (index == 3) {
+    } else if (PageControl1->widget(index) == TabSheet4) {
         ComputeScore();
     }
 }
@@ -411,7 +427,7 @@ void TForm1::SG1KeyDown(int& key) {
         });
     });
     if (currentCell().row == row + 1) {
-        logChecker_->rowOpenedByEnter(row + 1);
+        checkUpdater_->rowOpenedByEnter(row + 1);
     }
 }
 

@@ -69,10 +69,10 @@ public:
     LoggingWindow& loggingWindow() { return *loggingWindow_; }
     UtcClock& clock() { return *clock_; }
     TForm2& aboutWindow() { return *Form2; }
-    LogCheckUpdater& logChecker() { return *logChecker_; }
+    LogCheckUpdater& checkUpdater() { return *checkUpdater_; }
     CountryFileLoader& countryFiles() { return *countryFiles_; }
     LogCheckPanel& logCheckPanel() { return *logCheckPanel_; }
-    EarlierLogsLoader& earlierLogCalls() { return *earlierLogCalls_; }
+    EarlierLogsLoader& earlierLogs() { return *earlierLogs_; }
     AccessibleLabel* statusPanel(int index) const;
     BackupNotice& backupNotice() { return *backupNotice_; }
     Announcer& announcer() { return *announcer_; }
@@ -130,10 +130,10 @@ private:
     LogFiles* logFiles_ = nullptr;
     LoggingWindow* loggingWindow_ = nullptr;
     UtcClock* clock_ = nullptr;
-    LogCheckUpdater* logChecker_ = nullptr;
+    LogCheckUpdater* checkUpdater_ = nullptr;
     CountryFileLoader* countryFiles_ = nullptr;
     LogCheckPanel* logCheckPanel_ = nullptr;
-    EarlierLogsLoader* earlierLogCalls_ = nullptr;
+    EarlierLogsLoader* earlierLogs_ = nullptr;
     std::array<AccessibleLabel*, 4> statusPanels_{};
     BackupNotice* backupNotice_ = nullptr;
     Announcer* announcer_ = nullptr;

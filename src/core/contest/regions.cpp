@@ -63,11 +63,9 @@ std::string_view countryOfRegion(std::string_view code) {
 }
 
 std::string_view countryName(std::string_view mainPrefix) {
-    constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kNames = {{
-        {"OH", "Finland"},
-        {"LA", "Norway"},
-        {"ES", "Estonia"},
-        {"SM", "Sweden"},
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kNames = {{
+        {"OH", "Finland"}, {"LA", "Norway"},  {"ES", "Estonia"}, {"SM", "Sweden"},
+        {"LY", "Lithuania"}, {"OZ", "Denmark"}, {"TF", "Iceland"}, {"YL", "Latvia"},
     }};
     for (const auto& [prefix, name] : kNames) {
         if (prefix == mainPrefix) {

@@ -72,6 +72,9 @@ std::string findTag(std::span<const std::string_view> lines, std::string_view ta
 std::string findNextTag(std::span<const std::string_view> lines, std::string_view tag,
                         int& tagCursor);
 
+// Returns the blank-separated fields of a text, in order.
+std::vector<std::string_view> splitTokens(std::string_view text);
+
 // The fields of one QSO line, as read back.
 struct QsoFields {
     std::array<std::string, kColumnCount> cells;  // columns 1 to 9; column 0 unused

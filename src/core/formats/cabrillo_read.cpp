@@ -148,23 +148,6 @@ auto shiftedCells(std::string_view value, const QsoFieldPlaces& places) {
     return OwnLayoutCells{[value, &places](auto index) { return fieldText(value, places[index]); }};
 }
 
-std::vector<std::string_view> splitTokens(std::string_view text) {
-    std::vector<std::string_view> tokens;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        while (pos < text.size() && isBlankChar(text[pos])) {
-            ++pos;
-        }
-        const std::size_t start = pos;
-        while (pos < text.size() && !isBlankChar(text[pos])) {
-            ++pos;
-        }
-        if (pos > start) {
-            tokens.push_back(text.substr(start, pos - start));
-        }
-    }
-    return tokens;
-}
 
 // How much a token looks like a callsign: 2 with a letter and a digit (every real callsign),
 // 1 with a letter only, 0 without a letter (reports and serial numbers).
@@ -351,6 +334,24 @@ private:
 };
 
 }  // namespace
+
+std::vector<std::string_view> splitTokens(std::string_view text) {
+    std::vector<std::string_view> tokens;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        while (pos < text.size() && isBlankChar(text[pos])) {
+            ++pos;
+        }
+        const std::size_t start = pos;
+        while (pos < text.size() && !isBlankChar(text[pos])) {
+            ++pos;
+        }
+        if (pos > start) {
+            tokens.push_back(text.substr(start, pos - start));
+        }
+    }
+    return tokens;
+}
 
 std::optional<std::string> tagValue(std::string_view line, std::string_view tag) {
     std::optional<std::string_view> text = textAfterTag(line, tag);

@@ -58,9 +58,12 @@ TEST(Regions, EachCitedCountryIsAnNrauCountryWithAName) {
         EXPECT_NE(countryName(region.country), region.country);
         EXPECT_EQ(countryOfRegion(region.code), region.country);
     }
-    EXPECT_GE(cited, 19 + 25 + 16 + 1);  // Finland, Norway, Estonia, Sweden
+    // Every code's country is cited: Finland, Norway, Estonia, Lithuania, Denmark, Sweden,
+    // Iceland and Latvia.
+    EXPECT_EQ(cited, static_cast<int>(kRegionTable.size()));
     EXPECT_EQ(countryName("OH"), "Finland");
-    EXPECT_EQ(countryName("OZ"), "OZ");
+    EXPECT_EQ(countryName("OZ"), "Denmark");
+    EXPECT_EQ(countryName("DL"), "DL");
     EXPECT_EQ(countryOfRegion("XY"), "");
 }
 
