@@ -164,7 +164,8 @@ void logQso(Operator& op, const kobalog::LoggedQso& qso) {
     try {
         kobalog::addLoggedQso(op.sheet, qso, op.settings);
         FUZZ_CHECK(op.sheet.rowCount() > row);
-        FUZZ_CHECK(op.sheet.cell(kobalog::kColWorkedCall, row) == qso.call);
+        // The blanks around the call stay in the window's field, never in the log.
+        FUZZ_CHECK(op.sheet.cell(kobalog::kColWorkedCall, row) == kobalog::trimmedView(qso.call));
         FUZZ_CHECK(op.sheet.cell(kobalog::kColRcvdSerial, row) == qso.number);
         FUZZ_CHECK(op.sheet.cell(kobalog::kColRcvdRegion, row) == qso.region);
         FUZZ_CHECK(!op.sheet.cell(kobalog::kColFrequency, row).empty());

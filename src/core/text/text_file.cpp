@@ -383,6 +383,10 @@ void splitInto(std::string_view bytes, std::vector<std::string_view>& lines,
     if (bytes.starts_with(kUtf8ByteOrderMark)) {
         bytes.remove_prefix(kUtf8ByteOrderMark.size());
     }
+    // An empty file's bytes may have no address at all, which memchr must not be given.
+    if (bytes.empty()) {
+        return;
+    }
     // Most files hold no NUL: one search of the whole text spares a search of every line.
     const bool hasNul = std::memchr(bytes.data(), '\0', bytes.size()) != nullptr;
     lines.reserve(countLineFeeds(bytes) + 1);

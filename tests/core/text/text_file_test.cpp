@@ -111,6 +111,8 @@ TEST(TextFileTextLines, LeavesOutAndListsOnlyTheLinesWithANul) {
     };
     const Case cases[] = {
         {"no NUL", "A\r\nB\r\n", {"A", "B"}, {}},
+        {"no bytes at all", "", {}, {}},
+        {"a byte-order mark alone", kBom, {}, {}},
         {"NUL inside a header line",
          "START\r\nCALL\0SIGN: X\r\nQSO: 1\r\n"s,
          {"START", "QSO: 1"},
