@@ -22,8 +22,10 @@ TEST(Findings, TheCatalogueListsEveryMessageOnceWithAWholeTemplate) {
         EXPECT_TRUE(templates.insert(entry.english).second) << entry.english;
         // Placeholders run %1..%n without a gap, so that every argument is shown.
         for (std::size_t n = 1; n <= placeholdersOf(entry.english); ++n) {
-            EXPECT_NE(entry.english.find("%" + std::to_string(n)), std::string_view::npos)
-                << entry.english;
+            // Appended, not "%" + string: GCC 12 at -O3 reports a false -Wrestrict overlap.
+            std::string placeholder = "%";
+            placeholder += std::to_string(n);
+            EXPECT_NE(entry.english.find(placeholder), std::string_view::npos) << entry.english;
         }
     }
     EXPECT_TRUE(englishTemplate(FindingMessage::Nothing).empty());

@@ -28,7 +28,10 @@ std::string cellsOf(const SheetRow& row) {
 }
 
 std::string field(std::string_view name, std::string_view value) {
-    return "<" + std::string(name) + ":" + std::to_string(value.size()) + ">" + std::string(value);
+    // Appended piece by piece: GCC 12 at -O3 reports a false -Wrestrict overlap for "<" + string.
+    std::string text = "<";
+    text.append(name).append(":").append(std::to_string(value.size())).append(">").append(value);
+    return text;
 }
 
 // A record of the fields given, as "NAME=value" pairs.
