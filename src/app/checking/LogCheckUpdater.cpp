@@ -22,10 +22,8 @@ LogCheckUpdater::LogCheckUpdater(LogSheetModel& model, ContextSource context, QO
     connect(&model_, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex& bottomRight,
                    const QList<int>& roles) {
-                // Changes of the findings' own roles come from here, and the row numbers of
-                // column 0 are not checked; only other text changes count.
-                const bool rowNumbersOnly = bottomRight.column() == kobalog::kColNumber;
-                if (!rowNumbersOnly && (roles.isEmpty() || roles.contains(Qt::DisplayRole))) {
+                // Changes of the findings' own roles come from here; only text changes count.
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole)) {
                     checkRows(topLeft.row(), bottomRight.row());
                 }
             });
@@ -53,8 +51,7 @@ QString LogCheckUpdater::describe(const kobalog::Finding& finding) const {
 }
 
 QString LogCheckUpdater::rowName(int row) const {
-    const std::string name = kobalog::rowNameOrNothing(model_.sheet(), row);
-    return name.empty() ? tr("an empty row") : cp1252::toQt(name);
+    return cp1252::toQt(kobalog::rowName(model_.sheet(), row));
 }
 
 void LogCheckUpdater::contextMayHaveChanged() {

@@ -329,7 +329,6 @@ void TForm1::FormCreate() {
     station.date = kobalog::dateText(kobalog::utcDate(instant));
     stationEditor_->show(station);
 
-    kobalog::writeStartRowNumbers(sheet_);
     sheetModel_->refreshAll();
     SG1->setCurrentIndex(sheetModel_->index(0, kobalog::kColFrequency));
     SG1->setFocus();

@@ -9,6 +9,7 @@
 #include "check/log_check_rules.h"
 #include "fielddata/country_file.h"
 #include "formats/cabrillo.h"
+#include "sheet/row_name.h"
 #include "text/clock.h"
 #include "text/text.h"
 
@@ -282,10 +283,10 @@ ScoreReport scoreLog(const LogSheet& sheet, const CheckContext& context, const M
 
 FindingText zeroPointLine(const ZeroPointQso& qso, const ScoreRules& rules) {
     using M = FindingMessage;
-    std::vector<std::string> arguments{std::to_string(qso.row), qso.call, qso.frequency, qso.time};
+    std::vector<std::string> arguments{rowNumber(qso.row), qso.call, qso.frequency, qso.time};
     switch (qso.reason) {
         case ZeroPointReason::Dupe:
-            arguments.push_back(std::to_string(qso.relatedRow));
+            arguments.push_back(rowNumber(qso.relatedRow));
             return {rules.dupeRule == DupeRule::OncePerPeriod ? M::ScoreZeroDupeInPeriod
                                                               : M::ScoreZeroDupeOnBand,
                     std::move(arguments)};
@@ -298,7 +299,7 @@ FindingText zeroPointLine(const ZeroPointQso& qso, const ScoreRules& rules) {
             arguments.push_back(rules.windowText);
             return {M::ScoreZeroOutsideHours, std::move(arguments)};
         case ZeroPointReason::AfterContest:
-            arguments.push_back(std::to_string(qso.relatedRow));
+            arguments.push_back(rowNumber(qso.relatedRow));
             arguments.push_back(durationHours(rules.durationMinutes));
             return {M::ScoreZeroAfterContest, std::move(arguments)};
     }
