@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -41,6 +42,10 @@ QStringList textsThatDoNotFit(QWidget& window) {
     for (QLabel* label : window.findChildren<QLabel*>()) {
         if (!label->wordWrap()) {
             check(label, label->text(), label->sizeHint().width(), label->width());
+        }
+        // Descenders ("g", "p") need the font's whole height, in the status bar too.
+        if (label->isVisible() && !label->text().isEmpty()) {
+            check(label, label->text(), label->sizeHint().height(), label->height());
         }
     }
     for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
@@ -78,6 +83,37 @@ QStringList textsThatDoNotFit(QWidget& window) {
     return cut;
 }
 
+// Where the score report's band table does not line up: each column title and figure must stand
+// within its column's underline, and every row starts with a blank.
+QStringList misalignedScoreColumns(const QStringList& report) {
+    static const QRegularExpression run(QStringLiteral("=+"));
+    static const QRegularExpression word(QStringLiteral("\\S+"));
+    QList<std::pair<qsizetype, qsizetype>> columns;  // [start, end) of each underline
+    for (const auto& match : run.globalMatch(report.value(1))) {
+        columns.append({match.capturedStart(), match.capturedEnd()});
+    }
+    QStringList wrong;
+    if (columns.size() != 4) {
+        return {QStringLiteral("underline: ") + report.value(1)};
+    }
+    for (int line : {0, 2, 3, 4}) {
+        int column = 0;
+        for (const auto& match : word.globalMatch(report.value(line))) {
+            const auto [start, end] = columns.value(column++);
+            const bool inside = match.capturedEnd() <= end &&
+                                (line == 0 ? match.capturedStart() == start
+                                           : match.capturedEnd() > start);
+            if (!inside) {
+                wrong << QStringLiteral("line %1 '%2'").arg(line).arg(match.captured());
+            }
+        }
+        if (line > 0 && !report.value(line).startsWith(u' ')) {
+            wrong << QStringLiteral("line %1 starts a column left").arg(line);
+        }
+    }
+    return wrong;
+}
+
 class LanguageWindowTest : public WindowTest {
 protected:
     void TearDown() override {
@@ -109,6 +145,8 @@ protected:
         ASSERT_GT(report.size(), 4);
         EXPECT_TRUE(report[4].startsWith(QString::fromUtf8(language.sumLabel)))
             << report[4].toStdString();
+        EXPECT_EQ(misalignedScoreColumns(report).join(u';').toStdString(), "")
+            << form.ResultMemo->toPlainText().toStdString();
         EXPECT_TRUE(report.last().startsWith(QString::fromUtf8(language.rules)))
             << report.last().toStdString();
 
@@ -124,7 +162,7 @@ TEST_F(LanguageWindowTest, FinnicLanguages) {
                    {"&Tiedosto", "&Muokkaa", "&Asetukset", "Tar&kistus ", "&Ohje"},
                    "Virhe: Ei tunnusta: riviä ei kirjoiteta lokitiedostoon eikä lasketa pisteisiin",
                    "1 virhe, 0 varoitusta",
-                   "Yht.",
+                   " Yht.",
                    "Sääntöjä ei löytynyt:",
                    true});
     window.reset();
@@ -132,7 +170,7 @@ TEST_F(LanguageWindowTest, FinnicLanguages) {
                    {"&Fail", "&Muuda", "&Seadistus", "&Kontroll ", "&Abi"},
                    "Viga: Kutsung puudub: seda rida ei kirjutata logifaili ega arvestata punktides",
                    "1 viga, 0 hoiatust",
-                   "Kõik",
+                   " Kõik",
                    "Reegleid ei leitud:",
                    false});
 }
@@ -143,7 +181,7 @@ TEST_F(LanguageWindowTest, ScandinavianLanguages) {
          {"&Arkiv", "&Redigera", "&Inställningar", "&Kontroll ", "&Hjälp"},
          "Fel: Ingen anropssignal: raden skrivs inte till loggfilen och räknas inte i poängen",
          "1 fel, 0 varningar",
-         "Alla",
+         " Alla",
          "Reglerna hittades inte:",
          true});
     window.reset();
@@ -153,7 +191,7 @@ TEST_F(LanguageWindowTest, ScandinavianLanguages) {
          "Feil: Ingen kallesignal: raden blir verken skrevet til loggfilen eller talt med i "
          "poengsummen",
          "1 feil, 0 advarsler",
-         "Alle",
+         " Sum",
          "Fant ikke reglene:",
          false});
     window.reset();
@@ -163,7 +201,7 @@ TEST_F(LanguageWindowTest, ScandinavianLanguages) {
          "Fejl: Intet kaldesignal: rækken bliver hverken skrevet i logfilen eller talt med i "
          "pointsummen",
          "1 fejl, 0 advarsler",
-         "Alle",
+         " Sum",
          "Reglerne blev ikke fundet:",
          true});
 }
@@ -175,17 +213,17 @@ TEST_F(LanguageWindowTest, BalticLanguages) {
          "Kļūda: Nav izsaukuma: šī rinda netiek ierakstīta žurnāla failā un netiek ieskaitīta "
          "punktos",
          "Kļūdas: 1, brīdinājumi: 0",
-         "Visi",
+         " Visi",
          "Noteikumi nav atrasti:",
          true});
     window.reset();
     checkWindowIn(
         {"lt_LT",
-         {"&Failas", "&Taisa", "&Nuostatos", "Pat&ikra ", "&Pagalba"},
+         {"&Failas", "&Taisa", "&Nuostatos", "Pat&ikra ", "&Žinynas"},
          "Klaida: Nėra šaukinio: ši eilutė neįrašoma į žurnalo failą ir neįskaičiuojama į "
          "taškus",
          "Klaidų: 1, įspėjimų: 0",
-         "Visi",
+         " Visi",
          "Taisyklės nerastos:",
          true});
 }
@@ -233,6 +271,36 @@ TEST_F(LanguageWindowTest, EnglishAndCLocaleStayEnglish) {
         type("3525");
         EXPECT_EQ(form.logCheckPanel().statusPanel()->text(),
                   QStringLiteral("1 error, 0 warnings"));
+        form.PageControl1->setCurrentIndex(form.PageControl1->count() - 1);
+        EXPECT_EQ(misalignedScoreColumns(form.ResultMemo->toPlainText().split(u'\n'))
+                      .join(u';')
+                      .toStdString(),
+                  "");
+        window.reset();
+        Translations::uninstall(*QCoreApplication::instance());
+    }
+}
+
+// The user's languages in their order: the first that is English or has a catalogue wins.
+TEST_F(LanguageWindowTest, KeepsTheOrderOfTheUsersLanguages) {
+    const struct {
+        QStringList uiLanguages;  // as LANGUAGE lists them
+        const char* chosen;       // "" for English
+    } cases[] = {
+        {{"en-GB", "fi"}, ""},
+        {{"en", "fi-FI", "sv"}, ""},
+        {{"fi-FI", "en-GB"}, "fi"},
+        {{"de-DE", "sv-SE", "fi"}, "sv"},
+        {{"nn-NO", "no"}, "nb"},
+        {{"de", "C"}, ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.uiLanguages.join(u':').toStdString());
+        EXPECT_EQ(Translations::install(*QCoreApplication::instance(), test.uiLanguages)
+                      .toStdString(),
+                  test.chosen);
+        TForm1& form = start();
+        EXPECT_EQ(form.File1->title() == QStringLiteral("&File"), *test.chosen == '\0');
         window.reset();
         Translations::uninstall(*QCoreApplication::instance());
     }

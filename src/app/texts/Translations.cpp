@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <algorithm>
@@ -33,16 +34,34 @@ QStringList Translations::catalogueFolders() {
 
 QString Translations::install(QCoreApplication& app, const QLocale& locale,
                               const QStringList& folders) {
+    return install(app, locale.uiLanguages(), folders);
+}
+
+QString Translations::install(QCoreApplication& app, const QStringList& uiLanguages,
+                              const QStringList& folders) {
     uninstall(app);
     auto own = std::make_unique<QTranslator>();
-    // QTranslator walks the locale's languages in the user's order (LANGUAGE, then LANG).
-    const bool found = std::any_of(folders.begin(), folders.end(), [&](const QString& folder) {
-        return own->load(locale, QStringLiteral("kobalog"), QStringLiteral("_"), folder);
-    });
-    if (!found) {
+    // QTranslator's own walk skips a language without a catalogue, English among them.
+    QString language;
+    for (const QString& name : uiLanguages) {
+        const QLocale wanted(name);
+        if (wanted.language() == QLocale::English) {
+            return {};
+        }
+        const QString code = QLocale::languageToCode(wanted.language());
+        if (wanted.language() != QLocale::C &&
+            std::any_of(folders.begin(), folders.end(), [&](const QString& folder) {
+                // Exactly this file: load() would otherwise fall back to "kobalog", the program.
+                const QString file = QDir(folder).filePath(QStringLiteral("kobalog_%1.qm").arg(code));
+                return QFileInfo::exists(file) && own->load(file);
+            })) {
+            language = code;
+            break;
+        }
+    }
+    if (language.isEmpty()) {
         return {};
     }
-    const QString language = own->language();
     keep(app, std::move(own));
     // Qt's dialogs in the same language as ours, where Debian ships it: qt_<language> is Qt's
     // whole catalogue (Swedish and Lithuanian have only that), qtbase_<language> its own part.

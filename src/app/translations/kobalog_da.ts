@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>Left out: %1 record in another mode.</source>
-        <translation>Udeladt: %1 post i en anden mode.</translation>
+        <translation>Udeladt: %1 post i en anden sendeart.</translation>
     </message>
     <message>
         <source>Left out: %1 records in another mode.</source>
-        <translation>Udeladt: %1 poster i en anden mode.</translation>
+        <translation>Udeladt: %1 poster i en anden sendeart.</translation>
     </message>
     <message>
         <source>Left out: %1 record of another day.</source>
@@ -331,19 +331,19 @@
     </message>
     <message>
         <source>No sent serial number</source>
-        <translation>Intet sendt serienummer</translation>
+        <translation>Intet sendt løbenummer</translation>
     </message>
     <message>
         <source>Sent serial &apos;%1&apos; is not a number</source>
-        <translation>Sendt serienummer &apos;%1&apos; er ikke et tal</translation>
+        <translation>Sendt løbenummer &apos;%1&apos; er ikke et tal</translation>
     </message>
     <message>
         <source>Sent serial %1 on the first QSO: serial numbers start at 001</source>
-        <translation>Sendt serienummer %1 på første QSO: serienumrene starter ved 001</translation>
+        <translation>Sendt løbenummer %1 på første QSO: løbenumrene starter ved 001</translation>
     </message>
     <message>
         <source>Sent serial %1 does not follow %2 of the QSO before (%3): expected %4</source>
-        <translation>Sendt serienummer %1 følger ikke efter %2 for QSO&apos;en før (%3): forventet %4</translation>
+        <translation>Sendt løbenummer %1 følger ikke efter %2 for QSO&apos;en før (%3): forventet %4</translation>
     </message>
     <message>
         <source>No sent region code</source>
@@ -355,11 +355,11 @@
     </message>
     <message>
         <source>No received serial number</source>
-        <translation>Intet modtaget serienummer</translation>
+        <translation>Intet modtaget løbenummer</translation>
     </message>
     <message>
         <source>Received serial &apos;%1&apos; is not a number</source>
-        <translation>Modtaget serienummer &apos;%1&apos; er ikke et tal</translation>
+        <translation>Modtaget løbenummer &apos;%1&apos; er ikke et tal</translation>
     </message>
     <message>
         <source>No received region code</source>
@@ -763,18 +763,33 @@
         <translation>Multiplikatorer 80m:</translation>
     </message>
     <message>
-        <source> All</source>
-        <comment>the label of the sum row: four characters</comment>
-        <translation>Alle</translation>
-    </message>
-    <message>
         <source>Total: %1</source>
         <translation>I alt: %1</translation>
     </message>
     <message>
-        <source>Band  QSO   Mults  Points</source>
-        <comment>the column titles: each starts where the English one does (characters 1, 7, 13, 20)</comment>
-        <translation>Bånd  QSO   Mult   Point</translation>
+        <source>Band</source>
+        <comment>score report column title</comment>
+        <translation>Bånd</translation>
+    </message>
+    <message>
+        <source>QSO</source>
+        <comment>score report column title</comment>
+        <translation>QSO</translation>
+    </message>
+    <message>
+        <source>Mults</source>
+        <comment>score report column title</comment>
+        <translation>Mult</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <comment>score report column title</comment>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>the label of the score report&apos;s sum row</comment>
+        <translation>Sum</translation>
     </message>
 </context>
 <context>
@@ -808,7 +823,7 @@
     </message>
     <message>
         <source>Paste</source>
-        <translation>Indsæt</translation>
+        <translation>Sæt ind</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -836,7 +851,7 @@
     </message>
     <message>
         <source>Renumber sent serials from here</source>
-        <translation>Omnummerér sendte serienumre herfra</translation>
+        <translation>Omnummerér sendte løbenumre herfra</translation>
     </message>
     <message>
         <source>Find:</source>

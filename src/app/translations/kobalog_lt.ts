@@ -463,15 +463,15 @@
     </message>
     <message>
         <source>Own region %1 worked on 40m: it does not count</source>
-        <translation>Savas regionas %1 pravestas 40 m diapazone: jis neskaičiuojamas</translation>
+        <translation>Savas regionas %1 40 m diapazone kaip daugiklis neįskaitomas</translation>
     </message>
     <message>
         <source>Own region %1 worked on 80m: it does not count</source>
-        <translation>Savas regionas %1 pravestas 80 m diapazone: jis neskaičiuojamas</translation>
+        <translation>Savas regionas %1 80 m diapazone kaip daugiklis neįskaitomas</translation>
     </message>
     <message>
         <source>Own region %1 worked on 40m and 80m: it does not count</source>
-        <translation>Savas regionas %1 pravestas 40 m ir 80 m diapazonuose: jis neskaičiuojamas</translation>
+        <translation>Savas regionas %1 40 m ir 80 m diapazonuose kaip daugiklis neįskaitomas</translation>
     </message>
     <message>
         <source>Row %1, %2 %3 %4: 0 points, dupe in this period (first in row %5)</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>%1 files received, %2 logs checked, %3 QSOs, %4 % confirmed.</source>
-        <translation>Gauta failų: %1, patikrinta žurnalų: %2, ryšių: %3, patvirtinta %4 %.</translation>
+        <translation>Gauta failų: %1, patikrinta žurnalų: %2, QSO: %3, patvirtinta %4 %.</translation>
     </message>
     <message>
         <source>Not checked:</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>QSOs</source>
-        <translation>Ryšiai</translation>
+        <translation>QSO</translation>
     </message>
     <message>
         <source>NIL</source>
@@ -763,18 +763,33 @@
         <translation>Daugikliai 80m:</translation>
     </message>
     <message>
-        <source> All</source>
-        <comment>the label of the sum row: four characters</comment>
-        <translation>Visi</translation>
-    </message>
-    <message>
         <source>Total: %1</source>
         <translation>Iš viso: %1</translation>
     </message>
     <message>
-        <source>Band  QSO   Mults  Points</source>
-        <comment>the column titles: each starts where the English one does (characters 1, 7, 13, 20)</comment>
-        <translation>Diap. QSO   Daug.  Taškai</translation>
+        <source>Band</source>
+        <comment>score report column title</comment>
+        <translation>Diap.</translation>
+    </message>
+    <message>
+        <source>QSO</source>
+        <comment>score report column title</comment>
+        <translation>QSO</translation>
+    </message>
+    <message>
+        <source>Mults</source>
+        <comment>score report column title</comment>
+        <translation>Daug.</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <comment>score report column title</comment>
+        <translation>Taškai</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>the label of the score report&apos;s sum row</comment>
+        <translation>Visi</translation>
     </message>
 </context>
 <context>
@@ -991,7 +1006,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Pagalba</translation>
+        <translation>&amp;Žinynas</translation>
     </message>
     <message>
         <source>New</source>

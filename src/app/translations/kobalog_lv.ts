@@ -463,15 +463,15 @@
     </message>
     <message>
         <source>Own region %1 worked on 40m: it does not count</source>
-        <translation>Savs reģions %1 noturēts 40 m diapazonā: tas netiek ieskaitīts</translation>
+        <translation>Savs reģions %1 40 m diapazonā kā reizinātājs netiek ieskaitīts</translation>
     </message>
     <message>
         <source>Own region %1 worked on 80m: it does not count</source>
-        <translation>Savs reģions %1 noturēts 80 m diapazonā: tas netiek ieskaitīts</translation>
+        <translation>Savs reģions %1 80 m diapazonā kā reizinātājs netiek ieskaitīts</translation>
     </message>
     <message>
         <source>Own region %1 worked on 40m and 80m: it does not count</source>
-        <translation>Savs reģions %1 noturēts 40 m un 80 m diapazonā: tas netiek ieskaitīts</translation>
+        <translation>Savs reģions %1 40 m un 80 m diapazonā kā reizinātājs netiek ieskaitīts</translation>
     </message>
     <message>
         <source>Row %1, %2 %3 %4: 0 points, dupe in this period (first in row %5)</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>%1 files received, %2 logs checked, %3 QSOs, %4 % confirmed.</source>
-        <translation>Saņemti faili: %1, pārbaudīti žurnāli: %2, sakari: %3, apstiprināti %4 %.</translation>
+        <translation>Saņemti faili: %1, pārbaudīti žurnāli: %2, QSO: %3, apstiprināti %4 %.</translation>
     </message>
     <message>
         <source>Not checked:</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>QSOs</source>
-        <translation>Sakari</translation>
+        <translation>QSO</translation>
     </message>
     <message>
         <source>NIL</source>
@@ -763,18 +763,33 @@
         <translation>Reizinātāji 80m:</translation>
     </message>
     <message>
-        <source> All</source>
-        <comment>the label of the sum row: four characters</comment>
-        <translation>Visi</translation>
-    </message>
-    <message>
         <source>Total: %1</source>
         <translation>Kopā: %1</translation>
     </message>
     <message>
-        <source>Band  QSO   Mults  Points</source>
-        <comment>the column titles: each starts where the English one does (characters 1, 7, 13, 20)</comment>
-        <translation>Diap. QSO   Mult.  Punkti</translation>
+        <source>Band</source>
+        <comment>score report column title</comment>
+        <translation>Diap.</translation>
+    </message>
+    <message>
+        <source>QSO</source>
+        <comment>score report column title</comment>
+        <translation>QSO</translation>
+    </message>
+    <message>
+        <source>Mults</source>
+        <comment>score report column title</comment>
+        <translation>Reiz.</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <comment>score report column title</comment>
+        <translation>Punkti</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>the label of the score report&apos;s sum row</comment>
+        <translation>Visi</translation>
     </message>
 </context>
 <context>
@@ -867,7 +882,7 @@
     </message>
     <message>
         <source>Mult</source>
-        <translation>Mult</translation>
+        <translation>Reizinātājs</translation>
     </message>
     <message>
         <source>Operators</source>

@@ -39,19 +39,19 @@
     <name>AdifTexts</name>
     <message>
         <source>%1 QSO of %2 record came onto the log sheet.</source>
-        <translation>%1 QSO av %2 post kom in på loggbladet.</translation>
+        <translation>%1 QSO av %2 post fördes in på loggbladet.</translation>
     </message>
     <message>
         <source>%1 QSOs of %2 record came onto the log sheet.</source>
-        <translation>%1 QSO:n av %2 post kom in på loggbladet.</translation>
+        <translation>%1 QSO:n av %2 post fördes in på loggbladet.</translation>
     </message>
     <message>
         <source>%1 QSO of %2 records came onto the log sheet.</source>
-        <translation>%1 QSO av %2 poster kom in på loggbladet.</translation>
+        <translation>%1 QSO av %2 poster fördes in på loggbladet.</translation>
     </message>
     <message>
         <source>%1 QSOs of %2 records came onto the log sheet.</source>
-        <translation>%1 QSO:n av %2 poster kom in på loggbladet.</translation>
+        <translation>%1 QSO:n av %2 poster fördes in på loggbladet.</translation>
     </message>
     <message>
         <source>Left out: %1 record without CALL.</source>
@@ -331,19 +331,19 @@
     </message>
     <message>
         <source>No sent serial number</source>
-        <translation>Inget sänt serienummer</translation>
+        <translation>Inget sänt löpnummer</translation>
     </message>
     <message>
         <source>Sent serial &apos;%1&apos; is not a number</source>
-        <translation>Sänt serienummer &apos;%1&apos; är inte ett tal</translation>
+        <translation>Sänt löpnummer &apos;%1&apos; är inte ett tal</translation>
     </message>
     <message>
         <source>Sent serial %1 on the first QSO: serial numbers start at 001</source>
-        <translation>Sänt serienummer %1 på första QSO:t: serienumren börjar på 001</translation>
+        <translation>Sänt löpnummer %1 på första QSO:t: löpnumren börjar på 001</translation>
     </message>
     <message>
         <source>Sent serial %1 does not follow %2 of the QSO before (%3): expected %4</source>
-        <translation>Sänt serienummer %1 följer inte på %2 för QSO:t före (%3): väntat %4</translation>
+        <translation>Sänt löpnummer %1 följer inte på %2 för QSO:t före (%3): väntat %4</translation>
     </message>
     <message>
         <source>No sent region code</source>
@@ -355,11 +355,11 @@
     </message>
     <message>
         <source>No received serial number</source>
-        <translation>Inget mottaget serienummer</translation>
+        <translation>Inget mottaget löpnummer</translation>
     </message>
     <message>
         <source>Received serial &apos;%1&apos; is not a number</source>
-        <translation>Mottaget serienummer &apos;%1&apos; är inte ett tal</translation>
+        <translation>Mottaget löpnummer &apos;%1&apos; är inte ett tal</translation>
     </message>
     <message>
         <source>No received region code</source>
@@ -581,7 +581,7 @@
     </message>
     <message>
         <source>Busted</source>
-        <translation>Fel anrop</translation>
+        <translation>Fel anropssignal</translation>
     </message>
     <message>
         <source>Wrong exchange</source>
@@ -742,7 +742,7 @@
     <name>PartialCallList</name>
     <message>
         <source>Known calls</source>
-        <translation>Kända anrop</translation>
+        <translation>Kända anropssignaler</translation>
     </message>
 </context>
 <context>
@@ -756,25 +756,40 @@
     <name>ScoreTexts</name>
     <message>
         <source>Mults 40m:</source>
-        <translation>Multiplar 40m:</translation>
+        <translation>Multiplikatorer 40m:</translation>
     </message>
     <message>
         <source>Mults 80m:</source>
-        <translation>Multiplar 80m:</translation>
-    </message>
-    <message>
-        <source> All</source>
-        <comment>the label of the sum row: four characters</comment>
-        <translation>Alla</translation>
+        <translation>Multiplikatorer 80m:</translation>
     </message>
     <message>
         <source>Total: %1</source>
         <translation>Totalt: %1</translation>
     </message>
     <message>
-        <source>Band  QSO   Mults  Points</source>
-        <comment>the column titles: each starts where the English one does (characters 1, 7, 13, 20)</comment>
-        <translation>Band  QSO   Mult   Poäng</translation>
+        <source>Band</source>
+        <comment>score report column title</comment>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>QSO</source>
+        <comment>score report column title</comment>
+        <translation>QSO</translation>
+    </message>
+    <message>
+        <source>Mults</source>
+        <comment>score report column title</comment>
+        <translation>Mult</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <comment>score report column title</comment>
+        <translation>Poäng</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>the label of the score report&apos;s sum row</comment>
+        <translation>Alla</translation>
     </message>
 </context>
 <context>
@@ -836,7 +851,7 @@
     </message>
     <message>
         <source>Renumber sent serials from here</source>
-        <translation>Numrera om sända serienummer härifrån</translation>
+        <translation>Numrera om sända löpnummer härifrån</translation>
     </message>
     <message>
         <source>Find:</source>
@@ -951,7 +966,7 @@
     </message>
     <message>
         <source>Call</source>
-        <translation>Anrop</translation>
+        <translation>Anropssignal</translation>
     </message>
     <message>
         <source>Exchange</source>
@@ -1083,7 +1098,7 @@
     </message>
     <message>
         <source>Known calls: %1</source>
-        <translation>Kända anrop: %1</translation>
+        <translation>Kända anropssignaler: %1</translation>
     </message>
     <message>
         <source>Findings List</source>
