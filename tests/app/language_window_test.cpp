@@ -2,14 +2,20 @@
 // test: its menus, a finding, the score report (its rules line too) and Qt's own dialog texts
 // in that language.
 #include <QAbstractButton>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTreeView>
+#include <memory>
 
 #include "widgets/ClickableLabel.h"
 #include "checking/LogCheckPanel.h"
@@ -25,7 +31,6 @@ struct Language {
     const char* counts;    // the log check's status panel then
     const char* sumLabel;  // the first characters of the score report's sum row
     const char* rules;     // the start of the report's last line: the rules it assumes
-    bool qtDialogs;        // Debian ships Qt's own catalogue of the language
 };
 
 // The controls of the window whose text needs more room than they have at the default size.
@@ -114,6 +119,51 @@ QStringList misalignedScoreColumns(const QStringList& report) {
     return wrong;
 }
 
+// The texts of Qt's own dialogs that are still in English: the file dialog (Qt's own, as offscreen
+// and wherever the desktop has none), a question box and a line edit's context menu.
+QStringList englishInQtDialogs() {
+    QStringList shown;
+    QFileDialog files;
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    files.show();
+    for (QLabel* label : files.findChildren<QLabel*>()) {
+        shown << label->text();
+    }
+    for (QAbstractButton* button : files.findChildren<QAbstractButton*>()) {
+        shown << button->text() << button->toolTip();
+    }
+    if (auto* view = files.findChild<QTreeView*>()) {
+        for (int column = 0; column < view->model()->columnCount(); ++column) {
+            shown << view->model()->headerData(column, Qt::Horizontal).toString();
+        }
+    }
+    files.hide();
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Kobalog"), QStringLiteral("?"),
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    for (QAbstractButton* button : question.buttons()) {
+        shown << button->text();
+    }
+    QLineEdit edit;
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+        shown << action->text().section(u'\t', 0, 0);
+    }
+    // ("Type" is Norwegian and Danish too.)
+    static const QStringList english = {
+        "Look in:", "File &name:", "Files of type:", "&Save", "&Open", "Cancel", "&Yes", "&No",
+        "Back", "Forward", "Parent Directory", "Create New Folder", "List View", "Detail View",
+        "Name", "Size", "Kind", "Date Modified", "&Undo", "&Redo", "Cu&t", "&Copy",
+        "&Paste", "Delete", "Select All"};
+    QStringList found;
+    for (const QString& text : shown) {
+        if (english.contains(text) && !found.contains(text)) {
+            found << text;
+        }
+    }
+    return found;
+}
+
 class LanguageWindowTest : public WindowTest {
 protected:
     void TearDown() override {
@@ -150,9 +200,7 @@ protected:
         EXPECT_TRUE(report.last().startsWith(QString::fromUtf8(language.rules)))
             << report.last().toStdString();
 
-        const QString qtText = QCoreApplication::translate("QFileDialog", "File &name:");
-        EXPECT_EQ(qtText != QStringLiteral("File &name:"), language.qtDialogs)
-            << qtText.toStdString();
+        EXPECT_EQ(englishInQtDialogs().join(u'|').toStdString(), "");
         Translations::uninstall(*QCoreApplication::instance());
     }
 };
@@ -163,16 +211,14 @@ TEST_F(LanguageWindowTest, FinnicLanguages) {
                    "Virhe: Ei tunnusta: riviä ei kirjoiteta lokitiedostoon eikä lasketa pisteisiin",
                    "1 virhe, 0 varoitusta",
                    " Yht.",
-                   "Sääntöjä ei löytynyt:",
-                   true});
+                   "Sääntöjä ei löytynyt:"});
     window.reset();
     checkWindowIn({"et_EE",
                    {"&Fail", "&Muuda", "&Seadistus", "&Kontroll ", "&Abi"},
                    "Viga: Kutsung puudub: seda rida ei kirjutata logifaili ega arvestata punktides",
                    "1 viga, 0 hoiatust",
                    " Kõik",
-                   "Reegleid ei leitud:",
-                   false});
+                   "Reegleid ei leitud:"});
 }
 
 TEST_F(LanguageWindowTest, ScandinavianLanguages) {
@@ -182,8 +228,7 @@ TEST_F(LanguageWindowTest, ScandinavianLanguages) {
          "Fel: Ingen anropssignal: raden skrivs inte till loggfilen och räknas inte i poängen",
          "1 fel, 0 varningar",
          " Alla",
-         "Reglerna hittades inte:",
-         true});
+         "Reglerna hittades inte:"});
     window.reset();
     checkWindowIn(
         {"nb_NO",
@@ -192,8 +237,7 @@ TEST_F(LanguageWindowTest, ScandinavianLanguages) {
          "poengsummen",
          "1 feil, 0 advarsler",
          " Sum",
-         "Fant ikke reglene:",
-         false});
+         "Fant ikke reglene:"});
     window.reset();
     checkWindowIn(
         {"da_DK",
@@ -202,8 +246,7 @@ TEST_F(LanguageWindowTest, ScandinavianLanguages) {
          "pointsummen",
          "1 fejl, 0 advarsler",
          " Sum",
-         "Reglerne blev ikke fundet:",
-         true});
+         "Reglerne blev ikke fundet:"});
 }
 
 TEST_F(LanguageWindowTest, BalticLanguages) {
@@ -214,8 +257,7 @@ TEST_F(LanguageWindowTest, BalticLanguages) {
          "punktos",
          "Kļūdas: 1, brīdinājumi: 0",
          " Visi",
-         "Noteikumi nav atrasti:",
-         true});
+         "Noteikumi nav atrasti:"});
     window.reset();
     checkWindowIn(
         {"lt_LT",
@@ -224,8 +266,7 @@ TEST_F(LanguageWindowTest, BalticLanguages) {
          "taškus",
          "Klaidų: 1, įspėjimų: 0",
          " Visi",
-         "Taisyklės nerastos:",
-         true});
+         "Taisyklės nerastos:"});
 }
 
 // What goes into files is the same in every language: the saved log, Bak.log and the ADIF file.

@@ -17,9 +17,23 @@ std::vector<std::unique_ptr<QTranslator>>& installed() {
     return translators;
 }
 
+QString& current() {
+    static QString language;
+    return language;
+}
+
 void keep(QCoreApplication& app, std::unique_ptr<QTranslator> translator) {
     app.installTranslator(translator.get());
     installed().push_back(std::move(translator));
+}
+
+// Loads exactly that file from the first folder holding it: load() would otherwise fall back to
+// shorter names, "kobalog" (the program) among them.
+bool loadFrom(QTranslator& translator, const QString& fileName, const QStringList& folders) {
+    return std::any_of(folders.begin(), folders.end(), [&](const QString& folder) {
+        const QString file = QDir(folder).filePath(fileName);
+        return QFileInfo::exists(file) && translator.load(file);
+    });
 }
 
 }  // namespace
@@ -50,11 +64,7 @@ QString Translations::install(QCoreApplication& app, const QStringList& uiLangua
         }
         const QString code = QLocale::languageToCode(wanted.language());
         if (wanted.language() != QLocale::C &&
-            std::any_of(folders.begin(), folders.end(), [&](const QString& folder) {
-                // Exactly this file: load() would otherwise fall back to "kobalog", the program.
-                const QString file = QDir(folder).filePath(QStringLiteral("kobalog_%1.qm").arg(code));
-                return QFileInfo::exists(file) && own->load(file);
-            })) {
+            loadFrom(*own, QStringLiteral("kobalog_%1.qm").arg(code), folders)) {
             language = code;
             break;
         }
@@ -73,10 +83,22 @@ QString Translations::install(QCoreApplication& app, const QStringList& uiLangua
             break;
         }
     }
+    // Kobalog's own part of Qt's texts, where Debian's catalogue lacks the language or has it
+    // in part; installed last, it is asked first.
+    if (auto qt = std::make_unique<QTranslator>();
+        loadFrom(*qt, QStringLiteral("kobalog_qt_%1.qm").arg(language), folders)) {
+        keep(app, std::move(qt));
+    }
+    current() = language;
     return language;
 }
 
+QString Translations::language() {
+    return current();
+}
+
 void Translations::uninstall(QCoreApplication& app) {
+    current().clear();
     for (const auto& translator : installed()) {
         app.removeTranslator(translator.get());
     }

@@ -23,6 +23,9 @@ public:
     static QString install(QCoreApplication& app, const QStringList& uiLanguages,
                            const QStringList& folders = catalogueFolders());
 
+    // The language installed ("fi"), or an empty text for English.
+    static QString language();
+
     // Takes the installed catalogues out again (tests switch languages).
     static void uninstall(QCoreApplication& app);
 };

@@ -525,6 +525,11 @@
         <source>Countries not checked: no country file, so no QSO lost its points for a station outside the NRAU countries</source>
         <translation>Šalys netikrintos: nėra šalių failo, todėl nė vienas QSO neprarado taškų dėl stoties už NRAU šalių ribų</translation>
     </message>
+    <message>
+        <source>and</source>
+        <comment>joins the last two of a list: 3510-3560 and 7010-7060 kHz</comment>
+        <translation>ir</translation>
+    </message>
 </context>
 <context>
     <name>Cp1252Validator</name>

@@ -525,6 +525,11 @@
         <source>Countries not checked: no country file, so no QSO lost its points for a station outside the NRAU countries</source>
         <translation>Land ikke kontrollert: ingen landfil, så ingen QSO mistet poengene sine for en stasjon utenfor NRAU-landene</translation>
     </message>
+    <message>
+        <source>and</source>
+        <comment>joins the last two of a list: 3510-3560 and 7010-7060 kHz</comment>
+        <translation>og</translation>
+    </message>
 </context>
 <context>
     <name>Cp1252Validator</name>

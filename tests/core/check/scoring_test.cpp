@@ -429,8 +429,8 @@ struct RulesCase {
 };
 
 const char* const kNrauCw2022 =
-    "Rules: NRAU-Baltic rules (github.com/ly1bwb/nrau-baltic) of 2022, hours 0900-1100 UTC";
-const char* const kKalakukko = "Rules: Kalakukko rules (oh7ab.fi) of 2009";
+    "Rules: NRAU-Baltic (github.com/ly1bwb/nrau-baltic) of 2022, hours 0900-1100 UTC";
+const char* const kKalakukko = "Rules: Kalakukko (oh7ab.fi) of 2009";
 const char* const kLenient =
     "Rules not found: scored as Kalakukko and Sainio are, once per band in each 60-minute period";
 
@@ -492,7 +492,7 @@ TEST(ScoringByContestRules, ScoresEachQsoAndTellsWhyOneScoresNothing) {
          "Total: 2",
          {"Row 2, OH1AB 7115 0701: 0 points, outside the contest's segments 3600-3650, "
           "3700-3775, 7050-7100 and 7130-7200 kHz",
-          "Rules: NRAU-Baltic rules (github.com/ly1bwb/nrau-baltic) of 2022, hours 0630-0830 UTC"}},
+          "Rules: NRAU-Baltic (github.com/ly1bwb/nrau-baltic) of 2022, hours 0630-0830 UTC"}},
         {"NRAU: the own region counts like any other",
          "NRAU CW",
          Mode::Cw,
@@ -522,7 +522,7 @@ TEST(ScoringByContestRules, ScoresEachQsoAndTellsWhyOneScoresNothing) {
          " All     2      1      2",
          "Total: 2",
          {"Row 2, OH1AB 3521 1030: 0 points, outside the contest's hours 0830-1030 UTC",
-          "Rules: NRAU-Baltic rules (github.com/ly1bwb/nrau-baltic) of 2026, hours 0830-1030 "
+          "Rules: NRAU-Baltic (github.com/ly1bwb/nrau-baltic) of 2026, hours 0830-1030 "
           "UTC"}},
         {"NRAU 2019: no hours cited, two hours from the first QSO",
          "NRAU CW",
@@ -532,7 +532,7 @@ TEST(ScoringByContestRules, ScoresEachQsoAndTellsWhyOneScoresNothing) {
          " All     2      1      2",
          "Total: 2",
          {"Row 2, OH1AB 3521 0831: 0 points, more than 2 hours after the first QSO (row 1)",
-          "Rules: NRAU-Baltic rules (github.com/ly1bwb/nrau-baltic); no hours cited for 2019: 2 "
+          "Rules: NRAU-Baltic (github.com/ly1bwb/nrau-baltic); no hours cited for 2019: 2 "
           "hours from the first QSO"}},
         {"Kalakukko: a repeat in the same period scores 0, in the next period it scores",
          "KALAKUKKOKILPAILU CW",
