@@ -17,6 +17,7 @@
 #include <QTreeView>
 #include <memory>
 
+#include "texts/ScoreTexts.h"
 #include "widgets/ClickableLabel.h"
 #include "checking/LogCheckPanel.h"
 #include "texts/Translations.h"
@@ -204,6 +205,28 @@ protected:
         Translations::uninstall(*QCoreApplication::instance());
     }
 };
+
+// A score of 100,000 QSOs widens the band table's columns, in English as the core writes it and
+// in a language whose titles are longer, and every figure stays under its title.
+TEST_F(LanguageWindowTest, ScoreColumnsWidenForSixDigitFigures) {
+    kobalog::ScoreReport report;
+    report.band80.qsos = 100'000;
+    report.band80.multipliers = 18;
+    report.band80.points = 200'000;
+    report.band40.qsos = 9'999;
+    report.band40.multipliers = 17;
+    report.band40.points = 19'998;
+    const QStringList english = ScoreTexts::report(report);
+    const std::vector<std::string> core = kobalog::scoreDescribedLines(report);
+    for (int line = 0; line < 5; ++line) {
+        EXPECT_EQ(english.value(line).toStdString(), core[static_cast<std::size_t>(line)]);
+    }
+    EXPECT_EQ(english.value(4).toStdString(), " All  109999     35  219998");
+    EXPECT_EQ(misalignedScoreColumns(english).join(u';').toStdString(), "");
+
+    Translations::install(*QCoreApplication::instance(), QLocale("fi_FI"));
+    EXPECT_EQ(misalignedScoreColumns(ScoreTexts::report(report)).join(u';').toStdString(), "");
+}
 
 TEST_F(LanguageWindowTest, FinnicLanguages) {
     checkWindowIn({"fi_FI",

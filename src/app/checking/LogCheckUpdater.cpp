@@ -113,8 +113,14 @@ void LogCheckUpdater::checkAll() {
 
 void LogCheckUpdater::checkRows(int first, int last) {
     const std::vector<int> changed = check_.rowsChanged(model_.sheet(), first, last);
-    for (int row : changed) {
-        model_.refreshFindings(row, row);
+    // One notice per run of rows: a long log put on the sheet is told in one, not row by row.
+    for (std::size_t run = 0; run < changed.size();) {
+        std::size_t end = run + 1;
+        while (end < changed.size() && changed[end] == changed[end - 1] + 1) {
+            ++end;
+        }
+        model_.refreshFindings(changed[run], changed[end - 1]);
+        run = end;
     }
     if (!changed.empty()) {
         emit findingsChanged();

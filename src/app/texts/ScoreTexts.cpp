@@ -26,6 +26,18 @@ QStringList ScoreTexts::report(const kobalog::ScoreReport& report) {
         widths[i] = std::max(widths[i], titles[i].size());
     }
     widths[0] = std::max(widths[0], sumLabel.size());
+    // A number longer than its column widens it, the points' one beyond their number as above.
+    const kobalog::BandScore& band40 = report.band40;
+    const kobalog::BandScore& band80 = report.band80;
+    const auto printed = [](std::uint32_t value) {
+        return QString::number(static_cast<qint32>(value)).size();
+    };
+    widths[1] = std::max({widths[1], printed(band40.qsos), printed(band80.qsos),
+                          printed(band40.qsos + band80.qsos)});
+    widths[2] = std::max({widths[2], printed(band40.multipliers), printed(band80.multipliers),
+                          printed(band40.multipliers + band80.multipliers)});
+    widths[3] = std::max({widths[3], printed(band40.points) + 1, printed(band80.points) + 1,
+                          printed(band40.points + band80.points) + 1});
 
     const auto join = [](const std::array<QString, 4>& cells) {
         return QStringList(cells.begin(), cells.end()).join(QString(kGap, u' '));
@@ -44,8 +56,6 @@ QStringList ScoreTexts::report(const kobalog::ScoreReport& report) {
                      QStringLiteral("%1").arg(static_cast<qint32>(multipliers), int(widths[2])),
                      QStringLiteral("%1").arg(static_cast<qint32>(points), int(widths[3] - 1))});
     };
-    const kobalog::BandScore& band40 = report.band40;
-    const kobalog::BandScore& band80 = report.band80;
     const std::vector<std::string> english = kobalog::scoreDescribedLines(report);
     QStringList lines;
     for (const std::string& line : english) {

@@ -169,6 +169,26 @@
         <source>%1: rows %2 and %3 more</source>
         <translation>%1: rækkerne %2 og %3 mere</translation>
     </message>
+    <message>
+        <source>Taken with the cell left empty, as a value could not be read:</source>
+        <translation>Taget med tom celle, da en værdi ikke kunne læses:</translation>
+    </message>
+    <message>
+        <source>%1 frequency was rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>%1 frekvens blev rundet ned til hele kHz, da afrunding opad ville krydse en grænse for konkurrencens bånd eller segmenter.</translation>
+    </message>
+    <message>
+        <source>%1 frequencies were rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>%1 frekvenser blev rundet ned til hele kHz, da afrunding opad ville krydse en grænse for konkurrencens bånd eller segmenter.</translation>
+    </message>
+    <message>
+        <source>%1 QSO came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>%1 QSO kom uden modtaget udveksling: ingen i SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE eller COMMENT.</translation>
+    </message>
+    <message>
+        <source>%1 QSOs came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>%1 QSO&apos;er kom uden modtaget udveksling: ingen i SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE eller COMMENT.</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>

@@ -169,6 +169,26 @@
         <source>%1: rows %2 and %3 more</source>
         <translation>%1: read %2 ja veel %3</translation>
     </message>
+    <message>
+        <source>Taken with the cell left empty, as a value could not be read:</source>
+        <translation>Võeti tühja lahtriga, sest väärtust ei õnnestunud lugeda:</translation>
+    </message>
+    <message>
+        <source>%1 frequency was rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>%1 sagedus ümardati alla täis-kHz-ni, sest üles ümardamine oleks ületanud võistluse bändi või segmendi piiri.</translation>
+    </message>
+    <message>
+        <source>%1 frequencies were rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>%1 sagedust ümardati alla täis-kHz-ni, sest üles ümardamine oleks ületanud võistluse bändi või segmendi piiri.</translation>
+    </message>
+    <message>
+        <source>%1 QSO came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>%1 QSO tuli ilma vastuvõetud kontrollnumbrita: seda pole väljades SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE ega COMMENT.</translation>
+    </message>
+    <message>
+        <source>%1 QSOs came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>%1 QSO-d tulid ilma vastuvõetud kontrollnumbrita: seda pole väljades SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE ega COMMENT.</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>

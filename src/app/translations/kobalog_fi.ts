@@ -169,6 +169,26 @@
         <source>%1: rows %2 and %3 more</source>
         <translation>%1: rivit %2 ja %3 muuta</translation>
     </message>
+    <message>
+        <source>Taken with the cell left empty, as a value could not be read:</source>
+        <translation>Otettiin solu tyhjänä, koska arvoa ei voitu lukea:</translation>
+    </message>
+    <message>
+        <source>%1 frequency was rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>%1 taajuus pyöristettiin alaspäin kokonaisiin kHz:iin, koska ylöspäin pyöristys olisi ylittänyt kilpailun bändin tai segmentin rajan.</translation>
+    </message>
+    <message>
+        <source>%1 frequencies were rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>%1 taajuutta pyöristettiin alaspäin kokonaisiin kHz:iin, koska ylöspäin pyöristys olisi ylittänyt kilpailun bändin tai segmentin rajan.</translation>
+    </message>
+    <message>
+        <source>%1 QSO came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>%1 QSO tuli ilman vastaanotettua sanomaa: sitä ei ole kentissä SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE eikä COMMENT.</translation>
+    </message>
+    <message>
+        <source>%1 QSOs came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>%1 QSO:ta tuli ilman vastaanotettua sanomaa: sitä ei ole kentissä SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE eikä COMMENT.</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>

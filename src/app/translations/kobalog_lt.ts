@@ -169,6 +169,26 @@
         <source>%1: rows %2 and %3 more</source>
         <translation>%1: eilutės %2 ir dar %3</translation>
     </message>
+    <message>
+        <source>Taken with the cell left empty, as a value could not be read:</source>
+        <translation>Paimta su tuščiu langeliu, nes nepavyko perskaityti reikšmės:</translation>
+    </message>
+    <message>
+        <source>%1 frequency was rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>%1 dažnis suapvalintas žemyn iki sveikų kHz, nes apvalinant aukštyn būtų peržengta varžybų juostos ar segmento riba.</translation>
+    </message>
+    <message>
+        <source>%1 frequencies were rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>%1 dažniai suapvalinti žemyn iki sveikų kHz, nes apvalinant aukštyn būtų peržengta varžybų juostos ar segmento riba.</translation>
+    </message>
+    <message>
+        <source>%1 QSO came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>%1 QSO atėjo be priimto pasikeitimo: jo nėra laukuose SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE ar COMMENT.</translation>
+    </message>
+    <message>
+        <source>%1 QSOs came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>%1 QSO atėjo be priimtų pasikeitimų: jų nėra laukuose SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE ar COMMENT.</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>

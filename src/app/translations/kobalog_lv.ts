@@ -169,6 +169,26 @@
         <source>%1: rows %2 and %3 more</source>
         <translation>%1: rindas %2 un vēl %3</translation>
     </message>
+    <message>
+        <source>Taken with the cell left empty, as a value could not be read:</source>
+        <translation>Paņemti ar tukšu šūnu, jo vērtību nevarēja nolasīt:</translation>
+    </message>
+    <message>
+        <source>%1 frequency was rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>%1 frekvence noapaļota uz leju līdz veseliem kHz, jo noapaļošana uz augšu šķērsotu sacensību joslas vai segmenta robežu.</translation>
+    </message>
+    <message>
+        <source>%1 frequencies were rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>%1 frekvences noapaļotas uz leju līdz veseliem kHz, jo noapaļošana uz augšu šķērsotu sacensību joslas vai segmenta robežu.</translation>
+    </message>
+    <message>
+        <source>%1 QSO came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>%1 QSO ienāca bez saņemtās apmaiņas: tās nav laukos SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE vai COMMENT.</translation>
+    </message>
+    <message>
+        <source>%1 QSOs came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>%1 QSO ienāca bez saņemtās apmaiņas: tās nav laukos SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE vai COMMENT.</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>

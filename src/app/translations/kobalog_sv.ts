@@ -169,6 +169,26 @@
         <source>%1: rows %2 and %3 more</source>
         <translation>%1: rader %2 och %3 till</translation>
     </message>
+    <message>
+        <source>Taken with the cell left empty, as a value could not be read:</source>
+        <translation>Tagna med cellen tom, eftersom ett värde inte kunde läsas:</translation>
+    </message>
+    <message>
+        <source>%1 frequency was rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>%1 frekvens avrundades nedåt till hela kHz, eftersom avrundning uppåt skulle korsa en gräns för tävlingens band eller segment.</translation>
+    </message>
+    <message>
+        <source>%1 frequencies were rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>%1 frekvenser avrundades nedåt till hela kHz, eftersom avrundning uppåt skulle korsa en gräns för tävlingens band eller segment.</translation>
+    </message>
+    <message>
+        <source>%1 QSO came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>%1 QSO kom utan mottagen utväxling: ingen i SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE eller COMMENT.</translation>
+    </message>
+    <message>
+        <source>%1 QSOs came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>%1 QSO:n kom utan mottagen utväxling: ingen i SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE eller COMMENT.</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>

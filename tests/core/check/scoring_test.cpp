@@ -119,6 +119,29 @@ TEST(ScoringReport, ReproducesTheWorkedExample) {
                      "60-minute period"}));
 }
 
+// Numbers longer than the report's columns widen them, titles and rules too, so that a log of
+// 100,000 QSOs still lines up.
+TEST(ScoringReport, WidensColumnsForLongNumbers) {
+    LogSheet sheet;
+    sheet.setRowCount(100'000);
+    for (int row = 0; row < sheet.rowCount(); ++row) {
+        sheet.setCell(kColFrequency, row, "3510");
+        sheet.setCell(kColWorkedCall, row, "OH" + std::to_string(row));
+        sheet.setCell(kColRcvdRegion, row, "KE");
+    }
+    WorkedMarks worked40;
+    WorkedMarks worked80;
+    const Lines lines =
+        computeScore(sheet, contextOf("KALAKUKKOKILPAILU CW", "PP Pohjois-Pohjanmaa"),
+                     tableFor("KALAKUKKOKILPAILU CW"), worked40, worked80);
+    ASSERT_GE(lines.size(), 7U);
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + 5),
+              (Lines{"Band  QSO     Mults  Points", "====  ======  =====  =======",
+                     " 40m       0      0       0", " 80m  100000      1  200000",
+                     " All  100000      1  200000"}));
+    EXPECT_EQ(lines[6], "Total: 200000");
+}
+
 enum class Table { kNone, kFinnish, kNrau, kHugePoints };
 
 struct ScoreCase {
@@ -271,7 +294,7 @@ TEST(ScoringReport, CountsBandsPointsAndMultipliers) {
          Table::kHugePoints,
          "PP",
          {{"3510", "KE"}, {"3520", "LA"}, {"3530", "AL"}},
-         {" 40m     0      0      0", " 80m     3      3  -1294967296",
+         {" 40m     0      0            0", " 80m     3      3  -1294967296",
           " All     3      3  -1294967296", "Total: 410065408", "", "AL KE LA "},
          nullptr},
     };
