@@ -56,7 +56,8 @@ void importAdif(benchmark::State& state, const std::string& path) {
         kobalog::AdifRecords records =
             kobalog::readAdifRecords(kobalog::readFileBytes(path), "log.adi");
         const std::vector<kobalog::ContestCount> contests = kobalog::contestsOf(records);
-        const kobalog::QsoChoice choice{contests.front().contest, kobalog::Mode::Cw, std::nullopt};
+        kobalog::QsoChoice choice;
+        choice.contest = contests.front().contest;
         benchmark::DoNotOptimize(kobalog::daysOf(records, choice).data());
         const kobalog::ImportedLog log = kobalog::takeQsos(records, choice);
         kobalog::LogSheet sheet;
@@ -77,8 +78,8 @@ void importAdif(benchmark::State& state, const std::string& path) {
 void importOntoSheet(benchmark::State& state, const std::string& path) {
     const kobalog::AdifRecords read =
         kobalog::readAdifRecords(kobalog::readFileBytes(path), "log.adi");
-    const kobalog::QsoChoice choice{kobalog::contestsOf(read).front().contest, kobalog::Mode::Cw,
-                                    std::nullopt};
+    kobalog::QsoChoice choice;
+    choice.contest = kobalog::contestsOf(read).front().contest;
     for (auto _ : state) {
         state.PauseTiming();
         kobalog::AdifRecords records = read;

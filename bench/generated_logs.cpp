@@ -75,9 +75,7 @@ SheetRow generatedQso(int index) {
 
 SheetRow shownSheetRow(int row) {
     SheetRow cells = generatedQso(row);
-    if (row < 5) {
-        cells[kColNumber] = std::to_string(row + 1);
-    }
+    cells[kColNumber] = std::to_string(row + 1);
     return cells;
 }
 

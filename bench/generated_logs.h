@@ -15,7 +15,7 @@ using SheetRow = std::array<std::string, kColumnCount>;
 SheetRow generatedQso(int index);
 
 // Row `row` of the log sheet as the window shows it right after loading a generated log: the
-// QSO's cells, and in column 0 the start row numbers "1" to "5" the window writes at start.
+// QSO's cells, and in column 0 the row's number, counted from 1.
 SheetRow shownSheetRow(int row);
 
 // Writes a Cabrillo log of `qsoCount` generated QSOs, from QSO number `firstQso` on, to `path`

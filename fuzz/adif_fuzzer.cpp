@@ -123,8 +123,17 @@ void checkExport(const kobalog::StationSetup& station, const kobalog::LogSheet& 
     }
 }
 
-// The bytes as an ADIF file: every choice takes the QSOs it counted, each a QSO row, and the
-// records it leaves out add up.
+kobalog::QsoChoice choiceOf(std::optional<int> contest, kobalog::Mode mode,
+                            std::optional<kobalog::Date> day = std::nullopt) {
+    kobalog::QsoChoice choice;
+    choice.contest = contest;
+    choice.mode = mode;
+    choice.day = day;
+    return choice;
+}
+
+// The bytes as an ADIF file: every choice takes the QSOs it counted, each a QSO row in whole kHz,
+// and the records it leaves out add up.
 void checkImport(std::string_view bytes) {
     kobalog::AdifRecords records;
     try {
@@ -141,11 +150,16 @@ void checkImport(std::string_view bytes) {
     for (const kobalog::ContestCount& contest : kobalog::contestsOf(records)) {
         FUZZ_CHECK(contest.contest >= 0 && contest.contest < kobalog::kContestCount);
         FUZZ_CHECK(contest.qsos > 0);
+        kobalog::AdifRecords copy = records;
+        const kobalog::Mode mode = kobalog::kContests[static_cast<std::size_t>(contest.contest)].mode;
+        FUZZ_CHECK(static_cast<int>(
+                       kobalog::takeQsos(copy, choiceOf(contest.contest, mode)).rows.size()) ==
+                   contest.qsos);
         contests.emplace_back(contest.contest);
     }
     for (const std::optional<int>& contest : contests) {
         for (kobalog::Mode mode : {kobalog::Mode::Cw, kobalog::Mode::Phone}) {
-            const kobalog::QsoChoice anyDay{contest, mode, std::nullopt};
+            const kobalog::QsoChoice anyDay = choiceOf(contest, mode);
             std::vector<std::optional<kobalog::Date>> days = {std::nullopt};
             int dayTotal = 0;
             for (const kobalog::DayCount& day : kobalog::daysOf(records, anyDay)) {
@@ -157,7 +171,8 @@ void checkImport(std::string_view bytes) {
             }
             for (const std::optional<kobalog::Date>& day : days) {
                 kobalog::AdifRecords copy = records;
-                const kobalog::ImportedLog log = kobalog::takeQsos(copy, {contest, mode, day});
+                const kobalog::ImportedLog log =
+                    kobalog::takeQsos(copy, choiceOf(contest, mode, day));
                 int taken = static_cast<int>(log.rows.size());
                 for (int leftOut : log.leftOut) {
                     taken += leftOut;
@@ -168,6 +183,7 @@ void checkImport(std::string_view bytes) {
                 }
                 for (const kobalog::SheetRow& row : log.rows) {
                     FUZZ_CHECK(kobalog::isQsoRow(row));
+                    FUZZ_CHECK(row[kobalog::kColFrequency].find('.') == std::string_view::npos);
                 }
                 FUZZ_CHECK(log.rows.empty() == log.date.empty());
                 FUZZ_CHECK(!kobalog::importSummary(log, records).empty());

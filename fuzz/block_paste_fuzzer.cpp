@@ -33,7 +33,6 @@ bool sameCells(const LogSheet& a, const LogSheet& b) {
 
 LogSheet smallLog() {
     LogSheet sheet;
-    kobalog::writeStartRowNumbers(sheet);
     sheet.setRowCount(3);
     for (int row = 0; row < 3; ++row) {
         sheet.setCell(kobalog::kColFrequency, row, "3510");

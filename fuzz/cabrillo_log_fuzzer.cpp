@@ -119,7 +119,7 @@ kobalog::LogSheet sheetOf(const ParsedLog& log) {
     FUZZ_CHECK(sheet.rowCount() == qsoCount + 1);
     FUZZ_CHECK(cursor.row < sheet.rowCount());
     for (int row = 0; row < sheet.storedRowCount(); ++row) {
-        for (int column = kColFrequency; column < kColumnCount; ++column) {
+        for (int column = 0; column < kColumnCount; ++column) {
             const std::string_view expected =
                 row < qsoCount
                     ? log.qsos[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]
@@ -127,7 +127,6 @@ kobalog::LogSheet sheetOf(const ParsedLog& log) {
             FUZZ_CHECK(sheet.cell(column, row) == expected);
         }
     }
-    FUZZ_CHECK(sheet.cell(kColNumber, 2) == "held");
     return sheet;
 }
 

@@ -74,5 +74,5 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The country file of contest loggers, from which the log check reads the country of a call;
 # without it that part of the check is left out. Qt's own catalogues translate its dialogs
 # (file dialogs, message-box buttons) where the program speaks the desktop's language.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hamradio-files, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hamradio-files, qt6-translations-l10n, iso-codes")
 include(CPack)

@@ -5,9 +5,10 @@ set -euo pipefail
 
 # hamradio-files brings the country file (cty.dat) that the log check reads callsigns' countries
 # from; qt6-tools-dev and qt6-l10n-tools build the catalogues of the program's languages
-# (lupdate, lrelease), qt6-translations-l10n holds Qt's own for its dialogs.
+# (lupdate, lrelease), qt6-translations-l10n holds Qt's own for its dialogs, iso-codes the
+# country names in each language.
 packages=(g++ cmake ninja-build qt6-base-dev qt6-base-private-dev libgtest-dev fonts-liberation2
-  hamradio-files qt6-tools-dev qt6-l10n-tools qt6-translations-l10n "$@")
+  hamradio-files qt6-tools-dev qt6-l10n-tools qt6-translations-l10n iso-codes "$@")
 
 missing=()
 for p in "${packages[@]}"; do

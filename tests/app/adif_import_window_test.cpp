@@ -183,3 +183,50 @@ TEST_F(AdifImportWindowTest, AnExportedLogComesBackAsItWas) {
     EXPECT_EQ(w.ModeLabel->text(), QStringLiteral("PH"));
     EXPECT_EQ(w.DateEdit->text(), QStringLiteral("2017-09-17"));
 }
+
+
+// N1MM Logger+ writes tens of Hz and the sent number without a region: the QSOs come in whole kHz
+// with the own region sent, and the score and the Cabrillo line take them as they are.
+TEST_F(AdifImportWindowTest, AnN1mmLogComesInWholeKilohertzWithTheOwnRegionSent) {
+    writeFile("Bak.log", kBackup);
+    const auto n1mm = [](const char* call, const char* freq, const char* stx) {
+        QByteArray record;
+        const auto field = [&](const char* name, const char* value) {
+            record += QByteArray("<") + name + ":" + QByteArray::number(qstrlen(value)) + ">" +
+                      value + " ";
+        };
+        field("CALL", call);
+        field("QSO_DATE", "20260111");
+        field("TIME_ON", "070215");
+        field("FREQ", freq);
+        field("BAND", "40m");
+        field("MODE", "SSB");
+        field("STX", stx);
+        field("SRX", "5");
+        field("APP_N1MM_EXCHANGE1", "UU");
+        field("CONTEST_ID", "NRAU-BALTIC-SSB");
+        return record + "<EOR>\n";
+    };
+    writeFile("n1mm.adi", "N1MM Logger+ ADIF Export\n<EOH>\n" + n1mm("OH2ABC", "7.10950", "1") +
+                              n1mm("OH3ABC", "7.05025", "2"));
+    TForm1& w = start();
+    const QString ownRegion = QString::fromStdString(w.stationSetup().ownRegion());
+    ASSERT_FALSE(ownRegion.isEmpty());
+
+    interaction.adifOpenAnswers.push_back(path("n1mm.adi"));
+    w.ImportAdif1->trigger();
+    ASSERT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();
+    EXPECT_EQ(rowTexts(0, kobalog::kColFrequency),
+              (QStringList{"7110", "0702", "", "001", ownRegion, "OH2ABC", "", "005", "UU"}));
+    EXPECT_EQ(cell(kobalog::kColFrequency, 1), "7050");
+
+    w.PageControl1->setCurrentIndex(3);
+    EXPECT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();
+    EXPECT_TRUE(w.ResultMemo->toPlainText().contains(" 40m     2")) << w.ResultMemo->toPlainText().toStdString();
+    w.PageControl1->setCurrentIndex(2);
+    const auto lines = w.logFiles().cabrilloText().lines();
+    const auto qso = std::find_if(lines.begin(), lines.end(),
+                                  [](std::string_view line) { return line.starts_with("QSO:"); });
+    ASSERT_NE(qso, lines.end());
+    EXPECT_EQ(qso->substr(0, 29), "QSO:  7110 PH 2026-01-11 0702");
+}

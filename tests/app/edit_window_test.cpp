@@ -183,21 +183,20 @@ TEST_F(EditWindowTest, CopiedAndCutBlocksReachTheClipboardAsTabSeparatedLines) {
 
 TEST_F(EditWindowTest, RowsInsertedAndDeletedFromTheMenuMoveTheNumbersAndTheCheck) {
     TForm1& w = startWithQsos(3, 6, 1);
-    w.sheet().setCell(0, 0, "0");
-    w.sheet().setCell(0, 1, "1");
-    w.sheet().setCell(0, 2, "2");
     w.sheet().setCell(kobalog::kColWorkedCall, 2, "OH1AA");  // a dupe of row 1
     w.sheetModel().refreshAll();
     w.setCurrentCell(6, 1);
     ASSERT_EQ(w.checkUpdater().check().findingsAt(2, kobalog::kColWorkedCall).size(), 1U);
-    // Rows put in and taken out are told to the views as a table model must tell them.
+    // Rows put in and taken out are told to the views as a table model must tell them. The "#"
+    // column numbers places, not rows, so the tester's check that a moved row keeps the text of
+    // its first column cannot hold: it warns, and the rows are checked here.
     QAbstractItemModelTester tester(&w.sheetModel(),
-                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+                                    QAbstractItemModelTester::FailureReportingMode::Warning);
 
     editCommand("Insert Row")->trigger();
     EXPECT_EQ(w.sheet().rowCount(), 4);
     EXPECT_EQ(w.sheetModel().rowCount(), 4);
-    EXPECT_EQ(column(0, 4), (QStringList{"0", "", "2", "3"}));
+    EXPECT_EQ(column(0, 4), (QStringList{"1", "2", "3", "4"}));
     EXPECT_EQ(column(6, 4), (QStringList{"OH0AA", "", "OH1AA", "OH1AA"}));
     EXPECT_EQ(w.currentCell(), (kobalog::Cursor{6, 1}));
     EXPECT_EQ(w.checkUpdater().check().findingsAt(3, kobalog::kColWorkedCall).size(), 1U);
@@ -208,7 +207,7 @@ TEST_F(EditWindowTest, RowsInsertedAndDeletedFromTheMenuMoveTheNumbersAndTheChec
     editCommand("Delete Row")->trigger();
     EXPECT_EQ(w.sheet().rowCount(), 2);
     EXPECT_EQ(column(6, 2), (QStringList{"OH0AA", ""}));
-    EXPECT_EQ(column(0, 2), (QStringList{"0", ""}));
+    EXPECT_EQ(column(0, 2), (QStringList{"1", "2"}));
     EXPECT_EQ(w.currentCell(), (kobalog::Cursor{6, 1}));
     EXPECT_EQ(w.checkUpdater().check().errorCount() + w.checkUpdater().check().warningCount(), 1);
 
@@ -216,7 +215,7 @@ TEST_F(EditWindowTest, RowsInsertedAndDeletedFromTheMenuMoveTheNumbersAndTheChec
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(w.sheetModel().rowCount(), 3);
     EXPECT_EQ(column(6, 3), (QStringList{"OH0AA", "OH1AA", "OH1AA"}));
-    EXPECT_EQ(column(0, 3), (QStringList{"0", "1", "2"}));
+    EXPECT_EQ(column(0, 3), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(w.checkUpdater().check().findingsAt(2, kobalog::kColWorkedCall).size(), 1U);
 }
 

@@ -87,7 +87,7 @@ TEST_F(EntryWindowTest, FirstQsoOfAnEmptyLogThroughTheLoggingWindow) {
     press(Qt::Key_Return);
 
     EXPECT_EQ(rowTexts(0),
-              (QStringList{"0", "3500", "1234", "599", "001", "PP", "OH2ABC", "599", "15", "PP"}));
+              (QStringList{"1", "3500", "1234", "599", "001", "PP", "OH2ABC", "599", "15", "PP"}));
     EXPECT_EQ(w.sheet().rowCount(), 1);
     EXPECT_EQ(w.CallEdit->text(), QString());
     EXPECT_EQ(w.MsgEdit->text(), QString());
@@ -99,7 +99,7 @@ TEST_F(EntryWindowTest, FirstQsoOfAnEmptyLogThroughTheLoggingWindow) {
     type(QStringLiteral("oh3xyz 7ke"));
     press(Qt::Key_Return);
     EXPECT_EQ(rowTexts(1).mid(0, 7),
-              (QStringList{"1", "3500", "1234", "599", "002", "PP", "OH3XYZ"}));
+              (QStringList{"2", "3500", "1234", "599", "002", "PP", "OH3XYZ"}));
     EXPECT_EQ(w.sheet().rowCount(), 2);
     EXPECT_TRUE(interaction.errors.isEmpty());
 

@@ -55,7 +55,7 @@ TEST_F(FilesWindowTest, StartLoadsTheBackup) {
     EXPECT_EQ(w.sheet().rowCount(), 3);
     EXPECT_EQ(cell(6, 1), QStringLiteral("OH2BBB"));
     EXPECT_EQ(cell(8, 0), QStringLiteral("005"));
-    EXPECT_EQ(cell(0, 0), QStringLiteral("1"));  // row numbers stay as they were
+    EXPECT_EQ(cell(0, 0), QStringLiteral("1"));
     EXPECT_EQ(w.defaultLogName(), "N0CALL_SSB.log");
     EXPECT_EQ(w.multTable().count, 18);
     EXPECT_EQ(w.logFiles().cabrilloLines().rowCount(), 19);
@@ -72,7 +72,7 @@ TEST_F(FilesWindowTest, EveryCloseRequestRewritesTheBackup) {
     EXPECT_TRUE(backup.startsWith("START-OF-LOG: 3.0\r\n"));
     EXPECT_TRUE(backup.contains("QSO:  3512 CW 2017-09-17      N0CALL"[0] ? "OH2ABC" : ""));
     EXPECT_TRUE(backup.endsWith("END-OF-LOG:\r\n"));
-    EXPECT_EQ(cell(0, 0), QStringLiteral("0"));  // the rebuild numbers the QSO rows
+    EXPECT_EQ(cell(0, 0), QStringLiteral("1"));  // the rebuild leaves the row numbers alone
 
     // The next start reads it back, and the close button writes the log of that moment.
     window.reset();
@@ -300,7 +300,7 @@ TEST_F(FilesWindowTest, CabrilloPageShowsTheRebuiltLog) {
     EXPECT_EQ(w.logFiles().cabrilloLines().index(16).data().toString().toStdString(),
               "QSO:  3512 CW 2017-09-17" + std::string(34, ' ') + "OH2ABC" + std::string(21, ' '));
     EXPECT_EQ(w.logFiles().cabrilloLines().index(17).data().toString(), QStringLiteral("END-OF-LOG:"));
-    EXPECT_EQ(cell(0, 0), QStringLiteral("0"));
+    EXPECT_EQ(cell(0, 0), QStringLiteral("1"));
     // The columns line up: a narrow and a wide letter take the same width, whatever fonts this
     // desktop has (with Debian's Noto fonts "Consolas" resolves to one fontconfig calls
     // proportional).

@@ -2,14 +2,22 @@
 // test: its menus, a finding, the score report (its rules line too) and Qt's own dialog texts
 // in that language.
 #include <QAbstractButton>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTreeView>
+#include <memory>
 
+#include "texts/ScoreTexts.h"
 #include "widgets/ClickableLabel.h"
 #include "checking/LogCheckPanel.h"
 #include "texts/Translations.h"
@@ -24,7 +32,6 @@ struct Language {
     const char* counts;    // the log check's status panel then
     const char* sumLabel;  // the first characters of the score report's sum row
     const char* rules;     // the start of the report's last line: the rules it assumes
-    bool qtDialogs;        // Debian ships Qt's own catalogue of the language
 };
 
 // The controls of the window whose text needs more room than they have at the default size.
@@ -41,6 +48,10 @@ QStringList textsThatDoNotFit(QWidget& window) {
     for (QLabel* label : window.findChildren<QLabel*>()) {
         if (!label->wordWrap()) {
             check(label, label->text(), label->sizeHint().width(), label->width());
+        }
+        // Descenders ("g", "p") need the font's whole height, in the status bar too.
+        if (label->isVisible() && !label->text().isEmpty()) {
+            check(label, label->text(), label->sizeHint().height(), label->height());
         }
     }
     for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
@@ -78,6 +89,82 @@ QStringList textsThatDoNotFit(QWidget& window) {
     return cut;
 }
 
+// Where the score report's band table does not line up: each column title and figure must stand
+// within its column's underline, and every row starts with a blank.
+QStringList misalignedScoreColumns(const QStringList& report) {
+    static const QRegularExpression run(QStringLiteral("=+"));
+    static const QRegularExpression word(QStringLiteral("\\S+"));
+    QList<std::pair<qsizetype, qsizetype>> columns;  // [start, end) of each underline
+    for (const auto& match : run.globalMatch(report.value(1))) {
+        columns.append({match.capturedStart(), match.capturedEnd()});
+    }
+    QStringList wrong;
+    if (columns.size() != 4) {
+        return {QStringLiteral("underline: ") + report.value(1)};
+    }
+    for (int line : {0, 2, 3, 4}) {
+        int column = 0;
+        for (const auto& match : word.globalMatch(report.value(line))) {
+            const auto [start, end] = columns.value(column++);
+            const bool inside = match.capturedEnd() <= end &&
+                                (line == 0 ? match.capturedStart() == start
+                                           : match.capturedEnd() > start);
+            if (!inside) {
+                wrong << QStringLiteral("line %1 '%2'").arg(line).arg(match.captured());
+            }
+        }
+        if (line > 0 && !report.value(line).startsWith(u' ')) {
+            wrong << QStringLiteral("line %1 starts a column left").arg(line);
+        }
+    }
+    return wrong;
+}
+
+// The texts of Qt's own dialogs that are still in English: the file dialog (Qt's own, as offscreen
+// and wherever the desktop has none), a question box and a line edit's context menu.
+QStringList englishInQtDialogs() {
+    QStringList shown;
+    QFileDialog files;
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    files.show();
+    for (QLabel* label : files.findChildren<QLabel*>()) {
+        shown << label->text();
+    }
+    for (QAbstractButton* button : files.findChildren<QAbstractButton*>()) {
+        shown << button->text() << button->toolTip();
+    }
+    if (auto* view = files.findChild<QTreeView*>()) {
+        for (int column = 0; column < view->model()->columnCount(); ++column) {
+            shown << view->model()->headerData(column, Qt::Horizontal).toString();
+        }
+    }
+    files.hide();
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Kobalog"), QStringLiteral("?"),
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    for (QAbstractButton* button : question.buttons()) {
+        shown << button->text();
+    }
+    QLineEdit edit;
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+        shown << action->text().section(u'\t', 0, 0);
+    }
+    // ("Type" is Norwegian and Danish too.)
+    static const QStringList english = {
+        "Look in:", "File &name:", "Files of type:", "&Save", "&Open", "Cancel", "&Yes", "&No",
+        "Back", "Forward", "Parent Directory", "Create New Folder", "List View", "Detail View",
+        "Name", "Size", "Kind", "Date Modified", "&Undo", "&Redo", "Cu&t", "&Copy",
+        "&Paste", "Delete", "Select All"};
+    QStringList found;
+    for (const QString& text : shown) {
+        if (english.contains(text) && !found.contains(text)) {
+            found << text;
+        }
+    }
+    return found;
+}
+
 class LanguageWindowTest : public WindowTest {
 protected:
     void TearDown() override {
@@ -109,32 +196,52 @@ protected:
         ASSERT_GT(report.size(), 4);
         EXPECT_TRUE(report[4].startsWith(QString::fromUtf8(language.sumLabel)))
             << report[4].toStdString();
+        EXPECT_EQ(misalignedScoreColumns(report).join(u';').toStdString(), "")
+            << form.ResultMemo->toPlainText().toStdString();
         EXPECT_TRUE(report.last().startsWith(QString::fromUtf8(language.rules)))
             << report.last().toStdString();
 
-        const QString qtText = QCoreApplication::translate("QFileDialog", "File &name:");
-        EXPECT_EQ(qtText != QStringLiteral("File &name:"), language.qtDialogs)
-            << qtText.toStdString();
+        EXPECT_EQ(englishInQtDialogs().join(u'|').toStdString(), "");
         Translations::uninstall(*QCoreApplication::instance());
     }
 };
+
+// A score of 100,000 QSOs widens the band table's columns, in English as the core writes it and
+// in a language whose titles are longer, and every figure stays under its title.
+TEST_F(LanguageWindowTest, ScoreColumnsWidenForSixDigitFigures) {
+    kobalog::ScoreReport report;
+    report.band80.qsos = 100'000;
+    report.band80.multipliers = 18;
+    report.band80.points = 200'000;
+    report.band40.qsos = 9'999;
+    report.band40.multipliers = 17;
+    report.band40.points = 19'998;
+    const QStringList english = ScoreTexts::report(report);
+    const std::vector<std::string> core = kobalog::scoreDescribedLines(report);
+    for (int line = 0; line < 5; ++line) {
+        EXPECT_EQ(english.value(line).toStdString(), core[static_cast<std::size_t>(line)]);
+    }
+    EXPECT_EQ(english.value(4).toStdString(), " All  109999     35  219998");
+    EXPECT_EQ(misalignedScoreColumns(english).join(u';').toStdString(), "");
+
+    Translations::install(*QCoreApplication::instance(), QLocale("fi_FI"));
+    EXPECT_EQ(misalignedScoreColumns(ScoreTexts::report(report)).join(u';').toStdString(), "");
+}
 
 TEST_F(LanguageWindowTest, FinnicLanguages) {
     checkWindowIn({"fi_FI",
                    {"&Tiedosto", "&Muokkaa", "&Asetukset", "Tar&kistus ", "&Ohje"},
                    "Virhe: Ei tunnusta: riviä ei kirjoiteta lokitiedostoon eikä lasketa pisteisiin",
                    "1 virhe, 0 varoitusta",
-                   "Yht.",
-                   "Sääntöjä ei löytynyt:",
-                   true});
+                   " Yht.",
+                   "Sääntöjä ei löytynyt:"});
     window.reset();
     checkWindowIn({"et_EE",
                    {"&Fail", "&Muuda", "&Seadistus", "&Kontroll ", "&Abi"},
                    "Viga: Kutsung puudub: seda rida ei kirjutata logifaili ega arvestata punktides",
                    "1 viga, 0 hoiatust",
-                   "Kõik",
-                   "Reegleid ei leitud:",
-                   false});
+                   " Kõik",
+                   "Reegleid ei leitud:"});
 }
 
 TEST_F(LanguageWindowTest, ScandinavianLanguages) {
@@ -143,9 +250,8 @@ TEST_F(LanguageWindowTest, ScandinavianLanguages) {
          {"&Arkiv", "&Redigera", "&Inställningar", "&Kontroll ", "&Hjälp"},
          "Fel: Ingen anropssignal: raden skrivs inte till loggfilen och räknas inte i poängen",
          "1 fel, 0 varningar",
-         "Alla",
-         "Reglerna hittades inte:",
-         true});
+         " Alla",
+         "Reglerna hittades inte:"});
     window.reset();
     checkWindowIn(
         {"nb_NO",
@@ -153,9 +259,8 @@ TEST_F(LanguageWindowTest, ScandinavianLanguages) {
          "Feil: Ingen kallesignal: raden blir verken skrevet til loggfilen eller talt med i "
          "poengsummen",
          "1 feil, 0 advarsler",
-         "Alle",
-         "Fant ikke reglene:",
-         false});
+         " Sum",
+         "Fant ikke reglene:"});
     window.reset();
     checkWindowIn(
         {"da_DK",
@@ -163,9 +268,8 @@ TEST_F(LanguageWindowTest, ScandinavianLanguages) {
          "Fejl: Intet kaldesignal: rækken bliver hverken skrevet i logfilen eller talt med i "
          "pointsummen",
          "1 fejl, 0 advarsler",
-         "Alle",
-         "Reglerne blev ikke fundet:",
-         true});
+         " Sum",
+         "Reglerne blev ikke fundet:"});
 }
 
 TEST_F(LanguageWindowTest, BalticLanguages) {
@@ -175,19 +279,17 @@ TEST_F(LanguageWindowTest, BalticLanguages) {
          "Kļūda: Nav izsaukuma: šī rinda netiek ierakstīta žurnāla failā un netiek ieskaitīta "
          "punktos",
          "Kļūdas: 1, brīdinājumi: 0",
-         "Visi",
-         "Noteikumi nav atrasti:",
-         true});
+         " Visi",
+         "Noteikumi nav atrasti:"});
     window.reset();
     checkWindowIn(
         {"lt_LT",
-         {"&Failas", "&Taisa", "&Nuostatos", "Pat&ikra ", "&Pagalba"},
+         {"&Failas", "&Taisa", "&Nuostatos", "Pat&ikra ", "&Žinynas"},
          "Klaida: Nėra šaukinio: ši eilutė neįrašoma į žurnalo failą ir neįskaičiuojama į "
          "taškus",
          "Klaidų: 1, įspėjimų: 0",
-         "Visi",
-         "Taisyklės nerastos:",
-         true});
+         " Visi",
+         "Taisyklės nerastos:"});
 }
 
 // What goes into files is the same in every language: the saved log, Bak.log and the ADIF file.
@@ -233,6 +335,36 @@ TEST_F(LanguageWindowTest, EnglishAndCLocaleStayEnglish) {
         type("3525");
         EXPECT_EQ(form.logCheckPanel().statusPanel()->text(),
                   QStringLiteral("1 error, 0 warnings"));
+        form.PageControl1->setCurrentIndex(form.PageControl1->count() - 1);
+        EXPECT_EQ(misalignedScoreColumns(form.ResultMemo->toPlainText().split(u'\n'))
+                      .join(u';')
+                      .toStdString(),
+                  "");
+        window.reset();
+        Translations::uninstall(*QCoreApplication::instance());
+    }
+}
+
+// The user's languages in their order: the first that is English or has a catalogue wins.
+TEST_F(LanguageWindowTest, KeepsTheOrderOfTheUsersLanguages) {
+    const struct {
+        QStringList uiLanguages;  // as LANGUAGE lists them
+        const char* chosen;       // "" for English
+    } cases[] = {
+        {{"en-GB", "fi"}, ""},
+        {{"en", "fi-FI", "sv"}, ""},
+        {{"fi-FI", "en-GB"}, "fi"},
+        {{"de-DE", "sv-SE", "fi"}, "sv"},
+        {{"nn-NO", "no"}, "nb"},
+        {{"de", "C"}, ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.uiLanguages.join(u':').toStdString());
+        EXPECT_EQ(Translations::install(*QCoreApplication::instance(), test.uiLanguages)
+                      .toStdString(),
+                  test.chosen);
+        TForm1& form = start();
+        EXPECT_EQ(form.File1->title() == QStringLiteral("&File"), *test.chosen == '\0');
         window.reset();
         Translations::uninstall(*QCoreApplication::instance());
     }

@@ -1,7 +1,9 @@
 #include <QAccessible>
+#include <QRegularExpression>
 #include <QTableView>
 
 #include "widgets/ClickableLabel.h"
+#include "access/Announcer.h"
 #include "checking/LogCheckPanel.h"
 #include "checking/LogCheckUpdater.h"
 #include "WindowFixture.h"
@@ -51,9 +53,10 @@ TEST_F(LogCheckWindowTest, TypedRowIsMarkedWhereItsProblemsAreAndTheMarksGoWithT
     EXPECT_EQ(spokenDescription(kobalog::kColRcvdRegion, 0), "Error: No received region code");
 }
 
-// Every text that names a row names it by what the "#" column shows for it at that moment, with
-// its call and time: the start numbers first, the numbers of the Cabrillo page once it is built.
-TEST_F(LogCheckWindowTest, FindingsNameRowsAsTheNumberColumnShowsThem) {
+// One number names a row everywhere: the "#" column, the findings, the score's 0-point lines and
+// the logging window's confirmation; counted from 1, untouched by the Cabrillo page, and following
+// the row when a row is put in above it and taken out again.
+TEST_F(LogCheckWindowTest, OneRowIsNamedByTheSameNumberInEveryMessage) {
     writeFile("Bak.log", QByteArray("START-OF-LOG: 3.0\r\nCONTEST: NRAU CW\r\nCALLSIGN: OH6XX\r\n"
                                     "QSO:  3525 CW 2017-11-05 0630 OH6XX        599   001   PP "
                                     "OH1AA        599   007   UU\r\n"
@@ -62,21 +65,72 @@ TEST_F(LogCheckWindowTest, FindingsNameRowsAsTheNumberColumnShowsThem) {
     TForm1& form = start();
     press(Qt::Key_F7);
     const FindingListModel& list = form.logCheckPanel().listModel();
-    ASSERT_EQ(list.rowCount(), 1);
-    const auto rowAndText = [&] {
-        return QStringList{list.index(0, FindingListModel::kRowColumn).data().toString(),
-                           list.index(0, FindingListModel::kTextColumn).data().toString()};
+    const auto dupeFinding = [&] {
+        for (int row = 0; row < list.rowCount(); ++row) {
+            const QString text = list.index(row, FindingListModel::kTextColumn).data().toString();
+            if (text.startsWith("Dupe")) {
+                return QStringList{list.index(row, FindingListModel::kRowColumn).data().toString(),
+                                   text};
+            }
+        }
+        return QStringList();
     };
-    EXPECT_EQ(cell(0, 1), "2");
-    EXPECT_EQ(rowAndText(), (QStringList{"#2 OH1AA 0640",
-                                         "Dupe: OH1AA already worked on 80 m "
-                                         "in this part (#1 OH1AA 0630)"}));
+    const auto scoreLines = [&] {
+        form.PageControl1->setCurrentIndex(3);
+        QStringList rows = form.ResultMemo->toPlainText().split(QChar('\n')).filter(
+            QRegularExpression("^Row "));
+        form.PageControl1->setCurrentIndex(1);
+        return rows;
+    };
+    const auto expectRowsNamed = [&](int first, int second) {
+        const QString one = QString::number(first);
+        const QString two = QString::number(second);
+        EXPECT_EQ(cell(0, first - 1), one);
+        EXPECT_EQ(cell(0, second - 1), two);
+        const QStringList finding{
+            "#" + two + " OH1AA 0640",
+            "Dupe: OH1AA already worked on 80 m in this part (#" + one + " OH1AA 0630)"};
+        // The list follows after its pause.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dupeFinding() == finding; }, 2000))
+            << dupeFinding().join('|').toStdString();
+        const QStringList score = scoreLines();
+        ASSERT_FALSE(score.isEmpty());
+        EXPECT_TRUE(score.filter("dupe").value(0).startsWith("Row " + two + ", OH1AA"));
+        EXPECT_TRUE(score.filter("dupe").value(0).endsWith("(first in row " + one + ")"));
+    };
+    expectRowsNamed(1, 2);
+    EXPECT_EQ(cell(0, 2), "3");  // the free row below the log
 
-    form.PageControl1->setCurrentIndex(2);  // the Cabrillo page numbers the QSO rows from 0
-    EXPECT_EQ(cell(0, 1), "1");
-    EXPECT_EQ(rowAndText(), (QStringList{"#1 OH1AA 0640",
-                                         "Dupe: OH1AA already worked on 80 m "
-                                         "in this part (#0 OH1AA 0630)"}));
+    form.PageControl1->setCurrentIndex(2);  // the Cabrillo page leaves the numbers alone
+    form.PageControl1->setCurrentIndex(1);
+    expectRowsNamed(1, 2);
+
+    form.CBLogon->setChecked(true);
+    form.CallEdit->setFocus();
+    type("oh3zz");
+    press(Qt::Key_Return);
+    type("15uu");
+    press(Qt::Key_Return);
+    ASSERT_EQ(form.sheetModel().index(2, kobalog::kColWorkedCall).data().toString(), "OH3ZZ");
+    EXPECT_EQ(cell(0, 2), "3");
+    EXPECT_TRUE(form.announcer().text().startsWith("QSO 3 logged: OH3ZZ"));
+
+    QAction* insertRow = nullptr;
+    for (QAction* top : form.MainMenu1->actions()) {
+        for (QAction* action : top->menu() != nullptr ? top->menu()->actions() : QList<QAction*>()) {
+            insertRow = action->text() == "Insert Row" ? action : insertRow;
+        }
+    }
+    ASSERT_NE(insertRow, nullptr);
+    form.setCurrentCell(kobalog::kColWorkedCall, 0);
+    insertRow->trigger();
+    QApplication::processEvents();
+    expectRowsNamed(2, 3);
+    EXPECT_EQ(cell(0, 0), "1");
+
+    form.SG1->setFocus();
+    press(Qt::Key_Z, Qt::ControlModifier);
+    expectRowsNamed(1, 2);
 }
 
 TEST_F(LogCheckWindowTest, FindingListTakesTheCursorToTheCellAndF8GoesToTheNext) {

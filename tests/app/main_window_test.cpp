@@ -52,9 +52,6 @@ TEST_F(MainWindowTest, StartsInTheDescribedState) {
 
     EXPECT_EQ(w.sheet().rowCount(), 1);
     EXPECT_EQ(cell(0, 0), QStringLiteral("1"));
-    for (int row = 1; row < 5; ++row) {
-        EXPECT_EQ(w.sheet().cell(0, row), std::to_string(row + 1));
-    }
     EXPECT_FALSE(w.Realtime1->isChecked());
     EXPECT_TRUE(w.Autosave1->isChecked());
     for (int panel = 0; panel < 4; ++panel) {
@@ -228,7 +225,7 @@ TEST_F(MainWindowTest, NewEmptiesTheLogAndKeepsTheColumn) {
     w.mnNew->trigger();
     EXPECT_EQ(w.sheet().rowCount(), 1);
     EXPECT_EQ(w.currentCell(), (kobalog::Cursor{6, 0}));
-    EXPECT_EQ(cell(0, 0), QString());
+    EXPECT_EQ(cell(0, 0), QStringLiteral("1"));  // the one row left is row 1
     EXPECT_EQ(cell(1, 0), QString());
     EXPECT_EQ(w.sheet().cell(6, 4), "");
     EXPECT_EQ(w.sheet().cell(1, 9), "kept");

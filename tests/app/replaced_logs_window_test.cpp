@@ -115,7 +115,7 @@ TEST_F(ReplacedLogsWindowTest, OpenKeepsTheLogItReplaces) {
     w.Open1->trigger();
     EXPECT_EQ(w.CallsignEdit->text(), QStringLiteral("OH7KBL"));
     EXPECT_EQ(qsoRows().size(), 1u);
-    EXPECT_EQ(cell(0, 0), QStringLiteral("1"));  // rendered aside, the row numbers stay
+    EXPECT_EQ(cell(0, 0), QStringLiteral("1"));
     ASSERT_EQ(replacedLogEntries().size(), 1);
     EXPECT_TRUE(interaction.questions.isEmpty());
 

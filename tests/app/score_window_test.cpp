@@ -57,11 +57,11 @@ TEST_F(ScoreWindowTest, ReportListsTheQsosThatScoreNothing) {
     EXPECT_EQ(lines[13], "UU ");
     EXPECT_EQ(
         lines.mid(15),
-        (QStringList{"Row 1, OH1AA 3530 0910: 0 points, dupe on this band (first in row 0)",
-                     "Row 2, DL1ABC 3535 0915: 0 points, the station is outside the NRAU countries",
-                     "Row 3, SM5ABC 7065 0920: 0 points, outside the contest's segments 3510-3560 "
+        (QStringList{"Row 2, OH1AA 3530 0910: 0 points, dupe on this band (first in row 1)",
+                     "Row 3, DL1ABC 3535 0915: 0 points, the station is outside the NRAU countries",
+                     "Row 4, SM5ABC 7065 0920: 0 points, outside the contest's segments 3510-3560 "
                      "and 7010-7060 kHz",
-                     "Rules: NRAU-Baltic rules (github.com/ly1bwb/nrau-baltic) of 2022, hours "
+                     "Rules: NRAU-Baltic (github.com/ly1bwb/nrau-baltic) of 2022, hours "
                      "0900-1100 UTC"}));
     qputenv("KOBALOG_COUNTRY_FILE", "");
 }

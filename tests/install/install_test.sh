@@ -39,6 +39,10 @@ files=(
 for language in fi sv nb da et lv lt; do
   files+=("share/kobalog/translations/kobalog_$language.qm")
 done
+# Qt's own texts where Debian's catalogue lacks the language or has it only in part.
+for language in sv nb et lt; do
+  files+=("share/kobalog/translations/kobalog_qt_$language.qm")
+done
 for size in 16 24 32 48 64 128 256; do
   files+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done

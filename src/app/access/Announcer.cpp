@@ -3,6 +3,7 @@
 #include <QAccessible>
 
 #include "access/AccessibleRoles.h"
+#include "sheet/row_name.h"
 
 Announcer::Announcer(QWidget* parent) : QLabel(parent) {
     installAccessibleRoles();
@@ -33,6 +34,6 @@ void Announcer::announceChange(const QString& message) {
 QString Announcer::qsoLogged(int row, const QString& call, const QString& report,
                              const QString& number, const QString& region) {
     return tr("QSO %1 logged: %2, %3 %4 %5")
-        .arg(row + 1)
-        .arg(call.trimmed(), report, number, region);
+        .arg(QString::fromStdString(kobalog::rowNumber(row)), call.trimmed(), report, number,
+             region);
 }

@@ -14,7 +14,8 @@ public:
     // Has `message` spoken unless it is the message last given.
     void announceChange(const QString& message);
 
-    // "QSO 12 logged: OH3ZZ, 59 015 UU", of the row a QSO was logged into, counted from 0.
+    // "QSO 12 logged: OH3ZZ, 59 015 UU", of the sheet row (counted from 0) a QSO was logged
+    // into, named by its number in the "#" column.
     static QString qsoLogged(int row, const QString& call, const QString& report,
                              const QString& number, const QString& region);
 };

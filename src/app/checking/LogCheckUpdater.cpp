@@ -22,10 +22,8 @@ LogCheckUpdater::LogCheckUpdater(LogSheetModel& model, ContextSource context, QO
     connect(&model_, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex& bottomRight,
                    const QList<int>& roles) {
-                // Changes of the findings' own roles come from here, and the row numbers of
-                // column 0 are not checked; only other text changes count.
-                const bool rowNumbersOnly = bottomRight.column() == kobalog::kColNumber;
-                if (!rowNumbersOnly && (roles.isEmpty() || roles.contains(Qt::DisplayRole))) {
+                // Changes of the findings' own roles come from here; only text changes count.
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole)) {
                     checkRows(topLeft.row(), bottomRight.row());
                 }
             });
@@ -53,8 +51,7 @@ QString LogCheckUpdater::describe(const kobalog::Finding& finding) const {
 }
 
 QString LogCheckUpdater::rowName(int row) const {
-    const std::string name = kobalog::rowNameOrNothing(model_.sheet(), row);
-    return name.empty() ? tr("an empty row") : cp1252::toQt(name);
+    return cp1252::toQt(kobalog::rowName(model_.sheet(), row));
 }
 
 void LogCheckUpdater::contextMayHaveChanged() {
@@ -116,8 +113,14 @@ void LogCheckUpdater::checkAll() {
 
 void LogCheckUpdater::checkRows(int first, int last) {
     const std::vector<int> changed = check_.rowsChanged(model_.sheet(), first, last);
-    for (int row : changed) {
-        model_.refreshFindings(row, row);
+    // One notice per run of rows: a long log put on the sheet is told in one, not row by row.
+    for (std::size_t run = 0; run < changed.size();) {
+        std::size_t end = run + 1;
+        while (end < changed.size() && changed[end] == changed[end - 1] + 1) {
+            ++end;
+        }
+        model_.refreshFindings(changed[run], changed[end - 1]);
+        run = end;
     }
     if (!changed.empty()) {
         emit findingsChanged();

@@ -1,10 +1,12 @@
 #include "files/AdifImport.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QStringList>
 #include <QThread>
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -30,9 +32,11 @@ namespace {
 
 // The progress window shows only when the reading takes longer than this.
 constexpr int kProgressAfterMs = 400;
+// From this many QSOs, putting them on the sheet takes long enough to be shown as work.
+constexpr std::size_t kQsosShownAtWork = 20000;
 
 // Reads and converts the file on a thread of its own while the window goes on painting.
-kobalog::AdifRecords readOffTheEventLoop(QWidget& window, const QString& fileName) {
+kobalog::AdifRecords readOffTheEventLoop(const QString& fileName) {
     auto records = std::make_shared<kobalog::AdifRecords>();
     auto failure = std::make_shared<std::exception_ptr>();
     QThread* reader = QThread::create([records, failure, path = localPath(fileName),
@@ -45,13 +49,7 @@ kobalog::AdifRecords readOffTheEventLoop(QWidget& window, const QString& fileNam
     });
     QEventLoop loop;
     QObject::connect(reader, &QThread::finished, &loop, &QEventLoop::quit);
-    QProgressDialog progress(AdifImport::tr("Reading %1...").arg(QFileInfo(fileName).fileName()),
-                             QString(), 0, 0, &window);
-    progress.setWindowTitle(kProgramTitle);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(kProgressAfterMs);
     reader->start();
-    // The modal progress window keeps the operator's keys off the sheet while it is read.
     loop.exec();
     reader->wait();
     delete reader;
@@ -82,10 +80,20 @@ void AdifImport::run() {
         return;
     }
     lastFile_ = fileName;
-    kobalog::AdifRecords records = readOffTheEventLoop(window_, fileName);
+    // The modal progress window keeps the operator's keys off the sheet until the QSOs are on it.
+    QProgressDialog progress(tr("Reading %1...").arg(QFileInfo(fileName).fileName()), QString(), 0,
+                             0, &window_);
+    progress.setWindowTitle(kProgramTitle);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(kProgressAfterMs);
+    kobalog::AdifRecords records = readOffTheEventLoop(fileName);
+    progress.reset();  // hidden, and kept from showing over the questions that follow
 
-    kobalog::QsoChoice choice{};
-    kobalog::Mode mode = station_.value().logMode();
+    const kobalog::StationSetup before = station_.value();
+    kobalog::QsoChoice choice;
+    choice.windowContest = before.contest;
+    choice.ownRegion = before.ownRegion();
+    kobalog::Mode mode = before.logMode();
     const std::vector<kobalog::ContestCount> contests = kobalog::contestsOf(records);
     if (!contests.empty()) {
         std::size_t picked = 0;
@@ -163,6 +171,10 @@ void AdifImport::run() {
     station.date = log.date;
     station_.show(station);
 
+    if (log.rows.size() >= kQsosShownAtWork) {
+        progress.show();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
     view_.closeOpenCell();
     const QModelIndex current = view_.currentIndex();
     kobalog::Cursor cursor =
@@ -171,5 +183,6 @@ void AdifImport::run() {
         kobalog::writeQsos(sheet, at, log.rows);
     });
     hooks_.contestChanged();
+    progress.hide();
     interaction_.showInformation(&window_, summary.join(QChar('\n')));
 }

@@ -50,7 +50,6 @@ kobalog::Cursor LogFiles::currentCell() const {
 
 void LogFiles::buildCabrilloLog() {
     kobalog::BuiltLog built = kobalog::buildCabrilloLog(station_.value(), model_.edits().sheet());
-    model_.edits().numberQsoRows(built.qsoRows);
     showCabrilloText(kobalog::TextLines(built.lines));
 }
 

@@ -7,6 +7,7 @@
 
 #include "texts/CheckTexts.h"
 #include "texts/Cp1252.h"
+#include "sheet/row_name.h"
 
 namespace {
 
@@ -93,10 +94,6 @@ void LogSheetModel::showChange(const kobalog::SheetChange& change) {
         emit logChanged();
         return;
     }
-    if (change.kind == Kind::RowNumbers) {
-        refreshRowNumbers(change.firstRow, change.lastRow);
-        return;
-    }
     syncRowCount();
     emitChanged(change.firstRow, change.lastRow, 0, kobalog::kColumnCount - 1,
                 {Qt::DisplayRole, Qt::EditRole});
@@ -136,13 +133,6 @@ void LogSheetModel::refreshRows(int first, int last) {
     emit logChanged();
 }
 
-void LogSheetModel::refreshRowNumbers(int first, int last) {
-    syncRowCount();
-    emitChanged(first, last, kobalog::kColNumber, kobalog::kColNumber,
-                {Qt::DisplayRole, Qt::EditRole});
-    emit logChanged();
-}
-
 void LogSheetModel::refreshAll() {
     edits_.clear();
     beginResetModel();
@@ -166,6 +156,10 @@ QVariant LogSheetModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
+            // The "#" column is no text of the log: each row shows the number messages name it by.
+            if (index.column() == kobalog::kColNumber) {
+                return cp1252::toQt(kobalog::rowNumber(index.row()));
+            }
             return cp1252::toQt(sheet_.cell(index.column(), index.row()));
         case Qt::BackgroundRole:
             if (index.column() == kobalog::kColNumber) {

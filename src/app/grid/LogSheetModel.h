@@ -41,9 +41,6 @@ public:
     // text, after the sheet was written directly.
     void refreshRows(int first, int last);
 
-    // Tells the views that the row numbers of rows first..last (column 0) may have changed.
-    void refreshRowNumbers(int first, int last);
-
     // Tells the views that everything may have changed (after a load or "New"), and starts a
     // fresh undo history: the log on the sheet is another one.
     void refreshAll();

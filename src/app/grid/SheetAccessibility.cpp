@@ -3,8 +3,10 @@
 #include <QAccessible>
 #include <QLineEdit>
 
+#include "texts/Cp1252.h"
 #include "grid/LogSheetModel.h"
 #include "grid/LogSheetView.h"
+#include "sheet/row_name.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ SheetAccessibility::SheetAccessibility(LogSheetView* view) : QObject(view), view
 }
 
 QString SheetAccessibility::cellName(int column, int row) {
-    return tr("%1, row %2").arg(LogSheetModel::columnTitle(column)).arg(row + 1);
+    return tr("%1, row %2").arg(LogSheetModel::columnTitle(column)).arg(cp1252::toQt(kobalog::rowNumber(row)));
 }
 
 void SheetAccessibility::tellChange(const QModelIndex& topLeft, const QModelIndex& bottomRight,

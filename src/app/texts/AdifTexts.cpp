@@ -41,6 +41,24 @@ constexpr std::array<const char*, kobalog::kAdifMessageCount> kSources = {
     QT_TRANSLATE_NOOP("AdifTexts", "Left out, as a value could not be read:"),
     // MoreProblems
     QT_TRANSLATE_NOOP("AdifTexts", "and %1 more."),
+    // EmptiedHeading
+    QT_TRANSLATE_NOOP("AdifTexts", "Taken with the cell left empty, as a value could not be read:"),
+    // RoundedInsideOne
+    QT_TRANSLATE_NOOP("AdifTexts",
+                      "%1 frequency was rounded down to a whole kHz, as rounding up would cross "
+                      "an edge of the contest's bands or segments."),
+    // RoundedInsideMany
+    QT_TRANSLATE_NOOP("AdifTexts",
+                      "%1 frequencies were rounded down to a whole kHz, as rounding up would "
+                      "cross an edge of the contest's bands or segments."),
+    // NoExchangeOne
+    QT_TRANSLATE_NOOP("AdifTexts",
+                      "%1 QSO came without a received exchange: none in SRX, SRX_STRING, "
+                      "APP_N1MM_EXCHANGE1, STATE or COMMENT."),
+    // NoExchangeMany
+    QT_TRANSLATE_NOOP("AdifTexts",
+                      "%1 QSOs came without a received exchange: none in SRX, SRX_STRING, "
+                      "APP_N1MM_EXCHANGE1, STATE or COMMENT."),
     // RecordNoField
     QT_TRANSLATE_NOOP("AdifTexts", "record %1 (%2): no %3"),
     // RecordNotDate

@@ -1,10 +1,14 @@
 #include "texts/CheckTexts.h"
 
+#include <QRegularExpression>
 #include <array>
 #include <string>
 #include <vector>
 
+#include "check/finding_arguments.h"
+#include "texts/CountryNames.h"
 #include "texts/Cp1252.h"
+#include "texts/Translations.h"
 
 namespace {
 
@@ -264,8 +268,28 @@ QString CheckTexts::text(const kobalog::FindingText& text) {
         return {};
     }
     QStringList arguments;
-    for (const std::string& argument : text.arguments) {
-        arguments << cp1252::toQt(argument);
+    for (std::size_t i = 0; i < text.arguments.size(); ++i) {
+        QString argument = cp1252::toQt(text.arguments[i]);
+        switch (kobalog::argumentKind(text.message, i)) {
+            case kobalog::ArgumentKind::List: {
+                // The core joins as "A, B and C"; the items are numbers and contest names.
+                static const QRegularExpression separator(QStringLiteral(", | and "));
+                QStringList items = argument.split(separator);
+                const QString last = items.takeLast();
+                if (!items.isEmpty()) {
+                    argument = items.join(QStringLiteral(", ")) + u' ' +
+                               tr("and", "joins the last two of a list: 3510-3560 and 7010-7060 kHz") +
+                               u' ' + last;
+                }
+                break;
+            }
+            case kobalog::ArgumentKind::Country:
+                argument = CountryNames::name(argument, Translations::language());
+                break;
+            case kobalog::ArgumentKind::Text:
+                break;
+        }
+        arguments << argument;
     }
     return filled(tr(kSources[static_cast<std::size_t>(text.message)]), arguments);
 }

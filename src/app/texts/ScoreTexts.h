@@ -2,14 +2,15 @@
 
 #include <QCoreApplication>
 #include <QStringList>
-#include <string>
-#include <vector>
 
-// The score report in the program's language. The core builds the report's lines in English,
-// with numbers in fixed columns; its words are swapped here for the language's, line by line.
+#include "check/scoring.h"
+
+// The score report's fifteen lines in the program's language. The band table is laid out from
+// the translated column titles, so its columns line up in every language; in English it reads
+// exactly as the core writes it.
 class ScoreTexts {
     Q_DECLARE_TR_FUNCTIONS(ScoreTexts)
 
 public:
-    static QStringList report(const std::vector<std::string>& lines);
+    static QStringList report(const kobalog::ScoreReport& report);
 };

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <algorithm>
@@ -16,9 +17,23 @@ std::vector<std::unique_ptr<QTranslator>>& installed() {
     return translators;
 }
 
+QString& current() {
+    static QString language;
+    return language;
+}
+
 void keep(QCoreApplication& app, std::unique_ptr<QTranslator> translator) {
     app.installTranslator(translator.get());
     installed().push_back(std::move(translator));
+}
+
+// Loads exactly that file from the first folder holding it: load() would otherwise fall back to
+// shorter names, "kobalog" (the program) among them.
+bool loadFrom(QTranslator& translator, const QString& fileName, const QStringList& folders) {
+    return std::any_of(folders.begin(), folders.end(), [&](const QString& folder) {
+        const QString file = QDir(folder).filePath(fileName);
+        return QFileInfo::exists(file) && translator.load(file);
+    });
 }
 
 }  // namespace
@@ -33,16 +48,30 @@ QStringList Translations::catalogueFolders() {
 
 QString Translations::install(QCoreApplication& app, const QLocale& locale,
                               const QStringList& folders) {
+    return install(app, locale.uiLanguages(), folders);
+}
+
+QString Translations::install(QCoreApplication& app, const QStringList& uiLanguages,
+                              const QStringList& folders) {
     uninstall(app);
     auto own = std::make_unique<QTranslator>();
-    // QTranslator walks the locale's languages in the user's order (LANGUAGE, then LANG).
-    const bool found = std::any_of(folders.begin(), folders.end(), [&](const QString& folder) {
-        return own->load(locale, QStringLiteral("kobalog"), QStringLiteral("_"), folder);
-    });
-    if (!found) {
+    // QTranslator's own walk skips a language without a catalogue, English among them.
+    QString language;
+    for (const QString& name : uiLanguages) {
+        const QLocale wanted(name);
+        if (wanted.language() == QLocale::English) {
+            return {};
+        }
+        const QString code = QLocale::languageToCode(wanted.language());
+        if (wanted.language() != QLocale::C &&
+            loadFrom(*own, QStringLiteral("kobalog_%1.qm").arg(code), folders)) {
+            language = code;
+            break;
+        }
+    }
+    if (language.isEmpty()) {
         return {};
     }
-    const QString language = own->language();
     keep(app, std::move(own));
     // Qt's dialogs in the same language as ours, where Debian ships it: qt_<language> is Qt's
     // whole catalogue (Swedish and Lithuanian have only that), qtbase_<language> its own part.
@@ -54,10 +83,22 @@ QString Translations::install(QCoreApplication& app, const QLocale& locale,
             break;
         }
     }
+    // Kobalog's own part of Qt's texts, where Debian's catalogue lacks the language or has it
+    // in part; installed last, it is asked first.
+    if (auto qt = std::make_unique<QTranslator>();
+        loadFrom(*qt, QStringLiteral("kobalog_qt_%1.qm").arg(language), folders)) {
+        keep(app, std::move(qt));
+    }
+    current() = language;
     return language;
 }
 
+QString Translations::language() {
+    return current();
+}
+
 void Translations::uninstall(QCoreApplication& app) {
+    current().clear();
     for (const auto& translator : installed()) {
         app.removeTranslator(translator.get());
     }

@@ -18,6 +18,14 @@ public:
     static QString install(QCoreApplication& app, const QLocale& locale,
                            const QStringList& folders = catalogueFolders());
 
+    // The same for the user's languages in order of preference ("en-GB", "fi"): the first that
+    // is English or has a catalogue wins, so English first means English.
+    static QString install(QCoreApplication& app, const QStringList& uiLanguages,
+                           const QStringList& folders = catalogueFolders());
+
+    // The language installed ("fi"), or an empty text for English.
+    static QString language();
+
     // Takes the installed catalogues out again (tests switch languages).
     static void uninstall(QCoreApplication& app);
 };

@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>Left out: %1 record in another mode.</source>
-        <translation>Udeladt: %1 post i en anden mode.</translation>
+        <translation>Udeladt: %1 post i en anden sendeart.</translation>
     </message>
     <message>
         <source>Left out: %1 records in another mode.</source>
-        <translation>Udeladt: %1 poster i en anden mode.</translation>
+        <translation>Udeladt: %1 poster i en anden sendeart.</translation>
     </message>
     <message>
         <source>Left out: %1 record of another day.</source>
@@ -168,6 +168,26 @@
     <message>
         <source>%1: rows %2 and %3 more</source>
         <translation>%1: rækkerne %2 og %3 mere</translation>
+    </message>
+    <message>
+        <source>Taken with the cell left empty, as a value could not be read:</source>
+        <translation>Taget med tom celle, da en værdi ikke kunne læses:</translation>
+    </message>
+    <message>
+        <source>%1 frequency was rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>%1 frekvens blev rundet ned til hele kHz, da afrunding opad ville krydse en grænse for konkurrencens bånd eller segmenter.</translation>
+    </message>
+    <message>
+        <source>%1 frequencies were rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>%1 frekvenser blev rundet ned til hele kHz, da afrunding opad ville krydse en grænse for konkurrencens bånd eller segmenter.</translation>
+    </message>
+    <message>
+        <source>%1 QSO came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>%1 QSO kom uden modtaget udveksling: ingen i SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE eller COMMENT.</translation>
+    </message>
+    <message>
+        <source>%1 QSOs came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>%1 QSO&apos;er kom uden modtaget udveksling: ingen i SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE eller COMMENT.</translation>
     </message>
 </context>
 <context>
@@ -331,19 +351,19 @@
     </message>
     <message>
         <source>No sent serial number</source>
-        <translation>Intet sendt serienummer</translation>
+        <translation>Intet sendt løbenummer</translation>
     </message>
     <message>
         <source>Sent serial &apos;%1&apos; is not a number</source>
-        <translation>Sendt serienummer &apos;%1&apos; er ikke et tal</translation>
+        <translation>Sendt løbenummer &apos;%1&apos; er ikke et tal</translation>
     </message>
     <message>
         <source>Sent serial %1 on the first QSO: serial numbers start at 001</source>
-        <translation>Sendt serienummer %1 på første QSO: serienumrene starter ved 001</translation>
+        <translation>Sendt løbenummer %1 på første QSO: løbenumrene starter ved 001</translation>
     </message>
     <message>
         <source>Sent serial %1 does not follow %2 of the QSO before (%3): expected %4</source>
-        <translation>Sendt serienummer %1 følger ikke efter %2 for QSO&apos;en før (%3): forventet %4</translation>
+        <translation>Sendt løbenummer %1 følger ikke efter %2 for QSO&apos;en før (%3): forventet %4</translation>
     </message>
     <message>
         <source>No sent region code</source>
@@ -355,11 +375,11 @@
     </message>
     <message>
         <source>No received serial number</source>
-        <translation>Intet modtaget serienummer</translation>
+        <translation>Intet modtaget løbenummer</translation>
     </message>
     <message>
         <source>Received serial &apos;%1&apos; is not a number</source>
-        <translation>Modtaget serienummer &apos;%1&apos; er ikke et tal</translation>
+        <translation>Modtaget løbenummer &apos;%1&apos; er ikke et tal</translation>
     </message>
     <message>
         <source>No received region code</source>
@@ -524,6 +544,11 @@
     <message>
         <source>Countries not checked: no country file, so no QSO lost its points for a station outside the NRAU countries</source>
         <translation>Lande ikke kontrolleret: ingen landefil, så ingen QSO mistede sine point for en station uden for NRAU-landene</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <comment>joins the last two of a list: 3510-3560 and 7010-7060 kHz</comment>
+        <translation>og</translation>
     </message>
 </context>
 <context>
@@ -704,13 +729,6 @@
     </message>
 </context>
 <context>
-    <name>LogCheckUpdater</name>
-    <message>
-        <source>an empty row</source>
-        <translation>en tom række</translation>
-    </message>
-</context>
-<context>
     <name>LogSheetModel</name>
     <message>
         <source>F kHz</source>
@@ -770,18 +788,33 @@
         <translation>Multiplikatorer 80m:</translation>
     </message>
     <message>
-        <source> All</source>
-        <comment>the label of the sum row: four characters</comment>
-        <translation>Alle</translation>
-    </message>
-    <message>
         <source>Total: %1</source>
         <translation>I alt: %1</translation>
     </message>
     <message>
-        <source>Band  QSO   Mults  Points</source>
-        <comment>the column titles: each starts where the English one does (characters 1, 7, 13, 20)</comment>
-        <translation>Bånd  QSO   Mult   Point</translation>
+        <source>Band</source>
+        <comment>score report column title</comment>
+        <translation>Bånd</translation>
+    </message>
+    <message>
+        <source>QSO</source>
+        <comment>score report column title</comment>
+        <translation>QSO</translation>
+    </message>
+    <message>
+        <source>Mults</source>
+        <comment>score report column title</comment>
+        <translation>Mult</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <comment>score report column title</comment>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>the label of the score report&apos;s sum row</comment>
+        <translation>Sum</translation>
     </message>
 </context>
 <context>
@@ -815,7 +848,7 @@
     </message>
     <message>
         <source>Paste</source>
-        <translation>Indsæt</translation>
+        <translation>Sæt ind</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -843,7 +876,7 @@
     </message>
     <message>
         <source>Renumber sent serials from here</source>
-        <translation>Omnummerér sendte serienumre herfra</translation>
+        <translation>Omnummerér sendte løbenumre herfra</translation>
     </message>
     <message>
         <source>Find:</source>

@@ -71,19 +71,19 @@
     </message>
     <message>
         <source>Left out: %1 record on another band.</source>
-        <translation>Välja jäeti: %1 kirje teiselt sagedusalalt.</translation>
+        <translation>Välja jäeti: %1 kirje teiselt bändilt.</translation>
     </message>
     <message>
         <source>Left out: %1 records on another band.</source>
-        <translation>Välja jäeti: %1 kirjet teiselt sagedusalalt.</translation>
+        <translation>Välja jäeti: %1 kirjet teiselt bändilt.</translation>
     </message>
     <message>
         <source>Left out: %1 record in another mode.</source>
-        <translation>Välja jäeti: %1 kirje teises töörežiimis.</translation>
+        <translation>Välja jäeti: %1 kirje teises tööliigis.</translation>
     </message>
     <message>
         <source>Left out: %1 records in another mode.</source>
-        <translation>Välja jäeti: %1 kirjet teises töörežiimis.</translation>
+        <translation>Välja jäeti: %1 kirjet teises tööliigis.</translation>
     </message>
     <message>
         <source>Left out: %1 record of another day.</source>
@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>%1 (outside the amateur bands)</source>
-        <translation>%1 (väljaspool raadioamatööride sagedusalasid)</translation>
+        <translation>%1 (väljaspool raadioamatööride bändide)</translation>
     </message>
     <message>
         <source>%1 (not a valid value)</source>
@@ -168,6 +168,26 @@
     <message>
         <source>%1: rows %2 and %3 more</source>
         <translation>%1: read %2 ja veel %3</translation>
+    </message>
+    <message>
+        <source>Taken with the cell left empty, as a value could not be read:</source>
+        <translation>Võeti tühja lahtriga, sest väärtust ei õnnestunud lugeda:</translation>
+    </message>
+    <message>
+        <source>%1 frequency was rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>%1 sagedus ümardati alla täis-kHz-ni, sest üles ümardamine oleks ületanud võistluse bändi või segmendi piiri.</translation>
+    </message>
+    <message>
+        <source>%1 frequencies were rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>%1 sagedust ümardati alla täis-kHz-ni, sest üles ümardamine oleks ületanud võistluse bändi või segmendi piiri.</translation>
+    </message>
+    <message>
+        <source>%1 QSO came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>%1 QSO tuli ilma vastuvõetud kontrollnumbrita: seda pole väljades SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE ega COMMENT.</translation>
+    </message>
+    <message>
+        <source>%1 QSOs came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>%1 QSO-d tulid ilma vastuvõetud kontrollnumbrita: seda pole väljades SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE ega COMMENT.</translation>
     </message>
 </context>
 <context>
@@ -219,19 +239,19 @@
     </message>
     <message>
         <source>Dupe: %1 already worked on %2 m (%3)</source>
-        <translation>Kordusside: %1 on juba logis %2 m alal (%3)</translation>
+        <translation>Kordusside: %1 on juba logis %2 m bändil (%3)</translation>
     </message>
     <message>
         <source>Dupe: %1 already worked on %2 m in this period (%3)</source>
-        <translation>Kordusside: %1 on juba logis %2 m alal selles perioodis (%3)</translation>
+        <translation>Kordusside: %1 on juba logis %2 m bändil selles perioodis (%3)</translation>
     </message>
     <message>
         <source>Dupe: %1 already worked on %2 m in this part (%3)</source>
-        <translation>Kordusside: %1 on juba logis %2 m alal selles osas (%3)</translation>
+        <translation>Kordusside: %1 on juba logis %2 m bändil selles osas (%3)</translation>
     </message>
     <message>
         <source>%1 already worked on %2 m in another period (%3): a new QSO if this contest has %4-minute periods, as %5 do; a dupe if it allows one QSO per band</source>
-        <translation>%1 on juba logis %2 m alal teises perioodis (%3): uus QSO, kui võistlusel on %4-minutilised perioodid nagu %5; kordusside, kui lubatud on üks QSO sagedusala kohta</translation>
+        <translation>%1 on juba logis %2 m bändil teises perioodis (%3): uus QSO, kui võistlusel on %4-minutilised perioodid nagu %5; kordusside, kui lubatud on üks QSO bändi kohta</translation>
     </message>
     <message>
         <source>No callsign: this row is neither written to the log file nor counted in the score</source>
@@ -251,7 +271,7 @@
     </message>
     <message>
         <source>Frequency %1 kHz is outside the 80 m (%2 kHz) and 40 m (%3 kHz) bands</source>
-        <translation>Sagedus %1 kHz on väljaspool 80 m (%2 kHz) ja 40 m (%3 kHz) sagedusala</translation>
+        <translation>Sagedus %1 kHz on väljaspool 80 m (%2 kHz) ja 40 m (%3 kHz) bändide</translation>
     </message>
     <message>
         <source>Frequency %1 kHz is outside the contest&apos;s CW segments %2: the QSO scores no points</source>
@@ -463,15 +483,15 @@
     </message>
     <message>
         <source>Own region %1 worked on 40m: it does not count</source>
-        <translation>Oma piirkond %1 töötatud 40 m alal: seda ei arvestata</translation>
+        <translation>Oma piirkond %1 on logis 40 m bändil: seda kordajana ei arvestata</translation>
     </message>
     <message>
         <source>Own region %1 worked on 80m: it does not count</source>
-        <translation>Oma piirkond %1 töötatud 80 m alal: seda ei arvestata</translation>
+        <translation>Oma piirkond %1 on logis 80 m bändil: seda kordajana ei arvestata</translation>
     </message>
     <message>
         <source>Own region %1 worked on 40m and 80m: it does not count</source>
-        <translation>Oma piirkond %1 töötatud 40 m ja 80 m alal: seda ei arvestata</translation>
+        <translation>Oma piirkond %1 on logis 40 m ja 80 m bändil: seda kordajana ei arvestata</translation>
     </message>
     <message>
         <source>Row %1, %2 %3 %4: 0 points, dupe in this period (first in row %5)</source>
@@ -479,7 +499,7 @@
     </message>
     <message>
         <source>Row %1, %2 %3 %4: 0 points, dupe on this band (first in row %5)</source>
-        <translation>Rida %1, %2 %3 %4: 0 punkti, kordusside sellel sagedusalal (esimene real %5)</translation>
+        <translation>Rida %1, %2 %3 %4: 0 punkti, kordusside sellel bändil (esimene real %5)</translation>
     </message>
     <message>
         <source>Row %1, %2 %3 %4: 0 points, the station is outside the NRAU countries</source>
@@ -515,15 +535,20 @@
     </message>
     <message>
         <source>Rules not found: scored as %1 are, once per band in each %2-minute period</source>
-        <translation>Reegleid ei leitud: punktid arvestatud nagu %1, üks kord sagedusala kohta igas %2-minutilises perioodis</translation>
+        <translation>Reegleid ei leitud: punktid arvestatud nagu %1, üks kord bändi kohta igas %2-minutilises perioodis</translation>
     </message>
     <message>
         <source>Rules not found: scored as %1 are, once per band in each %2-minute period, within the hours %3 of %4</source>
-        <translation>Reegleid ei leitud: punktid arvestatud nagu %1, üks kord sagedusala kohta igas %2-minutilises perioodis, aja %3 piires aastal %4</translation>
+        <translation>Reegleid ei leitud: punktid arvestatud nagu %1, üks kord bändi kohta igas %2-minutilises perioodis, aja %3 piires aastal %4</translation>
     </message>
     <message>
         <source>Countries not checked: no country file, so no QSO lost its points for a station outside the NRAU countries</source>
         <translation>Maid ei kontrollitud: maade faili pole, seega ükski QSO ei kaotanud punkte väljaspool NRAU maid asuva jaama tõttu</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <comment>joins the last two of a list: 3510-3560 and 7010-7060 kHz</comment>
+        <translation>ja</translation>
     </message>
 </context>
 <context>
@@ -545,7 +570,7 @@
     </message>
     <message>
         <source>%1 files received, %2 logs checked, %3 QSOs, %4 % confirmed.</source>
-        <translation>%1 faili saadud, %2 logi kontrollitud, %3 sidet, %4 % kinnitatud.</translation>
+        <translation>%1 faili saadud, %2 logi kontrollitud, %3 QSO-d, %4 % kinnitatud.</translation>
     </message>
     <message>
         <source>Not checked:</source>
@@ -573,7 +598,7 @@
     </message>
     <message>
         <source>QSOs</source>
-        <translation>Sidet</translation>
+        <translation>QSO-d</translation>
     </message>
     <message>
         <source>NIL</source>
@@ -692,22 +717,15 @@
     <name>LogCheckPanel</name>
     <message>
         <source>Log check</source>
-        <translation>Logi kontroll</translation>
+        <translation>Logikontroll</translation>
     </message>
     <message>
         <source>Log check findings</source>
-        <translation>Logi kontrolli leiud</translation>
+        <translation>Logikontrolli leiud</translation>
     </message>
     <message>
         <source>F7 lists the findings; F8 and Shift+F8 in the log sheet go to them</source>
         <translation>F7 näitab leide; F8 ja Shift+F8 logilehel viivad nendeni</translation>
-    </message>
-</context>
-<context>
-    <name>LogCheckUpdater</name>
-    <message>
-        <source>an empty row</source>
-        <translation>tühi rida</translation>
     </message>
 </context>
 <context>
@@ -770,18 +788,33 @@
         <translation>Kordajad 80m:</translation>
     </message>
     <message>
-        <source> All</source>
-        <comment>the label of the sum row: four characters</comment>
-        <translation>Kõik</translation>
-    </message>
-    <message>
         <source>Total: %1</source>
         <translation>Kokku: %1</translation>
     </message>
     <message>
-        <source>Band  QSO   Mults  Points</source>
-        <comment>the column titles: each starts where the English one does (characters 1, 7, 13, 20)</comment>
-        <translation>Bänd  QSO   Kord.  Punktid</translation>
+        <source>Band</source>
+        <comment>score report column title</comment>
+        <translation>Bänd</translation>
+    </message>
+    <message>
+        <source>QSO</source>
+        <comment>score report column title</comment>
+        <translation>QSO</translation>
+    </message>
+    <message>
+        <source>Mults</source>
+        <comment>score report column title</comment>
+        <translation>Kord.</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <comment>score report column title</comment>
+        <translation>Punktid</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>the label of the score report&apos;s sum row</comment>
+        <translation>Kõik</translation>
     </message>
 </context>
 <context>
@@ -954,7 +987,7 @@
     </message>
     <message>
         <source>Mode</source>
-        <translation>Töö liik</translation>
+        <translation>Tööliik</translation>
     </message>
     <message>
         <source>Call</source>

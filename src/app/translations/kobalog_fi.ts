@@ -24,11 +24,11 @@
     </message>
     <message>
         <source>The file holds QSOs of several contests. Which contest do you want to import?</source>
-        <translation>Tiedostossa on useamman kilpailun yhteyksiä. Minkä kilpailun yhteydet tuodaan?</translation>
+        <translation>Tiedostossa on useamman kilpailun QSO:ita. Minkä kilpailun QSO:t tuodaan?</translation>
     </message>
     <message>
         <source>The file holds QSOs of several days. Which day do you want to import?</source>
-        <translation>Tiedostossa on usean päivän yhteyksiä. Minkä päivän yhteydet tuodaan?</translation>
+        <translation>Tiedostossa on usean päivän QSO:ita. Minkä päivän QSO:t tuodaan?</translation>
     </message>
     <message>
         <source>Failed to set calendar date or time</source>
@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>Left out: %1 record in another mode.</source>
-        <translation>Jätettiin pois: %1 tietue toisella lähetysmuodolla.</translation>
+        <translation>Jätettiin pois: %1 tietue toisella lähetelajilla.</translation>
     </message>
     <message>
         <source>Left out: %1 records in another mode.</source>
-        <translation>Jätettiin pois: %1 tietuetta toisella lähetysmuodolla.</translation>
+        <translation>Jätettiin pois: %1 tietuetta toisella lähetelajilla.</translation>
     </message>
     <message>
         <source>Left out: %1 record of another day.</source>
@@ -135,11 +135,11 @@
     </message>
     <message>
         <source>%1 (not ASCII)</source>
-        <translation>%1 (ei ASCII-merkkejä)</translation>
+        <translation>%1 (muita kuin ASCII-merkkejä)</translation>
     </message>
     <message>
         <source>%1 (callsign not ASCII)</source>
-        <translation>%1 (tunnus ei ole ASCII-merkkejä)</translation>
+        <translation>%1 (tunnuksessa muita kuin ASCII-merkkejä)</translation>
     </message>
     <message>
         <source>%1 (more than one operator)</source>
@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>%1 (outside the amateur bands)</source>
-        <translation>%1 (radioamatöörialueiden ulkopuolella)</translation>
+        <translation>%1 (radioamatööribandien ulkopuolella)</translation>
     </message>
     <message>
         <source>%1 (not a valid value)</source>
@@ -168,6 +168,26 @@
     <message>
         <source>%1: rows %2 and %3 more</source>
         <translation>%1: rivit %2 ja %3 muuta</translation>
+    </message>
+    <message>
+        <source>Taken with the cell left empty, as a value could not be read:</source>
+        <translation>Otettiin solu tyhjänä, koska arvoa ei voitu lukea:</translation>
+    </message>
+    <message>
+        <source>%1 frequency was rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>%1 taajuus pyöristettiin alaspäin kokonaisiin kHz:iin, koska ylöspäin pyöristys olisi ylittänyt kilpailun bändin tai segmentin rajan.</translation>
+    </message>
+    <message>
+        <source>%1 frequencies were rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>%1 taajuutta pyöristettiin alaspäin kokonaisiin kHz:iin, koska ylöspäin pyöristys olisi ylittänyt kilpailun bändin tai segmentin rajan.</translation>
+    </message>
+    <message>
+        <source>%1 QSO came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>%1 QSO tuli ilman vastaanotettua sanomaa: sitä ei ole kentissä SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE eikä COMMENT.</translation>
+    </message>
+    <message>
+        <source>%1 QSOs came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>%1 QSO:ta tuli ilman vastaanotettua sanomaa: sitä ei ole kentissä SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE eikä COMMENT.</translation>
     </message>
 </context>
 <context>
@@ -219,19 +239,19 @@
     </message>
     <message>
         <source>Dupe: %1 already worked on %2 m (%3)</source>
-        <translation>Tupla: %1 on jo pidetty %2 m:n bandilla (%3)</translation>
+        <translation>Tupla: %1 on jo lokissa %2 m:n bandilla (%3)</translation>
     </message>
     <message>
         <source>Dupe: %1 already worked on %2 m in this period (%3)</source>
-        <translation>Tupla: %1 on jo pidetty %2 m:n bandilla tällä jaksolla (%3)</translation>
+        <translation>Tupla: %1 on jo lokissa %2 m:n bandilla tällä jaksolla (%3)</translation>
     </message>
     <message>
         <source>Dupe: %1 already worked on %2 m in this part (%3)</source>
-        <translation>Tupla: %1 on jo pidetty %2 m:n bandilla tässä osassa (%3)</translation>
+        <translation>Tupla: %1 on jo lokissa %2 m:n bandilla tässä osassa (%3)</translation>
     </message>
     <message>
         <source>%1 already worked on %2 m in another period (%3): a new QSO if this contest has %4-minute periods, as %5 do; a dupe if it allows one QSO per band</source>
-        <translation>%1 on jo pidetty %2 m:n bandilla toisella jaksolla (%3): uusi yhteys, jos kilpailussa on %4 minuutin jaksot kuten %5; tupla, jos bandilla sallitaan vain yksi yhteys</translation>
+        <translation>%1 on jo lokissa %2 m:n bandilla toisella jaksolla (%3): uusi QSO, jos kilpailussa on %4 minuutin jaksot kuten %5; tupla, jos bandilla sallitaan vain yksi QSO</translation>
     </message>
     <message>
         <source>No callsign: this row is neither written to the log file nor counted in the score</source>
@@ -239,7 +259,7 @@
     </message>
     <message>
         <source>No frequency: this QSO is not written to the log file</source>
-        <translation>Ei taajuutta: tätä yhteyttä ei kirjoiteta lokitiedostoon</translation>
+        <translation>Ei taajuutta: tätä QSO:ta ei kirjoiteta lokitiedostoon</translation>
     </message>
     <message>
         <source>Not written to the log file: the row has neither a frequency nor a callsign</source>
@@ -255,11 +275,11 @@
     </message>
     <message>
         <source>Frequency %1 kHz is outside the contest&apos;s CW segments %2: the QSO scores no points</source>
-        <translation>Taajuus %1 kHz on kilpailun CW-alueiden %2 ulkopuolella: yhteys ei tuota pisteitä</translation>
+        <translation>Taajuus %1 kHz on kilpailun CW-taajuusalueiden %2 ulkopuolella: QSO ei tuota pisteitä</translation>
     </message>
     <message>
         <source>Frequency %1 kHz is outside the contest&apos;s SSB segments %2: the QSO scores no points</source>
-        <translation>Taajuus %1 kHz on kilpailun SSB-alueiden %2 ulkopuolella: yhteys ei tuota pisteitä</translation>
+        <translation>Taajuus %1 kHz on kilpailun SSB-taajuusalueiden %2 ulkopuolella: QSO ei tuota pisteitä</translation>
     </message>
     <message>
         <source>Time &apos;%1&apos; is not a UTC time HHMM from 0000 to 2359</source>
@@ -267,31 +287,31 @@
     </message>
     <message>
         <source>Time %1 is earlier than %2 of the QSO before (%3)</source>
-        <translation>Aika %1 on aiempi kuin edellisen yhteyden aika %2 (%3)</translation>
+        <translation>Aika %1 on aiempi kuin edellisen QSO:n aika %2 (%3)</translation>
     </message>
     <message>
         <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
-        <translation>Aika %1 on yli %4 tunti ensimmäisen yhteyden ajan %2 jälkeen (%3): kilpailun %4 tunnin ulkopuolella, yhteys ei tuota pisteitä</translation>
+        <translation>Aika %1 on yli %4 tunti ensimmäisen QSO:n ajan %2 jälkeen (%3): kilpailun %4 tunnin ulkopuolella, QSO ei tuota pisteitä</translation>
     </message>
     <message>
         <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
-        <translation>Aika %1 on yli %4 tuntia ensimmäisen yhteyden ajan %2 jälkeen (%3): kilpailun %4 tunnin ulkopuolella, yhteys ei tuota pisteitä</translation>
+        <translation>Aika %1 on yli %4 tuntia ensimmäisen QSO:n ajan %2 jälkeen (%3): kilpailun %4 tunnin ulkopuolella, QSO ei tuota pisteitä</translation>
     </message>
     <message>
         <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
-        <translation>Aika %1 on yli %4 minuuttia ensimmäisen yhteyden ajan %2 jälkeen (%3): kilpailun %4 minuutin ulkopuolella, yhteys ei tuota pisteitä</translation>
+        <translation>Aika %1 on yli %4 minuuttia ensimmäisen QSO:n ajan %2 jälkeen (%3): kilpailun %4 minuutin ulkopuolella, QSO ei tuota pisteitä</translation>
     </message>
     <message>
         <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest if it lasts %4 hour, as %5 do</source>
-        <translation>Aika %1 on yli %4 tunti ensimmäisen yhteyden ajan %2 jälkeen (%3): kilpailun ulkopuolella, jos kilpailu kestää %4 tunnin kuten %5</translation>
+        <translation>Aika %1 on yli %4 tunti ensimmäisen QSO:n ajan %2 jälkeen (%3): kilpailun ulkopuolella, jos kilpailu kestää %4 tunnin kuten %5</translation>
     </message>
     <message>
         <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest if it lasts %4 hours, as %5 do</source>
-        <translation>Aika %1 on yli %4 tuntia ensimmäisen yhteyden ajan %2 jälkeen (%3): kilpailun ulkopuolella, jos kilpailu kestää %4 tuntia kuten %5</translation>
+        <translation>Aika %1 on yli %4 tuntia ensimmäisen QSO:n ajan %2 jälkeen (%3): kilpailun ulkopuolella, jos kilpailu kestää %4 tuntia kuten %5</translation>
     </message>
     <message>
         <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest if it lasts %4 minutes, as %5 do</source>
-        <translation>Aika %1 on yli %4 minuuttia ensimmäisen yhteyden ajan %2 jälkeen (%3): kilpailun ulkopuolella, jos kilpailu kestää %4 minuuttia kuten %5</translation>
+        <translation>Aika %1 on yli %4 minuuttia ensimmäisen QSO:n ajan %2 jälkeen (%3): kilpailun ulkopuolella, jos kilpailu kestää %4 minuuttia kuten %5</translation>
     </message>
     <message>
         <source>Callsign &apos;%1&apos; does not look like a callsign such as OH2ABC or OH2ABC/P</source>
@@ -339,11 +359,11 @@
     </message>
     <message>
         <source>Sent serial %1 on the first QSO: serial numbers start at 001</source>
-        <translation>Lähetetty sarjanumero %1 ensimmäisessä yhteydessä: sarjanumerot alkavat 001:stä</translation>
+        <translation>Lähetetty sarjanumero %1 ensimmäisessä QSO:ssa: sarjanumerot alkavat 001:stä</translation>
     </message>
     <message>
         <source>Sent serial %1 does not follow %2 of the QSO before (%3): expected %4</source>
-        <translation>Lähetetty sarjanumero %1 ei seuraa edellisen yhteyden numeroa %2 (%3): odotettiin %4</translation>
+        <translation>Lähetetty sarjanumero %1 ei seuraa edellisen QSO:n numeroa %2 (%3): odotettiin %4</translation>
     </message>
     <message>
         <source>No sent region code</source>
@@ -379,7 +399,7 @@
     </message>
     <message>
         <source>%1 is in %2: QSOs outside the NRAU countries score 0</source>
-        <translation>%1 on maassa %2: NRAU-maiden ulkopuoliset yhteydet tuottavat 0 pistettä</translation>
+        <translation>%1 on maassa %2: NRAU-maiden ulkopuoliset QSO:t tuottavat 0 pistettä</translation>
     </message>
     <message>
         <source>Region %1 is a code of %2, but %3 is in %4</source>
@@ -455,7 +475,7 @@
     </message>
     <message>
         <source>Time %1 is outside the contest&apos;s hours %2 in %3: the QSO scores no points</source>
-        <translation>Aika %1 on kilpailun vuoden %3 aikojen %2 ulkopuolella: yhteys ei tuota pisteitä</translation>
+        <translation>Aika %1 on kilpailun vuoden %3 aikojen %2 ulkopuolella: QSO ei tuota pisteitä</translation>
     </message>
     <message>
         <source>The log&apos;s date %1 is not the contest&apos;s day: %2</source>
@@ -463,15 +483,15 @@
     </message>
     <message>
         <source>Own region %1 worked on 40m: it does not count</source>
-        <translation>Oma alue %1 pidetty 40 m:llä: sitä ei lasketa</translation>
+        <translation>Oma alue %1 lokissa 40 m:llä: sitä ei lasketa kertoimeksi</translation>
     </message>
     <message>
         <source>Own region %1 worked on 80m: it does not count</source>
-        <translation>Oma alue %1 pidetty 80 m:llä: sitä ei lasketa</translation>
+        <translation>Oma alue %1 lokissa 80 m:llä: sitä ei lasketa kertoimeksi</translation>
     </message>
     <message>
         <source>Own region %1 worked on 40m and 80m: it does not count</source>
-        <translation>Oma alue %1 pidetty 40 m:llä ja 80 m:llä: sitä ei lasketa</translation>
+        <translation>Oma alue %1 lokissa 40 m:llä ja 80 m:llä: sitä ei lasketa kertoimeksi</translation>
     </message>
     <message>
         <source>Row %1, %2 %3 %4: 0 points, dupe in this period (first in row %5)</source>
@@ -487,7 +507,7 @@
     </message>
     <message>
         <source>Row %1, %2 %3 %4: 0 points, outside the contest&apos;s segments %5</source>
-        <translation>Rivi %1, %2 %3 %4: 0 pistettä, kilpailun alueiden %5 ulkopuolella</translation>
+        <translation>Rivi %1, %2 %3 %4: 0 pistettä, kilpailun taajuusalueiden %5 ulkopuolella</translation>
     </message>
     <message>
         <source>Row %1, %2 %3 %4: 0 points, outside the contest&apos;s hours %5</source>
@@ -495,7 +515,7 @@
     </message>
     <message>
         <source>Row %1, %2 %3 %4: 0 points, more than %6 hours after the first QSO (row %5)</source>
-        <translation>Rivi %1, %2 %3 %4: 0 pistettä, yli %6 tuntia ensimmäisen yhteyden jälkeen (rivi %5)</translation>
+        <translation>Rivi %1, %2 %3 %4: 0 pistettä, yli %6 tuntia ensimmäisen QSO:n jälkeen (rivi %5)</translation>
     </message>
     <message>
         <source>Rules: %1 of %2, hours %3</source>
@@ -503,11 +523,11 @@
     </message>
     <message>
         <source>Rules: %1; no hours cited for %2: %3 hours from the first QSO</source>
-        <translation>Säännöt: %1; vuodelle %2 ei ole kilpailuaikaa: %3 tuntia ensimmäisestä yhteydestä</translation>
+        <translation>Säännöt: %1; vuodelle %2 ei ole kilpailuaikaa: %3 tuntia ensimmäisestä QSO:sta</translation>
     </message>
     <message>
         <source>Rules: %1; no contest date: %2 hours from the first QSO</source>
-        <translation>Säännöt: %1; ei kilpailupäivää: %2 tuntia ensimmäisestä yhteydestä</translation>
+        <translation>Säännöt: %1; ei kilpailupäivää: %2 tuntia ensimmäisestä QSO:sta</translation>
     </message>
     <message>
         <source>Rules: %1 of %2</source>
@@ -523,7 +543,12 @@
     </message>
     <message>
         <source>Countries not checked: no country file, so no QSO lost its points for a station outside the NRAU countries</source>
-        <translation>Maita ei tarkistettu: ei maatiedostoa, joten mikään yhteys ei menettänyt pisteitään NRAU-maiden ulkopuolisen aseman vuoksi</translation>
+        <translation>Maita ei tarkistettu: ei maatiedostoa, joten mikään QSO ei menettänyt pisteitään NRAU-maiden ulkopuolisen aseman vuoksi</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <comment>joins the last two of a list: 3510-3560 and 7010-7060 kHz</comment>
+        <translation>ja</translation>
     </message>
 </context>
 <context>
@@ -545,7 +570,7 @@
     </message>
     <message>
         <source>%1 files received, %2 logs checked, %3 QSOs, %4 % confirmed.</source>
-        <translation>%1 tiedostoa vastaanotettu, %2 lokia tarkistettu, %3 yhteyttä, %4 % vahvistettu.</translation>
+        <translation>%1 tiedostoa vastaanotettu, %2 lokia tarkistettu, %3 QSO:ta, %4 % vahvistettu.</translation>
     </message>
     <message>
         <source>Not checked:</source>
@@ -573,7 +598,7 @@
     </message>
     <message>
         <source>QSOs</source>
-        <translation>Yhteydet</translation>
+        <translation>QSO:t</translation>
     </message>
     <message>
         <source>NIL</source>
@@ -704,13 +729,6 @@
     </message>
 </context>
 <context>
-    <name>LogCheckUpdater</name>
-    <message>
-        <source>an empty row</source>
-        <translation>tyhjä rivi</translation>
-    </message>
-</context>
-<context>
     <name>LogSheetModel</name>
     <message>
         <source>F kHz</source>
@@ -770,18 +788,33 @@
         <translation>Kertoimet 80m:</translation>
     </message>
     <message>
-        <source> All</source>
-        <comment>the label of the sum row: four characters</comment>
-        <translation>Yht.</translation>
-    </message>
-    <message>
         <source>Total: %1</source>
         <translation>Yhteensä: %1</translation>
     </message>
     <message>
-        <source>Band  QSO   Mults  Points</source>
-        <comment>the column titles: each starts where the English one does (characters 1, 7, 13, 20)</comment>
-        <translation>Bandi QSO   Kert.  Pisteet</translation>
+        <source>Band</source>
+        <comment>score report column title</comment>
+        <translation>Bandi</translation>
+    </message>
+    <message>
+        <source>QSO</source>
+        <comment>score report column title</comment>
+        <translation>QSO</translation>
+    </message>
+    <message>
+        <source>Mults</source>
+        <comment>score report column title</comment>
+        <translation>Kert.</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <comment>score report column title</comment>
+        <translation>Pisteet</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>the label of the score report&apos;s sum row</comment>
+        <translation>Yht.</translation>
     </message>
 </context>
 <context>
@@ -870,7 +903,7 @@
     </message>
     <message>
         <source>Category</source>
-        <translation>Luokka</translation>
+        <translation>Sarja</translation>
     </message>
     <message>
         <source>Mult</source>

@@ -169,6 +169,26 @@
         <source>%1: rows %2 and %3 more</source>
         <translation>%1: eilutės %2 ir dar %3</translation>
     </message>
+    <message>
+        <source>Taken with the cell left empty, as a value could not be read:</source>
+        <translation>Paimta su tuščiu langeliu, nes nepavyko perskaityti reikšmės:</translation>
+    </message>
+    <message>
+        <source>%1 frequency was rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>%1 dažnis suapvalintas žemyn iki sveikų kHz, nes apvalinant aukštyn būtų peržengta varžybų juostos ar segmento riba.</translation>
+    </message>
+    <message>
+        <source>%1 frequencies were rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>%1 dažniai suapvalinti žemyn iki sveikų kHz, nes apvalinant aukštyn būtų peržengta varžybų juostos ar segmento riba.</translation>
+    </message>
+    <message>
+        <source>%1 QSO came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>%1 QSO atėjo be priimto pasikeitimo: jo nėra laukuose SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE ar COMMENT.</translation>
+    </message>
+    <message>
+        <source>%1 QSOs came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>%1 QSO atėjo be priimtų pasikeitimų: jų nėra laukuose SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE ar COMMENT.</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>
@@ -463,15 +483,15 @@
     </message>
     <message>
         <source>Own region %1 worked on 40m: it does not count</source>
-        <translation>Savas regionas %1 pravestas 40 m diapazone: jis neskaičiuojamas</translation>
+        <translation>Savas regionas %1 40 m diapazone kaip daugiklis neįskaitomas</translation>
     </message>
     <message>
         <source>Own region %1 worked on 80m: it does not count</source>
-        <translation>Savas regionas %1 pravestas 80 m diapazone: jis neskaičiuojamas</translation>
+        <translation>Savas regionas %1 80 m diapazone kaip daugiklis neįskaitomas</translation>
     </message>
     <message>
         <source>Own region %1 worked on 40m and 80m: it does not count</source>
-        <translation>Savas regionas %1 pravestas 40 m ir 80 m diapazonuose: jis neskaičiuojamas</translation>
+        <translation>Savas regionas %1 40 m ir 80 m diapazonuose kaip daugiklis neįskaitomas</translation>
     </message>
     <message>
         <source>Row %1, %2 %3 %4: 0 points, dupe in this period (first in row %5)</source>
@@ -525,6 +545,11 @@
         <source>Countries not checked: no country file, so no QSO lost its points for a station outside the NRAU countries</source>
         <translation>Šalys netikrintos: nėra šalių failo, todėl nė vienas QSO neprarado taškų dėl stoties už NRAU šalių ribų</translation>
     </message>
+    <message>
+        <source>and</source>
+        <comment>joins the last two of a list: 3510-3560 and 7010-7060 kHz</comment>
+        <translation>ir</translation>
+    </message>
 </context>
 <context>
     <name>Cp1252Validator</name>
@@ -545,7 +570,7 @@
     </message>
     <message>
         <source>%1 files received, %2 logs checked, %3 QSOs, %4 % confirmed.</source>
-        <translation>Gauta failų: %1, patikrinta žurnalų: %2, ryšių: %3, patvirtinta %4 %.</translation>
+        <translation>Gauta failų: %1, patikrinta žurnalų: %2, QSO: %3, patvirtinta %4 %.</translation>
     </message>
     <message>
         <source>Not checked:</source>
@@ -573,7 +598,7 @@
     </message>
     <message>
         <source>QSOs</source>
-        <translation>Ryšiai</translation>
+        <translation>QSO</translation>
     </message>
     <message>
         <source>NIL</source>
@@ -704,13 +729,6 @@
     </message>
 </context>
 <context>
-    <name>LogCheckUpdater</name>
-    <message>
-        <source>an empty row</source>
-        <translation>tuščia eilutė</translation>
-    </message>
-</context>
-<context>
     <name>LogSheetModel</name>
     <message>
         <source>F kHz</source>
@@ -770,18 +788,33 @@
         <translation>Daugikliai 80m:</translation>
     </message>
     <message>
-        <source> All</source>
-        <comment>the label of the sum row: four characters</comment>
-        <translation>Visi</translation>
-    </message>
-    <message>
         <source>Total: %1</source>
         <translation>Iš viso: %1</translation>
     </message>
     <message>
-        <source>Band  QSO   Mults  Points</source>
-        <comment>the column titles: each starts where the English one does (characters 1, 7, 13, 20)</comment>
-        <translation>Diap. QSO   Daug.  Taškai</translation>
+        <source>Band</source>
+        <comment>score report column title</comment>
+        <translation>Diap.</translation>
+    </message>
+    <message>
+        <source>QSO</source>
+        <comment>score report column title</comment>
+        <translation>QSO</translation>
+    </message>
+    <message>
+        <source>Mults</source>
+        <comment>score report column title</comment>
+        <translation>Daug.</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <comment>score report column title</comment>
+        <translation>Taškai</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>the label of the score report&apos;s sum row</comment>
+        <translation>Visi</translation>
     </message>
 </context>
 <context>
@@ -998,7 +1031,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;Pagalba</translation>
+        <translation>&amp;Žinynas</translation>
     </message>
     <message>
         <source>New</source>

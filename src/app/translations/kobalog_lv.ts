@@ -169,6 +169,26 @@
         <source>%1: rows %2 and %3 more</source>
         <translation>%1: rindas %2 un vēl %3</translation>
     </message>
+    <message>
+        <source>Taken with the cell left empty, as a value could not be read:</source>
+        <translation>Paņemti ar tukšu šūnu, jo vērtību nevarēja nolasīt:</translation>
+    </message>
+    <message>
+        <source>%1 frequency was rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>%1 frekvence noapaļota uz leju līdz veseliem kHz, jo noapaļošana uz augšu šķērsotu sacensību joslas vai segmenta robežu.</translation>
+    </message>
+    <message>
+        <source>%1 frequencies were rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>%1 frekvences noapaļotas uz leju līdz veseliem kHz, jo noapaļošana uz augšu šķērsotu sacensību joslas vai segmenta robežu.</translation>
+    </message>
+    <message>
+        <source>%1 QSO came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>%1 QSO ienāca bez saņemtās apmaiņas: tās nav laukos SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE vai COMMENT.</translation>
+    </message>
+    <message>
+        <source>%1 QSOs came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>%1 QSO ienāca bez saņemtās apmaiņas: tās nav laukos SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE vai COMMENT.</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>
@@ -463,15 +483,15 @@
     </message>
     <message>
         <source>Own region %1 worked on 40m: it does not count</source>
-        <translation>Savs reģions %1 noturēts 40 m diapazonā: tas netiek ieskaitīts</translation>
+        <translation>Savs reģions %1 40 m diapazonā kā reizinātājs netiek ieskaitīts</translation>
     </message>
     <message>
         <source>Own region %1 worked on 80m: it does not count</source>
-        <translation>Savs reģions %1 noturēts 80 m diapazonā: tas netiek ieskaitīts</translation>
+        <translation>Savs reģions %1 80 m diapazonā kā reizinātājs netiek ieskaitīts</translation>
     </message>
     <message>
         <source>Own region %1 worked on 40m and 80m: it does not count</source>
-        <translation>Savs reģions %1 noturēts 40 m un 80 m diapazonā: tas netiek ieskaitīts</translation>
+        <translation>Savs reģions %1 40 m un 80 m diapazonā kā reizinātājs netiek ieskaitīts</translation>
     </message>
     <message>
         <source>Row %1, %2 %3 %4: 0 points, dupe in this period (first in row %5)</source>
@@ -525,6 +545,11 @@
         <source>Countries not checked: no country file, so no QSO lost its points for a station outside the NRAU countries</source>
         <translation>Valstis nav pārbaudītas: nav valstu faila, tāpēc neviens QSO nezaudēja punktus par staciju ārpus NRAU valstīm</translation>
     </message>
+    <message>
+        <source>and</source>
+        <comment>joins the last two of a list: 3510-3560 and 7010-7060 kHz</comment>
+        <translation>un</translation>
+    </message>
 </context>
 <context>
     <name>Cp1252Validator</name>
@@ -545,7 +570,7 @@
     </message>
     <message>
         <source>%1 files received, %2 logs checked, %3 QSOs, %4 % confirmed.</source>
-        <translation>Saņemti faili: %1, pārbaudīti žurnāli: %2, sakari: %3, apstiprināti %4 %.</translation>
+        <translation>Saņemti faili: %1, pārbaudīti žurnāli: %2, QSO: %3, apstiprināti %4 %.</translation>
     </message>
     <message>
         <source>Not checked:</source>
@@ -573,7 +598,7 @@
     </message>
     <message>
         <source>QSOs</source>
-        <translation>Sakari</translation>
+        <translation>QSO</translation>
     </message>
     <message>
         <source>NIL</source>
@@ -704,13 +729,6 @@
     </message>
 </context>
 <context>
-    <name>LogCheckUpdater</name>
-    <message>
-        <source>an empty row</source>
-        <translation>tukša rinda</translation>
-    </message>
-</context>
-<context>
     <name>LogSheetModel</name>
     <message>
         <source>F kHz</source>
@@ -770,18 +788,33 @@
         <translation>Reizinātāji 80m:</translation>
     </message>
     <message>
-        <source> All</source>
-        <comment>the label of the sum row: four characters</comment>
-        <translation>Visi</translation>
-    </message>
-    <message>
         <source>Total: %1</source>
         <translation>Kopā: %1</translation>
     </message>
     <message>
-        <source>Band  QSO   Mults  Points</source>
-        <comment>the column titles: each starts where the English one does (characters 1, 7, 13, 20)</comment>
-        <translation>Diap. QSO   Mult.  Punkti</translation>
+        <source>Band</source>
+        <comment>score report column title</comment>
+        <translation>Diap.</translation>
+    </message>
+    <message>
+        <source>QSO</source>
+        <comment>score report column title</comment>
+        <translation>QSO</translation>
+    </message>
+    <message>
+        <source>Mults</source>
+        <comment>score report column title</comment>
+        <translation>Reiz.</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <comment>score report column title</comment>
+        <translation>Punkti</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>the label of the score report&apos;s sum row</comment>
+        <translation>Visi</translation>
     </message>
 </context>
 <context>
@@ -874,7 +907,7 @@
     </message>
     <message>
         <source>Mult</source>
-        <translation>Mult</translation>
+        <translation>Reizinātājs</translation>
     </message>
     <message>
         <source>Operators</source>

@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>Left out: %1 record in another mode.</source>
-        <translation>Utelatt: %1 post i en annen modus.</translation>
+        <translation>Utelatt: %1 post i en annen sendeart.</translation>
     </message>
     <message>
         <source>Left out: %1 records in another mode.</source>
-        <translation>Utelatt: %1 poster i en annen modus.</translation>
+        <translation>Utelatt: %1 poster i en annen sendeart.</translation>
     </message>
     <message>
         <source>Left out: %1 record of another day.</source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>%1: every QSO</source>
-        <translation>%1: hver QSO</translation>
+        <translation>%1: hvert QSO</translation>
     </message>
     <message>
         <source>%1: row %2</source>
@@ -168,6 +168,26 @@
     <message>
         <source>%1: rows %2 and %3 more</source>
         <translation>%1: rader %2 og %3 til</translation>
+    </message>
+    <message>
+        <source>Taken with the cell left empty, as a value could not be read:</source>
+        <translation>Tatt med tom celle fordi en verdi ikke kunne leses:</translation>
+    </message>
+    <message>
+        <source>%1 frequency was rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>%1 frekvens ble rundet ned til hele kHz fordi avrunding opp ville krysse en grense for konkurransens bånd eller segmenter.</translation>
+    </message>
+    <message>
+        <source>%1 frequencies were rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>%1 frekvenser ble rundet ned til hele kHz fordi avrunding opp ville krysse en grense for konkurransens bånd eller segmenter.</translation>
+    </message>
+    <message>
+        <source>%1 QSO came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>%1 QSO kom uten mottatt utveksling: ingen i SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE eller COMMENT.</translation>
+    </message>
+    <message>
+        <source>%1 QSOs came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>%1 QSO-er kom uten mottatt utveksling: ingen i SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE eller COMMENT.</translation>
     </message>
 </context>
 <context>
@@ -219,19 +239,19 @@
     </message>
     <message>
         <source>Dupe: %1 already worked on %2 m (%3)</source>
-        <translation>Dobbel: %1 allerede kjørt på %2 m (%3)</translation>
+        <translation>Dobbel-QSO: %1 allerede kjørt på %2 m (%3)</translation>
     </message>
     <message>
         <source>Dupe: %1 already worked on %2 m in this period (%3)</source>
-        <translation>Dobbel: %1 allerede kjørt på %2 m i denne perioden (%3)</translation>
+        <translation>Dobbel-QSO: %1 allerede kjørt på %2 m i denne perioden (%3)</translation>
     </message>
     <message>
         <source>Dupe: %1 already worked on %2 m in this part (%3)</source>
-        <translation>Dobbel: %1 allerede kjørt på %2 m i denne delen (%3)</translation>
+        <translation>Dobbel-QSO: %1 allerede kjørt på %2 m i denne delen (%3)</translation>
     </message>
     <message>
         <source>%1 already worked on %2 m in another period (%3): a new QSO if this contest has %4-minute periods, as %5 do; a dupe if it allows one QSO per band</source>
-        <translation>%1 allerede kjørt på %2 m i en annen periode (%3): et nytt QSO hvis konkurransen har perioder på %4 minutter, slik %5 har; en dobbel hvis den tillater ett QSO per bånd</translation>
+        <translation>%1 allerede kjørt på %2 m i en annen periode (%3): et nytt QSO hvis konkurransen har perioder på %4 minutter, slik %5 har; et dobbel-QSO hvis den tillater ett QSO per bånd</translation>
     </message>
     <message>
         <source>No callsign: this row is neither written to the log file nor counted in the score</source>
@@ -331,19 +351,19 @@
     </message>
     <message>
         <source>No sent serial number</source>
-        <translation>Mangler sendt serienummer</translation>
+        <translation>Mangler sendt løpenummer</translation>
     </message>
     <message>
         <source>Sent serial &apos;%1&apos; is not a number</source>
-        <translation>Sendt serienummer &apos;%1&apos; er ikke et tall</translation>
+        <translation>Sendt løpenummer &apos;%1&apos; er ikke et tall</translation>
     </message>
     <message>
         <source>Sent serial %1 on the first QSO: serial numbers start at 001</source>
-        <translation>Sendt serienummer %1 på første QSO: serienumrene starter på 001</translation>
+        <translation>Sendt løpenummer %1 på første QSO: løpenumrene starter på 001</translation>
     </message>
     <message>
         <source>Sent serial %1 does not follow %2 of the QSO before (%3): expected %4</source>
-        <translation>Sendt serienummer %1 følger ikke etter %2 for QSO-et før (%3): ventet %4</translation>
+        <translation>Sendt løpenummer %1 følger ikke etter %2 for QSO-et før (%3): ventet %4</translation>
     </message>
     <message>
         <source>No sent region code</source>
@@ -355,11 +375,11 @@
     </message>
     <message>
         <source>No received serial number</source>
-        <translation>Mangler mottatt serienummer</translation>
+        <translation>Mangler mottatt løpenummer</translation>
     </message>
     <message>
         <source>Received serial &apos;%1&apos; is not a number</source>
-        <translation>Mottatt serienummer &apos;%1&apos; er ikke et tall</translation>
+        <translation>Mottatt løpenummer &apos;%1&apos; er ikke et tall</translation>
     </message>
     <message>
         <source>No received region code</source>
@@ -475,11 +495,11 @@
     </message>
     <message>
         <source>Row %1, %2 %3 %4: 0 points, dupe in this period (first in row %5)</source>
-        <translation>Rad %1, %2 %3 %4: 0 poeng, dobbel i denne perioden (først på rad %5)</translation>
+        <translation>Rad %1, %2 %3 %4: 0 poeng, dobbel-QSO i denne perioden (først på rad %5)</translation>
     </message>
     <message>
         <source>Row %1, %2 %3 %4: 0 points, dupe on this band (first in row %5)</source>
-        <translation>Rad %1, %2 %3 %4: 0 poeng, dobbel på dette båndet (først på rad %5)</translation>
+        <translation>Rad %1, %2 %3 %4: 0 poeng, dobbel-QSO på dette båndet (først på rad %5)</translation>
     </message>
     <message>
         <source>Row %1, %2 %3 %4: 0 points, the station is outside the NRAU countries</source>
@@ -523,7 +543,12 @@
     </message>
     <message>
         <source>Countries not checked: no country file, so no QSO lost its points for a station outside the NRAU countries</source>
-        <translation>Land ikke kontrollert: ingen landfil, så ingen QSO-er mistet poengene sine for en stasjon utenfor NRAU-landene</translation>
+        <translation>Land ikke kontrollert: ingen landfil, så ingen QSO mistet poengene sine for en stasjon utenfor NRAU-landene</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <comment>joins the last two of a list: 3510-3560 and 7010-7060 kHz</comment>
+        <translation>og</translation>
     </message>
 </context>
 <context>
@@ -704,13 +729,6 @@
     </message>
 </context>
 <context>
-    <name>LogCheckUpdater</name>
-    <message>
-        <source>an empty row</source>
-        <translation>en tom rad</translation>
-    </message>
-</context>
-<context>
     <name>LogSheetModel</name>
     <message>
         <source>F kHz</source>
@@ -770,18 +788,33 @@
         <translation>Multiplikatorer 80m:</translation>
     </message>
     <message>
-        <source> All</source>
-        <comment>the label of the sum row: four characters</comment>
-        <translation>Alle</translation>
-    </message>
-    <message>
         <source>Total: %1</source>
         <translation>Totalt: %1</translation>
     </message>
     <message>
-        <source>Band  QSO   Mults  Points</source>
-        <comment>the column titles: each starts where the English one does (characters 1, 7, 13, 20)</comment>
-        <translation>Bånd  QSO   Mult   Poeng</translation>
+        <source>Band</source>
+        <comment>score report column title</comment>
+        <translation>Bånd</translation>
+    </message>
+    <message>
+        <source>QSO</source>
+        <comment>score report column title</comment>
+        <translation>QSO</translation>
+    </message>
+    <message>
+        <source>Mults</source>
+        <comment>score report column title</comment>
+        <translation>Mult</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <comment>score report column title</comment>
+        <translation>Poeng</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>the label of the score report&apos;s sum row</comment>
+        <translation>Sum</translation>
     </message>
 </context>
 <context>
@@ -843,7 +876,7 @@
     </message>
     <message>
         <source>Renumber sent serials from here</source>
-        <translation>Nummerer sendte serienumre på nytt herfra</translation>
+        <translation>Nummerer sendte løpenumre på nytt herfra</translation>
     </message>
     <message>
         <source>Find:</source>
@@ -954,7 +987,7 @@
     </message>
     <message>
         <source>Mode</source>
-        <translation>Sendingsart</translation>
+        <translation>Sendeart</translation>
     </message>
     <message>
         <source>Call</source>

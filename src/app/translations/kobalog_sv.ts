@@ -39,19 +39,19 @@
     <name>AdifTexts</name>
     <message>
         <source>%1 QSO of %2 record came onto the log sheet.</source>
-        <translation>%1 QSO av %2 post kom in på loggbladet.</translation>
+        <translation>%1 QSO av %2 post fördes in på loggbladet.</translation>
     </message>
     <message>
         <source>%1 QSOs of %2 record came onto the log sheet.</source>
-        <translation>%1 QSO:n av %2 post kom in på loggbladet.</translation>
+        <translation>%1 QSO:n av %2 post fördes in på loggbladet.</translation>
     </message>
     <message>
         <source>%1 QSO of %2 records came onto the log sheet.</source>
-        <translation>%1 QSO av %2 poster kom in på loggbladet.</translation>
+        <translation>%1 QSO av %2 poster fördes in på loggbladet.</translation>
     </message>
     <message>
         <source>%1 QSOs of %2 records came onto the log sheet.</source>
-        <translation>%1 QSO:n av %2 poster kom in på loggbladet.</translation>
+        <translation>%1 QSO:n av %2 poster fördes in på loggbladet.</translation>
     </message>
     <message>
         <source>Left out: %1 record without CALL.</source>
@@ -168,6 +168,26 @@
     <message>
         <source>%1: rows %2 and %3 more</source>
         <translation>%1: rader %2 och %3 till</translation>
+    </message>
+    <message>
+        <source>Taken with the cell left empty, as a value could not be read:</source>
+        <translation>Tagna med cellen tom, eftersom ett värde inte kunde läsas:</translation>
+    </message>
+    <message>
+        <source>%1 frequency was rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>%1 frekvens avrundades nedåt till hela kHz, eftersom avrundning uppåt skulle korsa en gräns för tävlingens band eller segment.</translation>
+    </message>
+    <message>
+        <source>%1 frequencies were rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>%1 frekvenser avrundades nedåt till hela kHz, eftersom avrundning uppåt skulle korsa en gräns för tävlingens band eller segment.</translation>
+    </message>
+    <message>
+        <source>%1 QSO came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>%1 QSO kom utan mottagen utväxling: ingen i SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE eller COMMENT.</translation>
+    </message>
+    <message>
+        <source>%1 QSOs came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>%1 QSO:n kom utan mottagen utväxling: ingen i SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE eller COMMENT.</translation>
     </message>
 </context>
 <context>
@@ -331,19 +351,19 @@
     </message>
     <message>
         <source>No sent serial number</source>
-        <translation>Inget sänt serienummer</translation>
+        <translation>Inget sänt löpnummer</translation>
     </message>
     <message>
         <source>Sent serial &apos;%1&apos; is not a number</source>
-        <translation>Sänt serienummer &apos;%1&apos; är inte ett tal</translation>
+        <translation>Sänt löpnummer &apos;%1&apos; är inte ett tal</translation>
     </message>
     <message>
         <source>Sent serial %1 on the first QSO: serial numbers start at 001</source>
-        <translation>Sänt serienummer %1 på första QSO:t: serienumren börjar på 001</translation>
+        <translation>Sänt löpnummer %1 på första QSO:t: löpnumren börjar på 001</translation>
     </message>
     <message>
         <source>Sent serial %1 does not follow %2 of the QSO before (%3): expected %4</source>
-        <translation>Sänt serienummer %1 följer inte på %2 för QSO:t före (%3): väntat %4</translation>
+        <translation>Sänt löpnummer %1 följer inte på %2 för QSO:t före (%3): väntat %4</translation>
     </message>
     <message>
         <source>No sent region code</source>
@@ -355,11 +375,11 @@
     </message>
     <message>
         <source>No received serial number</source>
-        <translation>Inget mottaget serienummer</translation>
+        <translation>Inget mottaget löpnummer</translation>
     </message>
     <message>
         <source>Received serial &apos;%1&apos; is not a number</source>
-        <translation>Mottaget serienummer &apos;%1&apos; är inte ett tal</translation>
+        <translation>Mottaget löpnummer &apos;%1&apos; är inte ett tal</translation>
     </message>
     <message>
         <source>No received region code</source>
@@ -525,6 +545,11 @@
         <source>Countries not checked: no country file, so no QSO lost its points for a station outside the NRAU countries</source>
         <translation>Länderna inte kontrollerade: ingen landsfil, så inget QSO förlorade sina poäng för en station utanför NRAU-länderna</translation>
     </message>
+    <message>
+        <source>and</source>
+        <comment>joins the last two of a list: 3510-3560 and 7010-7060 kHz</comment>
+        <translation>och</translation>
+    </message>
 </context>
 <context>
     <name>Cp1252Validator</name>
@@ -581,7 +606,7 @@
     </message>
     <message>
         <source>Busted</source>
-        <translation>Fel anrop</translation>
+        <translation>Fel anropssignal</translation>
     </message>
     <message>
         <source>Wrong exchange</source>
@@ -704,13 +729,6 @@
     </message>
 </context>
 <context>
-    <name>LogCheckUpdater</name>
-    <message>
-        <source>an empty row</source>
-        <translation>en tom rad</translation>
-    </message>
-</context>
-<context>
     <name>LogSheetModel</name>
     <message>
         <source>F kHz</source>
@@ -749,7 +767,7 @@
     <name>PartialCallList</name>
     <message>
         <source>Known calls</source>
-        <translation>Kända anrop</translation>
+        <translation>Kända anropssignaler</translation>
     </message>
 </context>
 <context>
@@ -763,25 +781,40 @@
     <name>ScoreTexts</name>
     <message>
         <source>Mults 40m:</source>
-        <translation>Multiplar 40m:</translation>
+        <translation>Multiplikatorer 40m:</translation>
     </message>
     <message>
         <source>Mults 80m:</source>
-        <translation>Multiplar 80m:</translation>
-    </message>
-    <message>
-        <source> All</source>
-        <comment>the label of the sum row: four characters</comment>
-        <translation>Alla</translation>
+        <translation>Multiplikatorer 80m:</translation>
     </message>
     <message>
         <source>Total: %1</source>
         <translation>Totalt: %1</translation>
     </message>
     <message>
-        <source>Band  QSO   Mults  Points</source>
-        <comment>the column titles: each starts where the English one does (characters 1, 7, 13, 20)</comment>
-        <translation>Band  QSO   Mult   Poäng</translation>
+        <source>Band</source>
+        <comment>score report column title</comment>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>QSO</source>
+        <comment>score report column title</comment>
+        <translation>QSO</translation>
+    </message>
+    <message>
+        <source>Mults</source>
+        <comment>score report column title</comment>
+        <translation>Mult</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <comment>score report column title</comment>
+        <translation>Poäng</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>the label of the score report&apos;s sum row</comment>
+        <translation>Alla</translation>
     </message>
 </context>
 <context>
@@ -843,7 +876,7 @@
     </message>
     <message>
         <source>Renumber sent serials from here</source>
-        <translation>Numrera om sända serienummer härifrån</translation>
+        <translation>Numrera om sända löpnummer härifrån</translation>
     </message>
     <message>
         <source>Find:</source>
@@ -958,7 +991,7 @@
     </message>
     <message>
         <source>Call</source>
-        <translation>Anrop</translation>
+        <translation>Anropssignal</translation>
     </message>
     <message>
         <source>Exchange</source>
@@ -1090,7 +1123,7 @@
     </message>
     <message>
         <source>Known calls: %1</source>
-        <translation>Kända anrop: %1</translation>
+        <translation>Kända anropssignaler: %1</translation>
     </message>
     <message>
         <source>Findings List</source>

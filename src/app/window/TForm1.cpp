@@ -172,7 +172,8 @@ void TForm1::setupControls() {
         [this] { return clock_->now(); }, [this] { return logFiles_->renderedLog(); }, this);
     announcer_ = new Announcer(StatusBar1);
     StatusBar1->addPermanentWidget(announcer_, 1);
-    StatusBar1->setFixedHeight(19);
+    // 19 pixels where the font allows, else as tall as the panels' text with its descenders.
+    StatusBar1->setFixedHeight(std::max(19, StatusBar1->minimumSizeHint().height()));
 
     new PageWidthFill(TabSheet2, SG1, {Panel1, RSTLabel, RSTEdit, ModeLabel, GroupBox1});
 }
@@ -329,7 +330,6 @@ void TForm1::FormCreate() {
     station.date = kobalog::dateText(kobalog::utcDate(instant));
     stationEditor_->show(station);
 
-    kobalog::writeStartRowNumbers(sheet_);
     sheetModel_->refreshAll();
     SG1->setCurrentIndex(sheetModel_->index(0, kobalog::kColFrequency));
     SG1->setFocus();
@@ -499,7 +499,7 @@ kobalog::CheckContext TForm1::checkContext() const {
 void TForm1::ComputeScore() {
     const kobalog::ScoreReport report =
         kobalog::scoreContestLog(sheet_, checkContext(), MultTable, Worked40, Worked80);
-    QStringList lines = ScoreTexts::report(kobalog::scoreDescribedLines(report));
+    QStringList lines = ScoreTexts::report(report);
     for (const kobalog::FindingText& line : kobalog::scoreExplanation(report)) {
         lines << CheckTexts::text(line);
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "check/finding_arguments.h"
 #include "sheet/log_sheet.h"
 
 namespace kobalog {
@@ -242,6 +243,34 @@ std::string_view englishTemplate(FindingMessage id) {
 
 std::string englishText(const FindingText& text) {
     return fillTemplate(englishTemplate(text.message), text.arguments);
+}
+
+ArgumentKind argumentKind(FindingMessage message, std::size_t index) {
+    struct Kind {
+        FindingMessage message;
+        std::size_t index;  // from 0 for %1
+        ArgumentKind kind;
+    };
+    static constexpr Kind kKinds[] = {
+        {M::RepeatInOtherPeriod, 4, ArgumentKind::List},
+        {M::FrequencyOutsideCwSegments, 1, ArgumentKind::List},
+        {M::FrequencyOutsideSsbSegments, 1, ArgumentKind::List},
+        {M::TimeAfterContestIfItLastsHour, 4, ArgumentKind::List},
+        {M::TimeAfterContestIfItLastsHours, 4, ArgumentKind::List},
+        {M::TimeAfterContestIfItLastsMinutes, 4, ArgumentKind::List},
+        {M::ScoreZeroOutsideSegments, 4, ArgumentKind::List},
+        {M::ScoreRulesNotFound, 0, ArgumentKind::List},
+        {M::ScoreRulesNotFoundWithHours, 0, ArgumentKind::List},
+        {M::CallOutsideNrau, 1, ArgumentKind::Country},
+        {M::RegionOfOtherCountry, 1, ArgumentKind::Country},
+        {M::RegionOfOtherCountry, 3, ArgumentKind::Country},
+    };
+    for (const Kind& kind : kKinds) {
+        if (kind.message == message && kind.index == index) {
+            return kind.kind;
+        }
+    }
+    return ArgumentKind::Text;
 }
 
 Severity severityOf(Problem problem) {

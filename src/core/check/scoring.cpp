@@ -9,6 +9,7 @@
 #include "check/log_check_rules.h"
 #include "fielddata/country_file.h"
 #include "formats/cabrillo.h"
+#include "sheet/row_name.h"
 #include "text/clock.h"
 #include "text/text.h"
 
@@ -31,11 +32,23 @@ std::int32_t asInt32(std::uint32_t value) {
     return static_cast<std::int32_t>(value);
 }
 
+// The widths of the QSO, multiplier and point columns: the report's own, widened where a number
+// needs more, so that a long log's columns still line up.
+struct ColumnWidths {
+    int qsos = 4;
+    int multipliers = 5;
+    int points = 5;
+};
+
+int printedWidth(std::uint32_t value) {
+    return static_cast<int>(std::to_string(asInt32(value)).size());
+}
+
 std::string bandLine(const char* label, std::uint32_t qsos, std::uint32_t multipliers,
-                     std::uint32_t points) {
+                     std::uint32_t points, const ColumnWidths& widths) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%s  %4d  %5d  %5d", label, asInt32(qsos),
-                  asInt32(multipliers), asInt32(points));
+    std::snprintf(buffer, sizeof buffer, "%s  %*d  %*d  %*d", label, widths.qsos, asInt32(qsos),
+                  widths.multipliers, asInt32(multipliers), widths.points, asInt32(points));
     return buffer;
 }
 
@@ -282,10 +295,10 @@ ScoreReport scoreLog(const LogSheet& sheet, const CheckContext& context, const M
 
 FindingText zeroPointLine(const ZeroPointQso& qso, const ScoreRules& rules) {
     using M = FindingMessage;
-    std::vector<std::string> arguments{std::to_string(qso.row), qso.call, qso.frequency, qso.time};
+    std::vector<std::string> arguments{rowNumber(qso.row), qso.call, qso.frequency, qso.time};
     switch (qso.reason) {
         case ZeroPointReason::Dupe:
-            arguments.push_back(std::to_string(qso.relatedRow));
+            arguments.push_back(rowNumber(qso.relatedRow));
             return {rules.dupeRule == DupeRule::OncePerPeriod ? M::ScoreZeroDupeInPeriod
                                                               : M::ScoreZeroDupeOnBand,
                     std::move(arguments)};
@@ -298,7 +311,7 @@ FindingText zeroPointLine(const ZeroPointQso& qso, const ScoreRules& rules) {
             arguments.push_back(rules.windowText);
             return {M::ScoreZeroOutsideHours, std::move(arguments)};
         case ZeroPointReason::AfterContest:
-            arguments.push_back(std::to_string(qso.relatedRow));
+            arguments.push_back(rowNumber(qso.relatedRow));
             arguments.push_back(durationHours(rules.durationMinutes));
             return {M::ScoreZeroAfterContest, std::move(arguments)};
     }
@@ -352,13 +365,30 @@ std::vector<FindingText> scoreExplanation(const ScoreReport& report) {
 std::vector<std::string> scoreDescribedLines(const ScoreReport& report) {
     const BandScore& band40 = report.band40;
     const BandScore& band80 = report.band80;
+    const std::uint32_t qsos = band40.qsos + band80.qsos;
+    const std::uint32_t multipliers = band40.multipliers + band80.multipliers;
+    const std::uint32_t points = band40.points + band80.points;
+    ColumnWidths widths;
+    widths.qsos = std::max({widths.qsos, printedWidth(band40.qsos), printedWidth(band80.qsos),
+                            printedWidth(qsos)});
+    widths.multipliers =
+        std::max({widths.multipliers, printedWidth(band40.multipliers),
+                  printedWidth(band80.multipliers), printedWidth(multipliers)});
+    widths.points = std::max({widths.points, printedWidth(band40.points),
+                              printedWidth(band80.points), printedWidth(points)});
+    const auto title = [](std::string text, int width) {
+        text.resize(static_cast<std::size_t>(std::max(width, static_cast<int>(text.size()))), ' ');
+        return text;
+    };
+    const auto rule = [](int width) { return std::string(static_cast<std::size_t>(width), '='); };
     return {
-        "Band  QSO   Mults  Points",
-        "====  ====  =====  ======",
-        bandLine(" 40m", band40.qsos, band40.multipliers, band40.points),
-        bandLine(" 80m", band80.qsos, band80.multipliers, band80.points),
-        bandLine(" All", band40.qsos + band80.qsos, band40.multipliers + band80.multipliers,
-                 band40.points + band80.points),
+        "Band  " + title("QSO", widths.qsos) + "  " + title("Mults", widths.multipliers) +
+            "  Points",
+        "====  " + rule(widths.qsos) + "  " + rule(widths.multipliers) + "  " +
+            rule(widths.points + 1),
+        bandLine(" 40m", band40.qsos, band40.multipliers, band40.points, widths),
+        bandLine(" 80m", band80.qsos, band80.multipliers, band80.points, widths),
+        bandLine(" All", qsos, multipliers, points, widths),
         "",
         "Total: " + std::to_string(report.total),
         "",

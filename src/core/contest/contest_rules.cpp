@@ -50,7 +50,7 @@ ContestRules nrau(std::optional<int> entry, const char* adifId, bool phone) {
             OwnRegion::Counts,
             phone ? std::span<const ClockWindow>(kNrauPhoneWindows)
                   : std::span<const ClockWindow>(kNrauCwWindows),
-            "NRAU-Baltic rules (github.com/ly1bwb/nrau-baltic)",
+            "NRAU-Baltic (github.com/ly1bwb/nrau-baltic)",
             0};
 }
 
@@ -109,9 +109,9 @@ const std::array<ContestRules, kContestCount> kListRules = {
     finnish(3, nullptr, 0),  // VIITOSTEN-SYYSOTTELU-CW
     finnish(4, nullptr, 0),  // VIITOSTEN-SYYSOTTELU-SSB
     finnish(5, nullptr, 0, kKesakisaMinutes, kKesakisaPhoneWindows),  // KESAKISA 24.7.2016-SSB
-    finnish(6, "K.S. Sainio rules (sral.fi)", 2007),                  // SAINION-MUISTOKILPAILU
-    finnish(7, "Kalakukko rules (oh7ab.fi)", 2009),                   // KALAKUKKOKILPAILU CW
-    finnish(8, "Kalakukko rules (oh7ab.fi)", 2009),                   // KALAKUKKOKILPAILU SSB
+    finnish(6, "K.S. Sainio (sral.fi)", 2007),                  // SAINION-MUISTOKILPAILU
+    finnish(7, "Kalakukko (oh7ab.fi)", 2009),                   // KALAKUKKOKILPAILU CW
+    finnish(8, "Kalakukko (oh7ab.fi)", 2009),                   // KALAKUKKOKILPAILU SSB
     nrau(9, "NRAU-BALTIC-CW", false),                                 // NRAU CW
     nrau(10, "NRAU-BALTIC-SSB", true),                                // NRAU SSB
 };

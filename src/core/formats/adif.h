@@ -17,7 +17,8 @@
 namespace kobalog {
 
 // The ADIF fields the export writes and the import reads (ADIF 3.1.4 names; APP_N1MM_EXCHANGE1 is
-// N1MM Logger+'s own). The import also reads SUBMODE, the N1MM exchange, STATE and MY_STATE.
+// N1MM Logger+'s own). The import also reads SUBMODE, the N1MM exchange, STATE, MY_STATE and
+// COMMENT.
 enum class AdifField : std::uint8_t {
     Call,
     QsoDate,
@@ -38,8 +39,9 @@ enum class AdifField : std::uint8_t {
     N1mmExchange1,
     State,
     MyState,
+    Comment,
 };
-inline constexpr std::size_t kAdifFieldCount = 19;
+inline constexpr std::size_t kAdifFieldCount = 20;
 inline constexpr std::array<std::string_view, kAdifFieldCount> kAdifFieldNames = {
     "CALL",
     "QSO_DATE",
@@ -60,6 +62,7 @@ inline constexpr std::array<std::string_view, kAdifFieldCount> kAdifFieldNames =
     "APP_N1MM_EXCHANGE1",
     "STATE",
     "MY_STATE",
+    "COMMENT",
 };
 constexpr std::string_view adifName(AdifField field) {
     return kAdifFieldNames[static_cast<std::size_t>(field)];

@@ -40,6 +40,10 @@
 // |                 |                     | and NRAU-SSB (its contest table as not1mm copies it,  |
 // |                 |                     | not1mm/data/contests.sql); the Finnish contests by    |
 // |                 |                     | the text Kobalog's export writes.                     |
+// | both serials    | COMMENT             | Fast Log Entry (DF3CB) has no exchange fields: its    |
+// |                 |                     | operators type "001, 005" (sent, received) as the     |
+// |                 |                     | comment; read only in that form, and only when no     |
+// |                 |                     | field above holds the received exchange.              |
 namespace kobalog {
 
 namespace {
@@ -181,16 +185,69 @@ bool withinContestBands(std::string_view kilohertz) {
     return withinBands(khz);
 }
 
-void addProblem(AdifRecords& out, AdifText text) {
+void addProblem(AdifRecords& out, AdifText text, bool leftOut = true) {
     out.problems.push_back(englishText(text));
     out.problemTexts.push_back(std::move(text));
+    out.problemLeftOut.push_back(leftOut);
 }
 
-// Converts the values of one record; a value that cannot be read is listed and the record left.
+// Calls `take` with each word of `text`, the runs between blanks.
+template <typename Take>
+void forEachWord(std::string_view text, Take take) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        while (pos < text.size() && isBlankChar(text[pos])) {
+            ++pos;
+        }
+        std::size_t end = pos;
+        while (end < text.size() && !isBlankChar(text[end])) {
+            ++end;
+        }
+        if (end > pos) {
+            take(text.substr(pos, end - pos));
+        }
+        pos = end;
+    }
+}
+
+// The exchange of one part of a comment, when the part is nothing but an exchange: numbers and
+// at most one region code ("005", "005 UU", "599 005UU"). Free text gives nothing.
+std::optional<ExchangeParts> commentExchange(std::string_view part) {
+    int letterTokens = 0;
+    bool number = false;
+    bool exchange = true;
+    forEachWord(part, [&](std::string_view token) {
+        std::size_t digits = 0;
+        while (digits < token.size() && isDigit(token[digits])) {
+            ++digits;
+        }
+        const std::string_view letters = token.substr(digits);
+        const bool lettersOnly = std::all_of(letters.begin(), letters.end(), [](char c) {
+            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        });
+        exchange = exchange && lettersOnly && letters.size() <= 2;
+        number = number || digits > 0;
+        letterTokens += letters.empty() ? 0 : 1;
+    });
+    if (!exchange || !number || letterTokens > 1) {
+        return std::nullopt;
+    }
+    return exchangeParts(part);
+}
+
+// Converts the values of one record. A date or frequency that cannot be read leaves the record
+// out; a time or number that cannot be read leaves its cell empty. Each is listed.
 class RecordReader {
 public:
-    RecordReader(const FieldValues& values, int record, AdifRecords& out)
-        : values_(values), record_(record), out_(out) {}
+    RecordReader(const FieldValues& values, int record, int secondsBefore, AdifRecords& out)
+        : values_(values),
+          record_(record),
+          secondsBefore_(secondsBefore),
+          secondsTaken_(secondsBefore),
+          out_(out) {}
+
+    // Returns the time of day the record took, for the record after it.
+    int secondsTaken() const { return secondsTaken_; }
 
     void read() {
         AdifQso qso;
@@ -203,32 +260,39 @@ public:
         }
         const std::optional<Date> date = adifDate(value(AdifField::QsoDate));
         const std::optional<int> seconds = adifSeconds(value(AdifField::TimeOn));
-        const std::string_view stx = value(AdifField::Stx);
-        const std::string_view srx = value(AdifField::Srx);
+        std::string_view stx = value(AdifField::Stx);
+        std::string_view srx = value(AdifField::Srx);
         bool readable = check(date.has_value(), AdifField::QsoDate, AdifMessage::RecordNotDate);
-        readable =
-            check(seconds.has_value(), AdifField::TimeOn, AdifMessage::RecordNotTime) && readable;
         const std::optional<std::string> frequency = frequencyCell();
         readable = frequency.has_value() && readable;
-        readable =
-            check(stx.empty() || isAllDigits(stx), AdifField::Stx, AdifMessage::RecordNotNumber) &&
-            readable;
-        readable =
-            check(srx.empty() || isAllDigits(srx), AdifField::Srx, AdifMessage::RecordNotNumber) &&
-            readable;
+        // Without its time the QSO keeps its place in the file's order.
+        const bool timeRead =
+            check(seconds.has_value(), AdifField::TimeOn, AdifMessage::RecordNotTime);
+        if (!check(stx.empty() || isAllDigits(stx), AdifField::Stx,
+                   AdifMessage::RecordNotNumber)) {
+            stx = {};
+        }
+        if (!check(srx.empty() || isAllDigits(srx), AdifField::Srx,
+                   AdifMessage::RecordNotNumber)) {
+            srx = {};
+        }
+        for (AdifText& text : problems_) {
+            addProblem(out_, std::move(text), !readable);
+        }
         if (!readable) {
             return;
         }
         qso.date = *date;
-        qso.seconds = *seconds;
+        qso.seconds = timeRead ? *seconds : secondsBefore_;
+        secondsTaken_ = qso.seconds;
         qso.onContestBands = withinContestBands(*frequency);
         qso.mode = modeOf(value(AdifField::Mode), value(AdifField::Submode));
         qso.contest = contestOfId(value(AdifField::ContestId));
         qso.stationCall = toCapitals(value(AdifField::StationCallsign));
         qso.operatorCall = toCapitals(value(AdifField::Operator));
 
-        const ExchangeParts sent = exchangeParts(value(AdifField::StxString));
-        const ExchangeParts received = exchangeParts(value(AdifField::SrxString));
+        ExchangeParts sent = exchangeParts(value(AdifField::StxString));
+        ExchangeParts received = exchangeParts(value(AdifField::SrxString));
         std::string receivedRegion = received.region;
         if (receivedRegion.empty()) {
             receivedRegion = exchangeParts(value(AdifField::N1mmExchange1)).region;
@@ -236,9 +300,12 @@ public:
         if (receivedRegion.empty()) {
             receivedRegion = toCapitals(value(AdifField::State));
         }
+        if (srx.empty() && received.serial.empty() && receivedRegion.empty()) {
+            readComment(sent, received, receivedRegion);
+        }
         SheetRow& cells = qso.cells;
         cells.set(kColFrequency, *frequency);
-        cells.set(kColTime, value(AdifField::TimeOn).substr(0, 4));
+        cells.set(kColTime, timeRead ? value(AdifField::TimeOn).substr(0, 4) : std::string_view());
         cells.set(kColSentReport, value(AdifField::RstSent));
         cells.set(kColSentSerial, serial(stx, sent.serial));
         cells.set(kColSentRegion,
@@ -251,6 +318,26 @@ public:
     }
 
 private:
+    // "001, 005": the sent and the received exchange, as Fast Log Entry's operators write them.
+    void readComment(ExchangeParts& sent, ExchangeParts& received, std::string& receivedRegion) {
+        const std::string_view comment = value(AdifField::Comment);
+        const std::size_t comma = comment.find(',');
+        if (comma == std::string_view::npos ||
+            comment.find(',', comma + 1) != std::string_view::npos) {
+            return;
+        }
+        const std::optional<ExchangeParts> first = commentExchange(comment.substr(0, comma));
+        const std::optional<ExchangeParts> second = commentExchange(comment.substr(comma + 1));
+        if (!first || !second) {
+            return;
+        }
+        if (sent.serial.empty() && sent.region.empty()) {
+            sent = *first;
+        }
+        received = *second;
+        receivedRegion = received.region;
+    }
+
     std::string_view value(AdifField field) const {
         return trimmedView(values_[static_cast<std::size_t>(field)]);
     }
@@ -300,13 +387,16 @@ private:
     void problem(AdifMessage message, std::vector<std::string> details) {
         AdifText text{message, {std::to_string(record_), call_}};
         text.arguments.insert(text.arguments.end(), details.begin(), details.end());
-        addProblem(out_, std::move(text));
+        problems_.push_back(std::move(text));
     }
 
     const FieldValues& values_;
     int record_;
+    int secondsBefore_;
+    int secondsTaken_;
     AdifRecords& out_;
     std::string call_;
+    std::vector<AdifText> problems_;  // told once it is known whether the record is taken
 };
 
 std::int64_t instantOf(const AdifQso& qso) {
@@ -321,7 +411,8 @@ std::optional<LeftOutBy> leftOutBy(const AdifQso& qso, const QsoChoice& choice) 
     if (!qso.hasCall) {
         return LeftOutBy::NoCall;
     }
-    if (choice.contest && qso.contest != *choice.contest) {
+    // A record of a contest off the list is another contest whatever else the file holds.
+    if (qso.contest == kUnknownContest || (choice.contest && qso.contest != *choice.contest)) {
         return LeftOutBy::OtherContest;
     }
     if (!qso.onContestBands) {
@@ -382,7 +473,9 @@ AdifRecords readAdifRecords(std::string_view bytes, std::string_view fileName) {
     AdifRecords out;
     FieldValues values{};
     bool anyValue = false;
-    bool marked = false;
+    int seconds = 0;  // the time of the record before
+    bool header = false;
+    bool anySpecifier = false;
     std::size_t pos = 0;
     while ((pos = bytes.find('<', pos)) != std::string_view::npos) {
         const std::optional<Tag> tag = readTag(bytes, pos);
@@ -393,10 +486,11 @@ AdifRecords readAdifRecords(std::string_view bytes, std::string_view fileName) {
         pos = tag->end;
         if (!tag->length) {
             if (sameIgnoringCase(tag->name, "EOR")) {
-                marked = true;
-                RecordReader(values, ++out.recordCount, out).read();
+                RecordReader reader(values, ++out.recordCount, seconds, out);
+                reader.read();
+                seconds = reader.secondsTaken();
             } else if (sameIgnoringCase(tag->name, "EOH")) {
-                marked = true;  // the fields before it were the header's
+                header = true;  // the fields before it were the header's
             } else {
                 continue;
             }
@@ -411,13 +505,16 @@ AdifRecords readAdifRecords(std::string_view bytes, std::string_view fileName) {
             anyValue = false;
             break;
         }
+        anySpecifier = true;
         if (const std::optional<std::size_t> field = fieldOfName(tag->name)) {
             values[*field] = bytes.substr(pos, *tag->length);
         }
         anyValue = true;
         pos += *tag->length;
     }
-    if (!marked) {
+    // Without a record, only a header of ADIF fields (an empty log's export) is an ADIF file; a
+    // text that merely mentions <EOH> is not.
+    if (out.recordCount == 0 && !(header && anySpecifier)) {
         throw Error("'" + std::string(fileName) + "' is not an ADIF file", MessageEncoding::Utf8);
     }
     if (anyValue && !trimmedView(values[static_cast<std::size_t>(AdifField::Call)]).empty()) {
@@ -470,19 +567,34 @@ std::optional<std::string> kilohertzOfMegahertz(std::string_view megahertz) {
     return rest.empty() ? khz : khz + '.' + rest;
 }
 
+WholeKilohertz wholeKilohertz(std::string_view kHz, const ContestRules& rules) {
+    const std::size_t point = kHz.find('.');
+    const std::string_view whole = kHz.substr(0, point);
+    if (point == std::string_view::npos || whole.empty() || whole.size() > 9 ||
+        !isAllDigits(whole)) {
+        return {std::string(whole), false};
+    }
+    const std::string_view fraction = kHz.substr(point + 1);
+    std::int64_t below = 0;
+    for (char c : whole) {
+        below = below * 10 + (c - '0');
+    }
+    if (fraction.empty() || fraction[0] < '5') {
+        return {std::to_string(below), false};
+    }
+    // Which side of every edge a kHz lies on; rounding up must not change it.
+    const auto sides = [&rules](std::int64_t k) {
+        return std::make_pair(withinBands(k), withinSegments(rules, k));
+    };
+    if (sides(below + 1) != sides(below)) {
+        return {std::to_string(below), true};
+    }
+    return {std::to_string(below + 1), false};
+}
+
 ExchangeParts exchangeParts(std::string_view exchange) {
     ExchangeParts parts;
-    std::size_t pos = 0;
-    while (pos < exchange.size()) {
-        while (pos < exchange.size() && isBlankChar(exchange[pos])) {
-            ++pos;
-        }
-        std::size_t end = pos;
-        while (end < exchange.size() && !isBlankChar(exchange[end])) {
-            ++end;
-        }
-        const std::string_view token = exchange.substr(pos, end - pos);
-        pos = end;
+    forEachWord(exchange, [&parts](std::string_view token) {
         // "001VN" written without its blank is a number and a region too.
         std::size_t digits = 0;
         while (digits < token.size() && isDigit(token[digits])) {
@@ -499,14 +611,20 @@ ExchangeParts exchangeParts(std::string_view exchange) {
         if (allLetters) {
             parts.region = toCapitals(letters);
         }
-    }
+    });
     return parts;
 }
 
 std::vector<ContestCount> contestsOf(const AdifRecords& records) {
     std::array<int, kContestCount> counts{};
     for (const AdifQso& qso : records.qsos) {
-        if (qso.hasCall && qso.contest >= 0) {
+        if (qso.contest < 0) {
+            continue;
+        }
+        QsoChoice choice;
+        choice.contest = qso.contest;
+        choice.mode = kContests[static_cast<std::size_t>(qso.contest)].mode;
+        if (!leftOutBy(qso, choice)) {
             ++counts[static_cast<std::size_t>(qso.contest)];
         }
     }
@@ -544,6 +662,10 @@ ImportedLog takeQsos(AdifRecords& records, const QsoChoice& choice) {
         taken = std::vector<const AdifQso*>(taken.begin() + static_cast<std::ptrdiff_t>(first),
                                             taken.begin() + static_cast<std::ptrdiff_t>(end));
     }
+    const ContestRules& rules =
+        choice.contest ? contestRules(kContests[static_cast<std::size_t>(*choice.contest)].name,
+                                      choice.mode)
+                       : contestRules(choice.windowContest, choice.mode);
     log.rows.reserve(taken.size());
     for (const AdifQso* qso : taken) {
         if (log.stationCall.empty()) {
@@ -553,8 +675,18 @@ ImportedLog takeQsos(AdifRecords& records, const QsoChoice& choice) {
             log.operatorCall = qso->operatorCall;
         }
         // Taken over, not copied: the records are spent once their QSOs are on the sheet.
-        log.rows.push_back(
-            std::move(records.qsos[static_cast<std::size_t>(qso - records.qsos.data())].cells));
+        SheetRow& cells =
+            log.rows.emplace_back(std::move(
+                records.qsos[static_cast<std::size_t>(qso - records.qsos.data())].cells));
+        WholeKilohertz kHz = wholeKilohertz(cells[kColFrequency], rules);
+        log.roundedDown += kHz.roundedDown ? 1 : 0;
+        cells.set(kColFrequency, kHz.kHz);
+        if (isBlank(cells[kColSentRegion]) && !isBlank(cells[kColSentSerial])) {
+            cells.set(kColSentRegion, choice.ownRegion);
+        }
+        if (isBlank(cells[kColRcvdSerial]) && isBlank(cells[kColRcvdRegion])) {
+            ++log.withoutExchange;
+        }
     }
     if (!taken.empty()) {
         log.date = dateText(taken.front()->date);
@@ -583,15 +715,34 @@ std::vector<AdifText> importSummaryTexts(const ImportedLog& log, const AdifRecor
                 {count == 1 ? kWhy[why].first : kWhy[why].second, {std::to_string(count)}});
         }
     }
-    if (!records.problemTexts.empty()) {
-        lines.push_back({M::UnreadableHeading, {}});
+    if (log.roundedDown > 0) {
+        lines.push_back({log.roundedDown == 1 ? M::RoundedInsideOne : M::RoundedInsideMany,
+                         {std::to_string(log.roundedDown)}});
+    }
+    if (log.withoutExchange > 0) {
+        lines.push_back({log.withoutExchange == 1 ? M::NoExchangeOne : M::NoExchangeMany,
+                         {std::to_string(log.withoutExchange)}});
+    }
+    // The records left out, then those taken with an empty cell, each list kept short.
+    for (const bool leftOut : {true, false}) {
+        std::vector<const AdifText*> listed;
+        for (std::size_t i = 0; i < records.problemTexts.size(); ++i) {
+            const bool recordLeftOut = i >= records.problemLeftOut.size() || records.problemLeftOut[i];
+            if (recordLeftOut == leftOut) {
+                listed.push_back(&records.problemTexts[i]);
+            }
+        }
+        if (listed.empty()) {
+            continue;
+        }
+        lines.push_back({leftOut ? M::UnreadableHeading : M::EmptiedHeading, {}});
         constexpr std::size_t kShown = 20;
-        const std::size_t shown = std::min(records.problemTexts.size(), kShown);
-        lines.insert(lines.end(), records.problemTexts.begin(),
-                     records.problemTexts.begin() + static_cast<std::ptrdiff_t>(shown));
-        if (records.problemTexts.size() > shown) {
-            lines.push_back(
-                {M::MoreProblems, {std::to_string(records.problemTexts.size() - shown)}});
+        const std::size_t shown = std::min(listed.size(), kShown);
+        for (std::size_t i = 0; i < shown; ++i) {
+            lines.push_back(*listed[i]);
+        }
+        if (listed.size() > shown) {
+            lines.push_back({M::MoreProblems, {std::to_string(listed.size() - shown)}});
         }
     }
     return lines;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "contest/contest_rules.h"
 #include "contest/contests.h"
 #include "formats/adif_messages.h"
 #include "sheet/log_sheet.h"
@@ -44,18 +45,21 @@ struct AdifQso {
     std::string operatorCall;
 };
 
-// The records of an ADI file; those whose values cannot be read are listed, not converted.
+// The records of an ADI file, with what could not be read of them. A record whose date or
+// frequency cannot be read is left out, as nothing tells where it belongs; one whose time, sent
+// or received number cannot be read is taken with that cell empty, for the check to mark.
 struct AdifRecords {
     std::vector<AdifQso> qsos;
     std::vector<std::string> problems;   // "record 12 (OH2ABC): TIME_ON '2561' is not a time"
     std::vector<AdifText> problemTexts;  // the same, as messages for the window's language
+    std::vector<bool> problemLeftOut;    // per problem: its record was left out
     int recordCount = 0;
 };
 
 // Reads an ADI file: a header or none, tags in any case and order, lengths in bytes, any line
 // ends; fields the sheet has no place for are skipped. Throws Error("'<fileName>' is not an ADIF
-// file") when the bytes hold no <EOH> or <EOR>. A length that runs past the end of the file ends
-// the read there and is listed.
+// file") when the bytes hold no record (<EOR>) and no header of fields ending in <EOH>. A length
+// that runs past the end of the file ends the read there and is listed.
 AdifRecords readAdifRecords(std::string_view bytes, std::string_view fileName);
 
 // Returns the contest list entry of a CONTEST_ID, kNoContestId for an empty one and
@@ -65,6 +69,16 @@ int contestOfId(std::string_view contestId);
 // Returns "3512" or "3512.5" for FREQ "3.512" or "3.5125" (MHz), or nothing when it is no number.
 std::optional<std::string> kilohertzOfMegahertz(std::string_view megahertz);
 
+// A frequency in whole kHz, as the Cabrillo QSO line holds it.
+struct WholeKilohertz {
+    std::string kHz;
+    bool roundedDown = false;  // rounding up would have crossed an edge
+};
+// Returns the kHz text of kilohertzOfMegahertz ("7109.5") in whole kHz: the nearest, half up,
+// unless rounding up would move it into or out of the contest's segments or bands; then the kHz
+// it lies in, so that a QSO scores as the frequency it was made on.
+WholeKilohertz wholeKilohertz(std::string_view kHz, const ContestRules& rules);
+
 // The serial and region an exchange text such as "001 VN", "599 001 VN", "001" or "VN" carries.
 struct ExchangeParts {
     std::string serial;
@@ -72,12 +86,17 @@ struct ExchangeParts {
 };
 ExchangeParts exchangeParts(std::string_view exchange);
 
-// Which QSOs to take: those of one contest list entry (or, without one, those of the bands of
-// the contests in the mode), and of one day when `day` is set.
+// Which QSOs to take: those of one contest list entry (or, without one, those that name no
+// contest, on the bands of the contests in the mode), and of one day when `day` is set. A record
+// that names a contest other than the one taken is always left out.
 struct QsoChoice {
     std::optional<int> contest;
     Mode mode = Mode::Cw;  // the contest's, or the window's without a contest
     std::optional<Date> day;
+    // Without a contest entry: the window's contest, whose segments the frequencies keep to.
+    std::string windowContest;
+    // The sent region of a QSO that has a sent number and no region: the station's own.
+    std::string ownRegion;
 };
 
 // A contest list entry or a day the operator may pick, with its QSOs.
@@ -90,7 +109,8 @@ struct DayCount {
     int qsos;
 };
 
-// The contest list entries named by the records that carry a call, in list order.
+// The contest list entries named by the records that carry a call, in list order, each with the
+// QSOs an import of it takes (of every day).
 std::vector<ContestCount> contestsOf(const AdifRecords& records);
 // The days of the QSOs the choice takes when its day is left open, in date order.
 std::vector<DayCount> daysOf(const AdifRecords& records, const QsoChoice& choice);
@@ -102,6 +122,8 @@ struct ImportedLog {
     std::string stationCall;
     std::string operatorCall;
     std::array<int, kLeftOutByCount> leftOut{};
+    int roundedDown = 0;  // frequencies kept below an edge (wholeKilohertz)
+    int withoutExchange = 0;  // QSOs with neither a received number nor a received region
 };
 ImportedLog takeQsos(AdifRecords& records, const QsoChoice& choice);
 

@@ -27,6 +27,19 @@ constexpr std::array<AdifTemplate, kAdifMessageCount> kCatalogue = {{
     {M::LeftOutRecordsOtherDay, "Left out: %1 records of another day."},
     {M::UnreadableHeading, "Left out, as a value could not be read:"},
     {M::MoreProblems, "and %1 more."},
+    {M::EmptiedHeading, "Taken with the cell left empty, as a value could not be read:"},
+    {M::RoundedInsideOne,
+     "%1 frequency was rounded down to a whole kHz, as rounding up would cross an edge of the "
+     "contest's bands or segments."},
+    {M::RoundedInsideMany,
+     "%1 frequencies were rounded down to a whole kHz, as rounding up would cross an edge of the "
+     "contest's bands or segments."},
+    {M::NoExchangeOne,
+     "%1 QSO came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, "
+     "STATE or COMMENT."},
+    {M::NoExchangeMany,
+     "%1 QSOs came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, "
+     "STATE or COMMENT."},
     {M::RecordNoField, "record %1 (%2): no %3"},
     {M::RecordNotDate, "record %1 (%2): %3 '%4' is not a date"},
     {M::RecordNotTime, "record %1 (%2): %3 '%4' is not a time"},

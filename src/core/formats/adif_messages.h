@@ -28,6 +28,11 @@ enum class AdifMessage : std::uint8_t {
     LeftOutRecordsOtherDay,
     UnreadableHeading,
     MoreProblems,
+    EmptiedHeading,
+    RoundedInsideOne,
+    RoundedInsideMany,
+    NoExchangeOne,
+    NoExchangeMany,
     // A record the import could not read.
     RecordNoField,
     RecordNotDate,

@@ -160,10 +160,6 @@ void restoreTypedRows(LogSheet& sheet, Cursor& cursor, const std::vector<KeptRow
             rows.push_back(sheet.rowCells(row));
         }
     }
-    // The "#" column numbers places, not rows: each place keeps its text.
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        rows[row].set(kColNumber, sheet.cell(kColNumber, static_cast<int>(row)));
-    }
     sheet.replaceStoredRows(std::move(rows));
     setRowCount(sheet, cursor, count + static_cast<int>(kept.size()));
 }

@@ -16,7 +16,7 @@ inline constexpr std::string_view kTypedRowsFile = "Bak.rows";
 // A typed row that is no QSO, and how many QSO rows stood above it on the sheet.
 struct KeptRow {
     int qsoRowsBefore = 0;
-    LogSheet::Row cells;  // columns 1 to 9; column 0 is the program's own
+    LogSheet::Row cells;  // columns 1 to 9
 };
 
 // Returns the side file's lines for the rows below the row count that hold text in columns 1 to 9
@@ -28,8 +28,8 @@ std::vector<std::string> typedRowLines(const LogSheet& sheet);
 std::vector<KeptRow> readTypedRows(const std::vector<std::string>& lines);
 
 // Puts the kept rows back among the sheet's QSO rows, each after as many QSO rows as stood above
-// it, or after the last QSO row when the sheet has fewer. Column 0 stays with its row number; the
-// row count grows by the rows put back.
+// it, or after the last QSO row when the sheet has fewer. The row count grows by the rows put
+// back.
 void restoreTypedRows(LogSheet& sheet, Cursor& cursor, const std::vector<KeptRow>& rows);
 
 }  // namespace kobalog

@@ -252,7 +252,7 @@ std::string loggedQsoSerial(const LogSheet& sheet, int row) {
 }
 
 // Moves columns 1 to 9 of `row` and of every stored row below it down one row, leaving `row`
-// empty; column 0, the program's row numbers, stays in place. The row count grows by one.
+// empty. The row count grows by one.
 void moveRowsDown(LogSheet& sheet, int row) {
     for (int from = sheet.storedRowCount() - 1; from >= row; --from) {
         for (int column = kColFrequency; column < kColumnCount; ++column) {
@@ -308,7 +308,6 @@ LoggedQsoPlace addLoggedQso(LogSheet& sheet, const LoggedQso& qso, const EntrySe
         }
         frequencyText = frequency();
     }
-    sheet.setCell(kColNumber, row, std::to_string(row));
     sheet.setCell(kColFrequency, row, frequencyText);
     sheet.setCell(kColTime, row, qso.time);
     sheet.setCell(kColSentReport, row, settings.station.defaultReport);

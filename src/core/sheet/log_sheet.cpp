@@ -120,12 +120,6 @@ void clearLog(LogSheet& sheet, Cursor& cursor) {
     cursor.row = 0;
 }
 
-void writeStartRowNumbers(LogSheet& sheet) {
-    for (int row = 0; row < 5; ++row) {
-        sheet.setCell(kColNumber, row, std::to_string(row + 1));
-    }
-}
-
 bool isQsoRow(const LogSheet::Row& cells) {
     return !isBlank(cells[kColFrequency]) && !isBlank(cells[kColWorkedCall]);
 }
@@ -134,28 +128,15 @@ bool isQsoRow(const LogSheet& sheet, int row) {
     return isQsoRow(sheet.rowCells(row));
 }
 
-void numberQsoRows(LogSheet& sheet, const std::vector<int>& qsoRows) {
-    for (int row : qsoRows) {
-        sheet.setCell(kColNumber, row, std::to_string(row));
-    }
-}
-
 void replaceQsos(LogSheet& sheet, Cursor& cursor, const std::vector<LogSheet::Row>& qsos) {
     replaceQsos(sheet, cursor, std::vector<LogSheet::Row>(qsos));
 }
 
 void replaceQsos(LogSheet& sheet, Cursor& cursor, std::vector<LogSheet::Row>&& qsos) {
     const int count = static_cast<int>(qsos.size());
-    // The QSO rows become the store; stored rows past them stay, emptied. Column 0 is the
-    // program's own, so every row keeps the text it had there.
+    // The QSO rows become the store; stored rows past them stay, emptied.
     std::vector<LogSheet::Row> rows = std::move(qsos);
     rows.resize(static_cast<std::size_t>(std::max(count, sheet.storedRowCount())));
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        const std::string_view number = sheet.cell(kColNumber, static_cast<int>(row));
-        if (!number.empty() || !rows[row][kColNumber].empty()) {
-            rows[row].set(kColNumber, number);
-        }
-    }
     sheet.replaceStoredRows(std::move(rows));
     setRowCount(sheet, cursor, count + 1);
 }

@@ -100,16 +100,9 @@ Cursor tabTarget(const LogSheet& sheet, Cursor cursor, bool backward);
 // beyond the row count are kept. The cursor keeps its column and moves to row 0.
 void clearLog(LogSheet& sheet, Cursor& cursor);
 
-// Writes the start numbers "1" to "5" into column 0 of rows 0 to 4.
-void writeStartRowNumbers(LogSheet& sheet);
-
-// Writes into the "#" cell of each row that became a QSO line its row number, as rendering the log
-// numbers them; other rows keep their "#" cells.
-void numberQsoRows(LogSheet& sheet, const std::vector<int>& qsoRows);
-
 // Puts loaded QSOs on the sheet in place of the log it held: columns 1 to 9 of every stored row
 // are emptied, the QSOs fill rows 0 onward, and the row count becomes their number plus one.
-// Column 0 keeps its text. The cursor stays inside the new row count. The QSOs' cells are taken
+// The cursor stays inside the new row count. The QSOs' cells are taken
 // over, so that a long log is never held twice.
 void replaceQsos(LogSheet& sheet, Cursor& cursor, std::vector<LogSheet::Row>&& qsos);
 // As above, copying the QSOs.

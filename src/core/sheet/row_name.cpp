@@ -4,16 +4,17 @@
 
 namespace kobalog {
 
-std::string rowNameOrNothing(const LogSheet& sheet, int row) {
-    std::string name;
+std::string rowNumber(int row) {
+    return std::to_string(row + 1);
+}
+
+std::string rowName(const LogSheet& sheet, int row) {
+    std::string name = "#" + rowNumber(row);
     const auto add = [&name](std::string_view part) {
         if (!part.empty()) {
-            name.append(name.empty() ? "" : " ").append(part);
+            name.append(" ").append(part);
         }
     };
-    if (const std::string_view number = trimmedView(sheet.cell(kColNumber, row)); !number.empty()) {
-        add(std::string("#").append(number));
-    }
     const std::string_view call = trimmedView(sheet.cell(kColWorkedCall, row));
     const std::string_view time = trimmedView(sheet.cell(kColTime, row));
     add(call);
@@ -25,11 +26,6 @@ std::string rowNameOrNothing(const LogSheet& sheet, int row) {
         }
     }
     return name;
-}
-
-std::string rowName(const LogSheet& sheet, int row) {
-    std::string name = rowNameOrNothing(sheet, row);
-    return name.empty() ? "an empty row" : name;
 }
 
 }  // namespace kobalog

@@ -6,14 +6,13 @@
 
 namespace kobalog {
 
-// How every message names a row to the operator, so that it is found at once on the sheet: by
-// the number its "#" cell shows at that moment, with the row's callsign and time beside it, as
-// "#12 OH1AA 0702". A part that is blank is left out; a row without number, callsign and time is
-// named by its frequency ("3510 kHz"), and a row with none of these as "an empty row".
-std::string rowName(const LogSheet& sheet, int row);
+// The number that names a row to the operator: its place on the sheet counted from 1. The "#"
+// column shows it and every message that points at a row uses it, so the two always agree.
+std::string rowNumber(int row);
 
-// The same name, or an empty text for a row that rowName calls "an empty row", for a window that
-// words that in its own language.
-std::string rowNameOrNothing(const LogSheet& sheet, int row);
+// How every message names a row, so that it is found at once on the sheet: its number with the
+// row's callsign and time beside it, as "#12 OH1AA 0702". A blank part is left out; a row without
+// callsign and time is named with its frequency ("#3 3510 kHz"), an empty row by its number.
+std::string rowName(const LogSheet& sheet, int row);
 
 }  // namespace kobalog

@@ -23,21 +23,6 @@ std::size_t heapBytesOf(const SheetRow& row) {
     return length > SheetRow::kInlineSize ? sizeof(std::string) * kColumnCount + longTexts : 0;
 }
 
-// Moves the row numbers of column 0 from row `from` down by `delta`, so that each stored
-// number still names its row as it did before the rows above moved.
-void shiftRowNumbers(LogSheet& sheet, int from, int delta) {
-    for (int row = std::max(from, 0); row < sheet.storedRowCount(); ++row) {
-        const std::string_view number = sheet.cell(kColNumber, row);
-        if (number.empty() || number.size() > 9 || !isAllDigits(number)) {
-            continue;
-        }
-        const int moved = std::stoi(std::string(number)) + delta;
-        if (moved >= 0) {
-            sheet.setCell(kColNumber, row, std::to_string(moved));
-        }
-    }
-}
-
 Cursor insideSheet(const LogSheet& sheet, Cursor cursor) {
     return {std::clamp(cursor.column, 1, kColumnCount - 1),
             std::clamp(cursor.row, 0, sheet.rowCount() - 1)};
@@ -311,9 +296,6 @@ SheetChange SheetEdits::toggle(Step& step, bool undoing) {
             step.movedRows = {};
         }
         tellMove(change.movedAt, change.movedCount, true);
-        shiftRowNumbers(sheet_,
-                        step.movedRowsInSheet ? step.movedAt : step.movedAt + step.movedCount,
-                        step.movedRowsInSheet ? -step.movedCount : step.movedCount);
         step.movedRowsInSheet = !step.movedRowsInSheet;
     }
     if (step.otherRowCount >= 0) {
@@ -339,7 +321,7 @@ SheetChange SheetEdits::toggle(Step& step, bool undoing) {
         bytes += heapBytesOf(swap.other);
     }
     if (change.movedCount != 0) {
-        // The rows from the move down hold other cells and other row numbers now.
+        // The rows from the move down hold other cells now.
         change.firstRow = change.lastRow < change.firstRow
                               ? step.movedAt
                               : std::min(change.firstRow, step.movedAt);
@@ -401,20 +383,6 @@ SheetChange SheetEdits::newLog(Cursor cursor) {
     change.lastRow = sheet_.rowCount() - 1;
     change.rowCountAfter = sheet_.rowCount();
     change.cursor = cursor;
-    tell(change);
-    return change;
-}
-
-SheetChange SheetEdits::numberQsoRows(const std::vector<int>& qsoRows) {
-    SheetChange change;
-    change.kind = SheetChange::Kind::RowNumbers;
-    change.rowCountBefore = sheet_.rowCount();
-    change.rowCountAfter = sheet_.rowCount();
-    kobalog::numberQsoRows(sheet_, qsoRows);
-    if (!qsoRows.empty()) {
-        change.firstRow = qsoRows.front();
-        change.lastRow = qsoRows.back();
-    }
     tell(change);
     return change;
 }

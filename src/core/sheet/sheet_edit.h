@@ -16,12 +16,11 @@ namespace kobalog {
 
 // What a change did to the log sheet, so that whoever shows the sheet can show it.
 struct SheetChange {
-    // An edit of the operator's; another log put on the sheet, every row anew; or only the "#"
-    // cells of the rows that became QSO lines.
-    enum class Kind { Edit, NewLog, RowNumbers };
+    // An edit of the operator's, or another log put on the sheet, every row anew.
+    enum class Kind { Edit, NewLog };
     Kind kind = Kind::Edit;
     // Rows moved: `movedCount` rows were put in at row `movedAt` (a count above 0) or taken out
-    // there (below 0); the stored rows below moved with them, and their row numbers followed.
+    // there (below 0); the stored rows below moved with them.
     int movedAt = 0;
     int movedCount = 0;
     // The rows whose cells may hold new text, counted after the move; none when
@@ -99,15 +98,12 @@ public:
     // Forgets every step: a load, "New" or "Open..." puts another log on the sheet.
     void clear();
 
-    // The steps that are not the operator's edits, so no step to undo. The first two put another
-    // log on the sheet and forget every step; the numbering writes only the "#" cells, which are
-    // the program's own.
+    // The steps that are not the operator's edits, so no step to undo: both put another log on
+    // the sheet and forget every step.
     // A load: the QSOs in place of the log (replaceQsos), their cells taken over.
     SheetChange loadQsos(Cursor cursor, std::vector<LogSheet::Row>&& qsos);
     // "New": the log emptied (clearLog).
     SheetChange newLog(Cursor cursor);
-    // The row numbers of the rows that became QSO lines (numberQsoRows).
-    SheetChange numberQsoRows(const std::vector<int>& qsoRows);
 
     std::size_t undoCount() const { return undo_.size(); }
     std::size_t redoCount() const { return redo_.size(); }

@@ -114,7 +114,7 @@ TEST(ContestCheck, DupeTextsNameTheRule) {
     kalakukko.checkAll(sheet, contextOf("KALAKUKKOKILPAILU CW"));
     ASSERT_EQ(problemsOf(kalakukko, 13), std::multiset<Problem>{P::Dupe});
     EXPECT_EQ(kalakukko.describe(kalakukko.findingsOf(13)[0], sheet),
-              "Dupe: OH1AA already worked on 80 m in this period (OH1AA 0700)");
+              "Dupe: OH1AA already worked on 80 m in this period (#13 OH1AA 0700)");
     EXPECT_TRUE(kalakukko.findingsOf(14).empty());
 
     LogCheck joulu;
@@ -123,14 +123,14 @@ TEST(ContestCheck, DupeTextsNameTheRule) {
     EXPECT_EQ(joulu.findingsOf(14)[0].severity(), Severity::Warning);
     EXPECT_EQ(
         joulu.describe(joulu.findingsOf(14)[0], sheet),
-        "OH1AA already worked on 80 m in another period (OH1AA 0700): a new QSO if this contest "
+        "OH1AA already worked on 80 m in another period (#13 OH1AA 0700): a new QSO if this contest "
         "has 60-minute periods, as Kalakukko and Sainio do; a dupe if it allows one QSO per "
         "band");
 
     LogCheck nrau;
     nrau.checkAll(sheet, contextOf("NRAU CW"));
     EXPECT_EQ(nrau.describe(nrau.findingsOf(14)[0], sheet),
-              "Dupe: OH1AA already worked on 80 m in this part (OH1AA 0700)");
+              "Dupe: OH1AA already worked on 80 m in this part (#13 OH1AA 0700)");
 }
 
 TEST(ContestCheck, QsosAfterTheContestsHoursAreWarned) {
@@ -147,14 +147,14 @@ TEST(ContestCheck, QsosAfterTheContestsHoursAreWarned) {
     EXPECT_EQ(late.severity(), Severity::Warning);
     EXPECT_EQ(
         nrau.describe(late, sheet),
-        "Time 0901 is more than 2 hours after the first QSO at 0700 (OH1AA 0700): outside the "
+        "Time 0901 is more than 2 hours after the first QSO at 0700 (#1 OH1AA 0700): outside the "
         "contest's 2 hours, the QSO scores nothing");
 
     LogCheck joulu;
     joulu.checkAll(sheet, contextOf("CCF-JOULU-SPRINT CW"));
     EXPECT_EQ(
         joulu.describe(joulu.findingsOf(2)[0], sheet),
-        "Time 0901 is more than 2 hours after the first QSO at 0700 (OH1AA 0700): outside the "
+        "Time 0901 is more than 2 hours after the first QSO at 0700 (#1 OH1AA 0700): outside the "
         "contest if it lasts 2 hours, as Kalakukko and Sainio do");
 }
 

@@ -233,14 +233,14 @@ TEST(LogCheck, TextsSayWhatIsWrongAndWhatIsExpected) {
             texts[finding.problem] = check.describe(finding, sheet);
         }
     }
-    EXPECT_EQ(texts[P::Dupe], "Dupe: OH1AA already worked on 80 m in this part (OH1AA 0630)");
+    EXPECT_EQ(texts[P::Dupe], "Dupe: OH1AA already worked on 80 m in this part (#1 OH1AA 0630)");
     EXPECT_EQ(texts[P::SentRegionNotOwn], "Sent region KE differs from your own region PP");
     EXPECT_EQ(texts[P::RcvdRegionNotInList],
               "Region 'XY' is not in this contest's multiplier list: it scores no multiplier");
     EXPECT_EQ(texts[P::TimeBeforePrevious],
-              "Time 0649 is earlier than 0650 of the QSO before (OH1AA 0650)");
+              "Time 0649 is earlier than 0650 of the QSO before (#13 OH1AA 0650)");
     EXPECT_EQ(texts[P::SentSerialOutOfSequence],
-              "Sent serial 006 does not follow 004 of the QSO before (OH1AA 0650): expected 005");
+              "Sent serial 006 does not follow 004 of the QSO before (#13 OH1AA 0650): expected 005");
     EXPECT_EQ(texts[P::RcvdReportNotOfMode],
               "Received report '59' is not a CW report: a CW report has three digits such as 599");
     EXPECT_EQ(texts[P::RcvdSerialMissing], "No received serial number");

@@ -119,6 +119,29 @@ TEST(ScoringReport, ReproducesTheWorkedExample) {
                      "60-minute period"}));
 }
 
+// Numbers longer than the report's columns widen them, titles and rules too, so that a log of
+// 100,000 QSOs still lines up.
+TEST(ScoringReport, WidensColumnsForLongNumbers) {
+    LogSheet sheet;
+    sheet.setRowCount(100'000);
+    for (int row = 0; row < sheet.rowCount(); ++row) {
+        sheet.setCell(kColFrequency, row, "3510");
+        sheet.setCell(kColWorkedCall, row, "OH" + std::to_string(row));
+        sheet.setCell(kColRcvdRegion, row, "KE");
+    }
+    WorkedMarks worked40;
+    WorkedMarks worked80;
+    const Lines lines =
+        computeScore(sheet, contextOf("KALAKUKKOKILPAILU CW", "PP Pohjois-Pohjanmaa"),
+                     tableFor("KALAKUKKOKILPAILU CW"), worked40, worked80);
+    ASSERT_GE(lines.size(), 7U);
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + 5),
+              (Lines{"Band  QSO     Mults  Points", "====  ======  =====  =======",
+                     " 40m       0      0       0", " 80m  100000      1  200000",
+                     " All  100000      1  200000"}));
+    EXPECT_EQ(lines[6], "Total: 200000");
+}
+
 enum class Table { kNone, kFinnish, kNrau, kHugePoints };
 
 struct ScoreCase {
@@ -271,7 +294,7 @@ TEST(ScoringReport, CountsBandsPointsAndMultipliers) {
          Table::kHugePoints,
          "PP",
          {{"3510", "KE"}, {"3520", "LA"}, {"3530", "AL"}},
-         {" 40m     0      0      0", " 80m     3      3  -1294967296",
+         {" 40m     0      0            0", " 80m     3      3  -1294967296",
           " All     3      3  -1294967296", "Total: 410065408", "", "AL KE LA "},
          nullptr},
     };
@@ -429,8 +452,8 @@ struct RulesCase {
 };
 
 const char* const kNrauCw2022 =
-    "Rules: NRAU-Baltic rules (github.com/ly1bwb/nrau-baltic) of 2022, hours 0900-1100 UTC";
-const char* const kKalakukko = "Rules: Kalakukko rules (oh7ab.fi) of 2009";
+    "Rules: NRAU-Baltic (github.com/ly1bwb/nrau-baltic) of 2022, hours 0900-1100 UTC";
+const char* const kKalakukko = "Rules: Kalakukko (oh7ab.fi) of 2009";
 const char* const kLenient =
     "Rules not found: scored as Kalakukko and Sainio are, once per band in each 60-minute period";
 
@@ -445,7 +468,7 @@ TEST(ScoringByContestRules, ScoresEachQsoAndTellsWhyOneScoresNothing) {
          {{"3520", "0905", "OH1AA", "KE"}, {"3525", "0906", "DL1ABC", "LA"}},
          " All     2      1      2",
          "Total: 2",
-         {"Row 1, DL1ABC 3525 0906: 0 points, the station is outside the NRAU countries",
+         {"Row 2, DL1ABC 3525 0906: 0 points, the station is outside the NRAU countries",
           kNrauCw2022}},
         {"NRAU: a dupe on the band scores 0, its first QSO keeps its points; a multiplier seen "
          "only in a 0-point QSO does not count",
@@ -457,7 +480,7 @@ TEST(ScoringByContestRules, ScoresEachQsoAndTellsWhyOneScoresNothing) {
           {"7020", "1010", "OH1AA", "PP"}},
          " All     3      2      4",
          "Total: 8",
-         {"Row 1, oh1aa 3530 1005: 0 points, dupe on this band (first in row 0)", kNrauCw2022}},
+         {"Row 2, oh1aa 3530 1005: 0 points, dupe on this band (first in row 1)", kNrauCw2022}},
         {"NRAU CW: segments 3510-3560 and 7010-7060, and a band given alone",
          "NRAU CW",
          Mode::Cw,
@@ -468,9 +491,9 @@ TEST(ScoringByContestRules, ScoresEachQsoAndTellsWhyOneScoresNothing) {
           {"7061", "0904", "OH1AD", "KU"}},
          " All     4      2      4",
          "Total: 8",
-         {"Row 0, OH1AA 3509 0901: 0 points, outside the contest's segments 3510-3560 and "
+         {"Row 1, OH1AA 3509 0901: 0 points, outside the contest's segments 3510-3560 and "
           "7010-7060 kHz",
-          "Row 3, OH1AD 7061 0904: 0 points, outside the contest's segments 3510-3560 and "
+          "Row 4, OH1AD 7061 0904: 0 points, outside the contest's segments 3510-3560 and "
           "7010-7060 kHz",
           kNrauCw2022}},
         {"NRAU: a QSO that scores 0 outside the segments does not make the next one a dupe",
@@ -480,7 +503,7 @@ TEST(ScoringByContestRules, ScoresEachQsoAndTellsWhyOneScoresNothing) {
          {{"7065", "0920", "SM5ABC", "VN"}, {"7020", "0925", "SM5ABC", "VN"}},
          " All     2      1      2",
          "Total: 2",
-         {"Row 0, SM5ABC 7065 0920: 0 points, outside the contest's segments 3510-3560 and "
+         {"Row 1, SM5ABC 7065 0920: 0 points, outside the contest's segments 3510-3560 and "
           "7010-7060 kHz",
           kNrauCw2022}},
         {"NRAU SSB: no contest between 7100 and 7130",
@@ -490,9 +513,9 @@ TEST(ScoringByContestRules, ScoresEachQsoAndTellsWhyOneScoresNothing) {
          {{"7100", "0700", "OH1AA", "KE"}, {"7115", "0701", "OH1AB", "LA"}},
          " All     2      1      2",
          "Total: 2",
-         {"Row 1, OH1AB 7115 0701: 0 points, outside the contest's segments 3600-3650, "
+         {"Row 2, OH1AB 7115 0701: 0 points, outside the contest's segments 3600-3650, "
           "3700-3775, 7050-7100 and 7130-7200 kHz",
-          "Rules: NRAU-Baltic rules (github.com/ly1bwb/nrau-baltic) of 2022, hours 0630-0830 UTC"}},
+          "Rules: NRAU-Baltic (github.com/ly1bwb/nrau-baltic) of 2022, hours 0630-0830 UTC"}},
         {"NRAU: the own region counts like any other",
          "NRAU CW",
          Mode::Cw,
@@ -511,8 +534,8 @@ TEST(ScoringByContestRules, ScoresEachQsoAndTellsWhyOneScoresNothing) {
           {"3523", "1100", "OH1AD", "KE"}},
          " All     4      1      4",
          "Total: 4",
-         {"Row 0, OH1AA 3520 0859: 0 points, outside the contest's hours 0900-1100 UTC",
-          "Row 3, OH1AD 3523 1100: 0 points, outside the contest's hours 0900-1100 UTC",
+         {"Row 1, OH1AA 3520 0859: 0 points, outside the contest's hours 0900-1100 UTC",
+          "Row 4, OH1AD 3523 1100: 0 points, outside the contest's hours 0900-1100 UTC",
           kNrauCw2022}},
         {"NRAU 2026: the hours 0830-1030",
          "NRAU CW",
@@ -521,8 +544,8 @@ TEST(ScoringByContestRules, ScoresEachQsoAndTellsWhyOneScoresNothing) {
          {{"3520", "0830", "OH1AA", "KE"}, {"3521", "1030", "OH1AB", "KE"}},
          " All     2      1      2",
          "Total: 2",
-         {"Row 1, OH1AB 3521 1030: 0 points, outside the contest's hours 0830-1030 UTC",
-          "Rules: NRAU-Baltic rules (github.com/ly1bwb/nrau-baltic) of 2026, hours 0830-1030 "
+         {"Row 2, OH1AB 3521 1030: 0 points, outside the contest's hours 0830-1030 UTC",
+          "Rules: NRAU-Baltic (github.com/ly1bwb/nrau-baltic) of 2026, hours 0830-1030 "
           "UTC"}},
         {"NRAU 2019: no hours cited, two hours from the first QSO",
          "NRAU CW",
@@ -531,8 +554,8 @@ TEST(ScoringByContestRules, ScoresEachQsoAndTellsWhyOneScoresNothing) {
          {{"3520", "0630", "OH1AA", "KE"}, {"3521", "0831", "OH1AB", "KE"}},
          " All     2      1      2",
          "Total: 2",
-         {"Row 1, OH1AB 3521 0831: 0 points, more than 2 hours after the first QSO (row 0)",
-          "Rules: NRAU-Baltic rules (github.com/ly1bwb/nrau-baltic); no hours cited for 2019: 2 "
+         {"Row 2, OH1AB 3521 0831: 0 points, more than 2 hours after the first QSO (row 1)",
+          "Rules: NRAU-Baltic (github.com/ly1bwb/nrau-baltic); no hours cited for 2019: 2 "
           "hours from the first QSO"}},
         {"Kalakukko: a repeat in the same period scores 0, in the next period it scores",
          "KALAKUKKOKILPAILU CW",
@@ -543,7 +566,7 @@ TEST(ScoringByContestRules, ScoresEachQsoAndTellsWhyOneScoresNothing) {
           {"3530", "1100", "OH1AA", "KE"}},
          " All     3      1      4",
          "Total: 4",
-         {"Row 1, OH1AA 3525 1059: 0 points, dupe in this period (first in row 0)", kKalakukko}},
+         {"Row 2, OH1AA 3525 1059: 0 points, dupe in this period (first in row 1)", kKalakukko}},
         {"Finnish: the own region never counts",
          "KALAKUKKOKILPAILU CW",
          Mode::Cw,
@@ -563,7 +586,7 @@ TEST(ScoringByContestRules, ScoresEachQsoAndTellsWhyOneScoresNothing) {
           {"3530", "0810", "OH1AA", "KE"}},
          " All     3      1      4",
          "Total: 4",
-         {"Row 2, OH1AA 3530 0810: 0 points, dupe in this period (first in row 1)", kLenient}},
+         {"Row 3, OH1AA 3530 0810: 0 points, dupe in this period (first in row 2)", kLenient}},
     };
     for (const RulesCase& c : cases) {
         SCOPED_TRACE(c.name);

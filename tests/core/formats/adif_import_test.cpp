@@ -43,10 +43,20 @@ std::string record(std::initializer_list<std::pair<std::string_view, std::string
     return text + "<EOR>\n";
 }
 
-ImportedLog importAll(std::string_view text, Mode mode, AdifRecords* out = nullptr) {
+QsoChoice choiceOf(std::optional<int> contest, Mode mode) {
+    QsoChoice choice;
+    choice.contest = contest;
+    choice.mode = mode;
+    return choice;
+}
+
+ImportedLog importAll(std::string_view text, Mode mode, AdifRecords* out = nullptr,
+                      std::string_view windowContest = "") {
     AdifRecords records = readAdifRecords(text, "test.adi");
     const std::vector<ContestCount> contests = contestsOf(records);
-    QsoChoice choice{std::nullopt, mode, std::nullopt};
+    QsoChoice choice = choiceOf(std::nullopt, mode);
+    choice.windowContest = windowContest;
+    choice.ownRegion = "PP";
     if (!contests.empty()) {
         choice.contest = contests.front().contest;
         choice.mode = kContests[static_cast<std::size_t>(contests.front().contest)].mode;
@@ -97,7 +107,27 @@ INSTANTIATE_TEST_SUITE_P(
                     Variant{"LowerCaseTagsNoHeaderSecondsAndTypes",
                             "<call:6>oh2abc<qso_date:8:d>20260111<time_on:6>070259<freq:6>7.0305"
                             "<mode:2>cw<rst_sent:3>599<rst_rcvd:3>579<srx:1>7<eor>",
-                            Mode::Cw, "7030.5|0702|599|||OH2ABC|579|007|"},
+                            Mode::Cw, "7031|0702|599|||OH2ABC|579|007|"},
+                    // N1MM Logger+ writes tens of Hz and the sent number without the region.
+                    Variant{"N1mmFractionOfAKilohertzAndNoSentRegion",
+                            record({{"CALL", "OH2ABC"},
+                                    {"QSO_DATE", "20260111"},
+                                    {"TIME_ON", "0702"},
+                                    {"FREQ", "7.10950"},
+                                    {"MODE", "SSB"},
+                                    {"STX", "1"},
+                                    {"SRX", "5"},
+                                    {"APP_N1MM_EXCHANGE1", "UU"}}),
+                            Mode::Phone, "7110|0702||001|PP|OH2ABC||005|UU"},
+                    // Fast Log Entry has no exchange fields: "sent, received" in the comment.
+                    Variant{"FleExchangeInComment",
+                            record({{"CALL", "OH2ABC"},
+                                    {"QSO_DATE", "20260111"},
+                                    {"TIME_ON", "0702"},
+                                    {"FREQ", "3.520"},
+                                    {"MODE", "CW"},
+                                    {"COMMENT", "001, 005 UU"}}),
+                            Mode::Cw, "3520|0702||001|PP|OH2ABC||005|UU"},
                     Variant{"BandWithoutFreq",
                             record({{"CALL", "OH2ABC"},
                                     {"QSO_DATE", "20260111"},
@@ -113,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"MODE", "CW"},
                                     {"STX_STRING", "12"},
                                     {"SRX_STRING", "599 34 VN"}}),
-                            Mode::Cw, "3520|0702||012||SM5ABC||034|VN"},
+                            Mode::Cw, "3520|0702||012|PP|SM5ABC||034|VN"},
                     Variant{"RegionInN1mmExchangeAndSerialGlued",
                             record({{"CALL", "LA1ABC"},
                                     {"QSO_DATE", "20260111"},
@@ -198,8 +228,8 @@ TEST(AdifImport, TakesOneContestOfAYearsLogbookInTimeOrder) {
     AdifRecords records = readAdifRecords(text, "year.adi");
     ASSERT_EQ(contestsOf(records).size(), 1U);
     EXPECT_EQ(contestsOf(records)[0].contest, 9);  // "NRAU CW"
-    EXPECT_EQ(contestsOf(records)[0].qsos, 3);
-    const QsoChoice choice{9, Mode::Cw, std::nullopt};
+    EXPECT_EQ(contestsOf(records)[0].qsos, 2);  // as many as the import takes
+    const QsoChoice choice = choiceOf(9, Mode::Cw);
     ASSERT_EQ(daysOf(records, choice).size(), 1U);
     const ImportedLog log = takeQsos(records, choice);
     ASSERT_EQ(log.rows.size(), 2U);
@@ -215,25 +245,86 @@ TEST(AdifImport, TakesOneContestOfAYearsLogbookInTimeOrder) {
         importSummary(log, records),
         (std::vector<std::string>{
             "2 QSOs of 7 records came onto the log sheet.", "Left out: 1 record without CALL.",
-            "Left out: 3 records of another contest.", "Left out: 1 record on another band."}));
+            "Left out: 3 records of another contest.", "Left out: 1 record on another band.",
+            "2 QSOs came without a received exchange: none in SRX, SRX_STRING, "
+            "APP_N1MM_EXCHANGE1, STATE or COMMENT."}));
+}
+
+// A record of a contest that is not the one imported is left out, whatever else the file holds
+// and in whatever order: alone in a file, or beside records of the contest chosen.
+TEST(AdifImport, LeavesOutRecordsOfAnotherContestInEveryFile) {
+    const auto qso = [](const char* call, const char* contest) {
+        return record({{"CALL", call},
+                       {"QSO_DATE", "20260111"},
+                       {"TIME_ON", "0700"},
+                       {"FREQ", "3.620"},
+                       {"MODE", "SSB"},
+                       {"CONTEST_ID", contest}});
+    };
+    const std::string cqww = qso("DL1ABC", "CQ-WW-SSB");
+    const std::string nrau = qso("OH2ABC", "NRAU-BALTIC-SSB");
+    for (const std::string& text : {cqww, cqww + nrau, nrau + cqww}) {
+        const ImportedLog log = importAll(text, Mode::Phone, nullptr, "NRAU SSB");
+        for (const SheetRow& row : log.rows) {
+            EXPECT_EQ(row[kColWorkedCall], "OH2ABC");
+        }
+        EXPECT_EQ(log.leftOut[static_cast<std::size_t>(LeftOutBy::OtherContest)], 1) << text;
+    }
+}
+
+TEST(AdifImport, FrequenciesBecomeWholeKilohertzOnTheirSideOfEveryEdge) {
+    const ContestRules& nrauCw = contestRules("NRAU CW", Mode::Cw);
+    const ContestRules& nrauSsb = contestRules("NRAU SSB", Mode::Phone);
+    const struct {
+        const char* kHz;
+        const ContestRules& rules;
+        const char* whole;
+        bool roundedDown;
+    } cases[] = {
+        {"3512", nrauCw, "3512", false},
+        {"3512.49", nrauCw, "3512", false},
+        {"3512.5", nrauCw, "3513", false},
+        {"7109.5", nrauSsb, "7110", false},    // between two segments, outside both
+        {"7100.5", nrauSsb, "7100", true},     // 7101 would leave the segment
+        {"3509.5", nrauCw, "3509", true},      // 3510 would enter it
+        {"7060.75", nrauCw, "7060", true},
+        {"7300.5", contestRules("", Mode::Cw), "7300", true},  // the band's edge
+        {"3499.5", contestRules("", Mode::Cw), "3499", true},
+        {"", nrauCw, "", false},
+    };
+    for (const auto& c : cases) {
+        const WholeKilohertz kHz = wholeKilohertz(c.kHz, c.rules);
+        EXPECT_EQ(kHz.kHz, c.whole) << c.kHz;
+        EXPECT_EQ(kHz.roundedDown, c.roundedDown) << c.kHz;
+    }
 }
 
 TEST(AdifImport, NamesEachContestOfTheListThatRecordsCarry) {
     std::string text;
-    for (const char* id : {"NRAU-BALTIC-SSB", "NRAU-CW", "KALAKUKKOKILPAILU CW", "CQ-WW-CW"}) {
+    for (const char* id :
+         {"NRAU-BALTIC-SSB", "NRAU-CW", "KALAKUKKOKILPAILU CW", "CQ-WW-CW", "NRAU-BALTIC-CW"}) {
         text += record({{"CALL", "OH2A"},
                         {"QSO_DATE", "20260111"},
                         {"TIME_ON", "0700"},
-                        {"FREQ", "3.520"},
-                        {"MODE", "CW"},
+                        {"FREQ", "3.620"},
+                        {"MODE", std::string_view(id).ends_with("SSB") ? "SSB" : "CW"},
                         {"CONTEST_ID", id}});
     }
+    // A contest is offered with the QSOs its import takes: none of an SSB contest in CW.
+    text += record({{"CALL", "OH2B"},
+                    {"QSO_DATE", "20260111"},
+                    {"TIME_ON", "0701"},
+                    {"FREQ", "3.620"},
+                    {"MODE", "CW"},
+                    {"CONTEST_ID", "NRAU-BALTIC-SSB"}});
     const AdifRecords records = readAdifRecords(text, "t.adi");
     const std::vector<ContestCount> contests = contestsOf(records);
     ASSERT_EQ(contests.size(), 3U);
     EXPECT_EQ(contests[0].contest, 7);
     EXPECT_EQ(contests[1].contest, 9);
+    EXPECT_EQ(contests[1].qsos, 2);
     EXPECT_EQ(contests[2].contest, 10);
+    EXPECT_EQ(contests[2].qsos, 1);
     EXPECT_EQ(contestOfId("SAINION-MUISTOKILPAILU"), 6);  // the entry ends in a blank
     EXPECT_EQ(contestOfId(" "), kNoContestId);
     EXPECT_EQ(contestOfId("CQ-WW-CW"), kUnknownContest);
@@ -256,7 +347,7 @@ TEST(AdifImport, WithoutContestIdTakesTheBandsModeAndDayChosen) {
 
     AdifRecords records = readAdifRecords(text, "t.adi");
     EXPECT_TRUE(contestsOf(records).empty());
-    QsoChoice choice{std::nullopt, Mode::Cw, std::nullopt};
+    QsoChoice choice = choiceOf(std::nullopt, Mode::Cw);
     const std::vector<DayCount> days = daysOf(records, choice);
     ASSERT_EQ(days.size(), 2U);
     EXPECT_EQ(days[0].day, (Date{2026, 10, 4}));
@@ -270,7 +361,8 @@ TEST(AdifImport, WithoutContestIdTakesTheBandsModeAndDayChosen) {
 
 TEST(AdifImport, RefusesAFileThatIsNoAdif) {
     for (const char* text : {"START-OF-LOG: 3.0\r\nQSO: 3512 CW 2026-01-11 0702 OH1XYZ\r\n", "",
-                             "<html><body>a page</body></html>", "<CALL:6>OH2ABC"}) {
+                             "<html><body>a page</body></html>", "<CALL:6>OH2ABC",
+                             "About ADIF: a header ends in <EOH>.", "<ADIF_VER:5>3.1.4"}) {
         try {
             readAdifRecords(text, "notes.txt");
             ADD_FAILURE() << text;
@@ -278,14 +370,19 @@ TEST(AdifImport, RefusesAFileThatIsNoAdif) {
             EXPECT_STREQ(error.what(), "'notes.txt' is not an ADIF file");
         }
     }
+    // The export of an empty log is an ADIF file: a header of fields and no record.
+    EXPECT_EQ(readAdifRecords("<ADIF_VER:5>3.1.4 <EOH>\n", "empty.adi").recordCount, 0);
 }
 
-TEST(AdifImport, ListsUnreadableRecordsAndImportsTheRest) {
+// A record whose date or frequency cannot be read has no place in the log and is left out; one
+// whose time or number cannot be read comes in with that cell empty, for the check to mark.
+TEST(AdifImport, ListsUnreadableValuesAndTakesWhatHasItsPlace) {
     const std::string good = record({{"CALL", "OH2A"},
                                      {"QSO_DATE", "20260111"},
                                      {"TIME_ON", "0700"},
                                      {"FREQ", "3.520"},
-                                     {"MODE", "CW"}});
+                                     {"MODE", "CW"},
+                                     {"SRX_STRING", "5 UU"}});
     const std::string text =
         good +
         record({{"CALL", "OH2B"},
@@ -293,19 +390,32 @@ TEST(AdifImport, ListsUnreadableRecordsAndImportsTheRest) {
                 {"TIME_ON", "2561"},
                 {"FREQ", "3,520"},
                 {"MODE", "CW"}}) +
-        record({{"CALL", "OH2C"}, {"TIME_ON", "0700"}, {"MODE", "CW"}, {"SRX", "5a"}}) + good +
-        "<CALL:4>OH2D<FREQ:99999999999999999999>3.5";
+        record({{"CALL", "OH2C"}, {"TIME_ON", "0700"}, {"MODE", "CW"}, {"SRX", "5a"}}) +
+        record({{"CALL", "OH2E"},
+                {"QSO_DATE", "20260111"},
+                {"TIME_ON", "0761"},
+                {"FREQ", "3.530"},
+                {"MODE", "CW"},
+                {"SRX", "0A5"},
+                {"STATE", "KE"}}) +
+        good + "<CALL:4>OH2D<FREQ:99999999999999999999>3.5";
     AdifRecords records;
     const ImportedLog log = importAll(text, Mode::Cw, &records);
-    EXPECT_EQ(log.rows.size(), 2U);
-    EXPECT_EQ(records.problems,
+    ASSERT_EQ(log.rows.size(), 3U);
+    EXPECT_EQ(cellsOf(log.rows[1]), "3530|||||OH2E|||KE");  // in its place in the file
+    EXPECT_EQ(importSummary(log, records),
               (std::vector<std::string>{
+                  "3 QSOs of 5 records came onto the log sheet.",
+                  "Left out, as a value could not be read:",
                   "record 2 (OH2B): QSO_DATE '20260132' is not a date",
-                  "record 2 (OH2B): TIME_ON '2561' is not a time",
                   "record 2 (OH2B): FREQ '3,520' is not a frequency in MHz",
+                  "record 2 (OH2B): TIME_ON '2561' is not a time",
                   "record 3 (OH2C): no QSO_DATE", "record 3 (OH2C): no FREQ or BAND",
                   "record 3 (OH2C): SRX '5a' is not a number",
-                  "record 5: the length of <FREQ> runs past the end of the file"}));
+                  "record 6: the length of <FREQ> runs past the end of the file",
+                  "Taken with the cell left empty, as a value could not be read:",
+                  "record 4 (OH2E): TIME_ON '0761' is not a time",
+                  "record 4 (OH2E): SRX '0A5' is not a number"}));
 }
 
 TEST(AdifImport, MegahertzBecomeTheKilohertzOfTheFrequencyCell) {
@@ -345,8 +455,9 @@ TEST(AdifImport, GivesBackTheSheetTheExportWrote) {
     ASSERT_EQ(contestsOf(records).size(), 1U);
     EXPECT_EQ(contestsOf(records)[0].contest, 9);
     // The log runs past midnight: both days are the contest's.
-    const ImportedLog log = takeQsos(records, {9, Mode::Cw, std::nullopt});
+    const ImportedLog log = takeQsos(records, choiceOf(9, Mode::Cw));
     ASSERT_EQ(log.rows.size(), rows.size());
+    sheet.setCell(kColFrequency, 1, "7011");  // in whole kHz, as the QSO line holds it
     for (std::size_t row = 0; row < rows.size(); ++row) {
         EXPECT_EQ(cellsOf(log.rows[row]), cellsOf(sheet.rowCells(static_cast<int>(row))));
     }

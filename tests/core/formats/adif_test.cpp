@@ -264,7 +264,7 @@ TEST(AdifLog, LeavesOutAQsoWithoutAnAsciiCallAndDatesQsosPastMidnight) {
     EXPECT_EQ(adi::valueOf(file.records[1], "QSO_DATE"), "20170918");
     EXPECT_EQ(log.leftOut, (std::vector<LeftOutField>{{1, "QSO", LeftOutReason::kNotAscii}}));
     EXPECT_EQ(leftOutSummary(sheet, log.leftOut, log.recordCount),
-              std::vector<std::string>{"QSO (callsign not ASCII): row OH2\xC4Z 2359"});
+              std::vector<std::string>{"QSO (callsign not ASCII): row #2 OH2\xC4Z 2359"});
 }
 
 TEST(AdifLog, AnEmptySheetGivesTheHeaderAlone) {
@@ -331,9 +331,8 @@ TEST(AdifFrequency, NamesTheBandWithItsLimitsIncluded) {
 
 TEST(AdifLeftOut, SummarisesByFieldAndKeepsManyRowsShort) {
     std::vector<LeftOutField> leftOut;
-    LogSheet sheet;  // rows named by their "#" cells, as the Cabrillo page numbers them
+    LogSheet sheet;  // rows named by their place, counted from 1, as the "#" column shows them
     for (int row = 0; row < 12; ++row) {
-        sheet.setCell(kColNumber, row, std::to_string(row));
         leftOut.push_back({row, "CONTEST_ID", LeftOutReason::kNotAscii});
         if (row == 3 || row == 7) {
             leftOut.push_back({row, "CALL", LeftOutReason::kNotAscii});
@@ -345,9 +344,9 @@ TEST(AdifLeftOut, SummarisesByFieldAndKeepsManyRowsShort) {
     leftOut.push_back({5, "BAND", LeftOutReason::kInvalid});
     const std::vector<std::string> expected = {
         "CONTEST_ID (not ASCII): every QSO",
-        "TIME_ON (not a valid value): rows #1, #2, #3, #4, #5, #6, #7, #8 and 3 more",
-        "CALL (not ASCII): rows #3, #7",
-        "BAND (outside the amateur bands): row #5",
+        "TIME_ON (not a valid value): rows #2, #3, #4, #5, #6, #7, #8, #9 and 3 more",
+        "CALL (not ASCII): rows #4, #8",
+        "BAND (outside the amateur bands): row #6",
     };
     EXPECT_EQ(leftOutSummary(sheet, leftOut, 12), expected);
     EXPECT_TRUE(leftOutSummary(sheet, {}, 12).empty());

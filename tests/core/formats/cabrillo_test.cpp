@@ -172,15 +172,6 @@ TEST(CabrilloBuilder, WritesOneLinePerCompleteRow) {
     EXPECT_EQ(log.lines, expected);
     EXPECT_EQ(log.qsoRows, (std::vector<int>{0, 2}));
 
-    // The rows that became QSO lines are numbered by their row; the others keep their "#" cells.
-    sheet.setCell(kColNumber, 1, "typed");
-    sheet.setCell(kColNumber, 2, "9");
-    numberQsoRows(sheet, log.qsoRows);
-    EXPECT_EQ(sheet.cell(kColNumber, 0), "0");
-    EXPECT_EQ(sheet.cell(kColNumber, 1), "typed");
-    EXPECT_EQ(sheet.cell(kColNumber, 2), "2");
-    EXPECT_EQ(sheet.cell(kColNumber, 3), "");
-
     const BuiltLog empty = buildCabrilloLog(kExampleContext, LogSheet{});
     EXPECT_EQ(empty.lines.size(), 17u);
     EXPECT_EQ(empty.lines.back(), "END-OF-LOG:");

@@ -13,10 +13,9 @@ namespace {
 
 using Texts = std::vector<std::vector<std::string>>;
 
-// A sheet of these rows, columns 1 to 9, with the start numbers in column 0.
+// A sheet of these rows, columns 1 to 9.
 LogSheet sheetOf(const Texts& rows) {
     LogSheet sheet;
-    writeStartRowNumbers(sheet);
     sheet.setRowCount(static_cast<int>(rows.size()));
     for (std::size_t row = 0; row < rows.size(); ++row) {
         for (std::size_t column = 0; column < rows[row].size(); ++column) {
@@ -44,11 +43,9 @@ LogSheet loadedQsos(const LogSheet& typed) {
     for (int row = 0; row < typed.rowCount(); ++row) {
         if (isQsoRow(typed, row)) {
             qsos.push_back(typed.rowCells(row));
-            qsos.back().set(kColNumber, "");
         }
     }
     LogSheet sheet;
-    writeStartRowNumbers(sheet);
     Cursor cursor;
     replaceQsos(sheet, cursor, std::move(qsos));
     return sheet;
@@ -90,7 +87,6 @@ TEST(TypedRows, RowsBeyondTheLoadedQsosFollowTheLastOne) {
     EXPECT_EQ(sheet.cell(kColWorkedCall, 1), "OH2BB");
     EXPECT_EQ(sheet.cell(kColFrequency, 2), "3520");
     EXPECT_EQ(sheet.cell(kColFrequency, 3), "");
-    EXPECT_EQ(sheet.cell(kColNumber, 3), "4");  // the "#" column stays in place
 }
 
 TEST(TypedRows, ReadsNothingFromLinesItCannotRead) {

@@ -294,7 +294,6 @@ TEST(EnterKey, FillsAndMovesAsTheBoxesAsk) {
     for (const EnterCase& c : cases) {
         SCOPED_TRACE(c.name);
         LogSheet sheet;
-        writeStartRowNumbers(sheet);
         for (int column = 1; column < kColumnCount; ++column) {
             sheet.setCell(column, 0, kFinishedRow[static_cast<std::size_t>(column)]);
         }
@@ -513,13 +512,11 @@ protected:
 };
 
 TEST_F(LoggingWindow, FirstQsoOfAnEmptyLogFillsRowZero) {
-    writeStartRowNumbers(sheet);
     qso.call = "OH2BBB ";  // Space passed on to the exchange
     addLoggedQso(sheet, qso, settings);
     EXPECT_EQ(rowOf(sheet, 0),
-              (RowTexts{"0", "3500", "1204", "599", "001", "PP", "OH2BBB", "599", "15", "PP"}));
+              (RowTexts{"", "3500", "1204", "599", "001", "PP", "OH2BBB", "599", "15", "PP"}));
     EXPECT_EQ(sheet.rowCount(), 1);
-    EXPECT_EQ(sheet.cell(kColNumber, 1), "2");
 }
 
 TEST_F(LoggingWindow, CarriesSerialAndFrequencyOverFromTheRowAbove) {
@@ -544,7 +541,7 @@ TEST_F(LoggingWindow, CarriesSerialAndFrequencyOverFromTheRowAbove) {
         qso.number = "7";
         addLoggedQso(sheet, qso, settings);
         EXPECT_EQ(sheet.rowCount(), 8);
-        EXPECT_EQ(rowOf(sheet, 7), (RowTexts{"7", c.frequency, "1204", "599", c.serial, "PP",
+        EXPECT_EQ(rowOf(sheet, 7), (RowTexts{"", c.frequency, "1204", "599", c.serial, "PP",
                                              "OH2BBB", "599", "7", "PP"}));
     }
 }
@@ -554,12 +551,12 @@ TEST_F(LoggingWindow, MovesARowThatHasCellsButNoFrequencyDown) {
     sheet.setRowCount(10);
     writeCells(
         sheet,
-        {{0, 8, "9"}, {6, 8, "OH3CC"}, {7, 8, "559"}, {8, 8, "123"}, {1, 9, ""}, {6, 9, "OH4DD"}});
+        {{6, 8, "OH3CC"}, {7, 8, "559"}, {8, 8, "123"}, {1, 9, ""}, {6, 9, "OH4DD"}});
     const LoggedQsoPlace place = addLoggedQso(sheet, qso, settings);
     EXPECT_TRUE(place.movesRowsDown);
     EXPECT_EQ(rowOf(sheet, 8),
-              (RowTexts{"8", "3550", "1204", "599", "009", "PP", "OH2BBB", "599", "15", "PP"}));
-    // Nothing of the rows below is lost; the "#" column stays with the places.
+              (RowTexts{"", "3550", "1204", "599", "009", "PP", "OH2BBB", "599", "15", "PP"}));
+    // Nothing of the rows below is lost.
     EXPECT_EQ(rowOf(sheet, 9), (RowTexts{"", "", "", "", "", "", "OH3CC", "559", "123", ""}));
     EXPECT_EQ(sheet.cell(kColWorkedCall, 10), "OH4DD");
     EXPECT_EQ(sheet.rowCount(), 11);
@@ -573,7 +570,7 @@ TEST_F(LoggingWindow, FillsTheRowEnterOpenedWithItsFrequency) {
     writeCells(sheet, {{6, 0, "OH1AA"}, {1, 1, "7010"}, {6, 1, "OH2BB"}, {1, 2, "7010"}});
     EXPECT_EQ(addLoggedQso(sheet, qso, settings).row, 2);
     EXPECT_EQ(rowOf(sheet, 2),
-              (RowTexts{"2", "7010", "1204", "599", "005", "PP", "OH2BBB", "599", "15", "PP"}));
+              (RowTexts{"", "7010", "1204", "599", "005", "PP", "OH2BBB", "599", "15", "PP"}));
     EXPECT_EQ(sheet.rowCount(), 3);
 }
 

@@ -11,16 +11,15 @@ namespace {
 
 TEST(LogSheet, KeepsCellsAtAndBeyondTheRowCount) {
     LogSheet sheet;
-    writeStartRowNumbers(sheet);
+    sheet.setCell(kColFrequency, 4, "3510");
     EXPECT_EQ(sheet.rowCount(), 1);
-    EXPECT_EQ(sheet.cell(kColNumber, 0), "1");
-    EXPECT_EQ(sheet.cell(kColNumber, 4), "5");
+    EXPECT_EQ(sheet.cell(kColFrequency, 4), "3510");
 
     sheet.setRowCount(7);
     sheet.setCell(kColWorkedCall, 6, "OH1AA");
     sheet.setRowCount(2);
     EXPECT_EQ(sheet.cell(kColWorkedCall, 6), "OH1AA");
-    EXPECT_EQ(sheet.cell(kColNumber, 3), "4");
+    EXPECT_EQ(sheet.cell(kColFrequency, 4), "3510");
 }
 
 TEST(LogSheet, ReadsNeverWrittenCellsAsEmpty) {
@@ -132,19 +131,17 @@ TEST(ClearLog, EmptiesTheRowsAndKeepsCellsBeyondTheRowCount) {
     }
 }
 
-TEST(ClearLog, OnOneRowKeepsTheStartNumbersOfTheRowsBelow) {
+TEST(ClearLog, OnOneRowKeepsTheCellsStoredBelow) {
     LogSheet sheet;
-    writeStartRowNumbers(sheet);
     sheet.setCell(kColFrequency, 0, "3550");
+    sheet.setCell(kColWorkedCall, 4, "OH1AA");
     Cursor cursor{2, 0};
 
     clearLog(sheet, cursor);
 
-    EXPECT_EQ(sheet.cell(kColNumber, 0), "");
     EXPECT_EQ(sheet.cell(kColFrequency, 0), "");
     sheet.setRowCount(5);
-    EXPECT_EQ(sheet.cell(kColNumber, 1), "2");
-    EXPECT_EQ(sheet.cell(kColNumber, 4), "5");
+    EXPECT_EQ(sheet.cell(kColWorkedCall, 4), "OH1AA");
 }
 
 }  // namespace

@@ -71,7 +71,6 @@ LogSheet sheetOfQsos(int count) {
 class RandomEdits {
 public:
     explicit RandomEdits(unsigned seed) : random_(seed), edits_(sheet_) {
-        writeStartRowNumbers(sheet_);
         reference_ = sheet_;
     }
 
@@ -283,9 +282,9 @@ TEST(SheetEdits, OneEnterIsOneStepEvenWhenItStopsWithAnError) {
     EXPECT_EQ(told.back().cursor, (Cursor{9, 0}));
 }
 
-TEST(SheetEdits, InsertedAndDeletedRowsMoveTheRowsBelowAndTheirNumbers) {
+TEST(SheetEdits, InsertedAndDeletedRowsMoveTheRowsBelow) {
     LogSheet sheet = sheetOfQsos(4);
-    sheet.setCell(kColNumber, 4, "5");  // a start number stored beyond the row count
+    sheet.setCell(kColWorkedCall, 4, "OH5EE");  // a cell stored beyond the row count
     SheetEdits edits(sheet);
 
     const SheetChange inserted = edits.insertRows({6, 3}, 1, 2);
@@ -295,21 +294,19 @@ TEST(SheetEdits, InsertedAndDeletedRowsMoveTheRowsBelowAndTheirNumbers) {
     EXPECT_EQ(sheet.rowCount(), 6);
     EXPECT_EQ(rowOf(sheet, 1), std::vector<std::string>(kColumnCount));
     EXPECT_EQ(sheet.cell(kColWorkedCall, 3), "OH1AA");
-    EXPECT_EQ(sheet.cell(kColNumber, 3), "4");
-    EXPECT_EQ(sheet.cell(kColNumber, 6), "7");
+    EXPECT_EQ(sheet.cell(kColWorkedCall, 6), "OH5EE");
 
     const SheetChange deleted = edits.deleteRows({6, 0}, 0, 3);
     EXPECT_EQ(deleted.movedCount, -3);
     EXPECT_EQ(sheet.rowCount(), 3);
     EXPECT_EQ(sheet.cell(kColWorkedCall, 0), "OH1AA");
-    EXPECT_EQ(sheet.cell(kColNumber, 0), "1");
-    EXPECT_EQ(sheet.cell(kColNumber, 3), "4");
+    EXPECT_EQ(sheet.cell(kColWorkedCall, 3), "OH5EE");
 
     edits.undo();
     edits.undo();
     EXPECT_TRUE(sameSheet(sheet, [] {
         LogSheet original = sheetOfQsos(4);
-        original.setCell(kColNumber, 4, "5");
+        original.setCell(kColWorkedCall, 4, "OH5EE");
         return original;
     }()));
 }
@@ -423,21 +420,13 @@ TEST(SheetEdits, AnUndoneStepIsForgottenByTheNextEdit) {
 
 // The steps that are not the operator's: told with their kind, never undone, and a new log forgets
 // the steps of the one before, so that undo cannot bring back cells of another log.
-TEST(SheetEditNamedSteps, LoadNewAndNumberingAreToldAndNotUndone) {
+TEST(SheetEditNamedSteps, LoadAndNewAreToldAndNotUndone) {
     LogSheet sheet = sheetOfQsos(3);
     SheetEdits edits(sheet);
     std::vector<SheetChange> told;
     edits.setListener([&](const SheetChange& change) { told.push_back(change); });
     edits.typeCell({6, 1}, 6, 1, "OH9ZZ");
     ASSERT_TRUE(edits.canUndo());
-
-    edits.numberQsoRows({0, 2});
-    EXPECT_EQ(told.back().kind, SheetChange::Kind::RowNumbers);
-    EXPECT_EQ(std::make_pair(told.back().firstRow, told.back().lastRow), std::make_pair(0, 2));
-    EXPECT_EQ(rowOf(sheet, 2)[kColNumber], "2");
-    edits.undo();  // the typed call, not the numbers
-    EXPECT_EQ(rowOf(sheet, 1)[kColWorkedCall], "OH1AA");
-    EXPECT_EQ(rowOf(sheet, 2)[kColNumber], "2");
 
     std::vector<LogSheet::Row> qsos(1);
     qsos[0].set(kColFrequency, "7010");
