@@ -6,6 +6,7 @@
 #include <set>
 
 #include "contest/contests.h"
+#include "text/file_path.h"
 #include "text/text.h"
 
 namespace kobalog {
@@ -384,21 +385,21 @@ std::string entrantReportName(const CrossCheckResult& result, int entrant) {
 
 void writeCrossCheckFiles(const CrossCheckResult& result, const std::string& folder,
                           const TextFileWriter& writer) {
-    const std::filesystem::path base(folder);
-    writer.write((base / "summary.txt").string(), contestSummary(result));
-    writer.write((base / "results.csv").string(), resultsCsv(result));
+    const std::filesystem::path base = filePath(folder);
+    writer.write(pathText(base / "summary.txt"), contestSummary(result));
+    writer.write(pathText(base / "results.csv"), resultsCsv(result));
     for (const std::string& category : resultsCategories(result)) {
         std::string name = portableFileName(category);
         std::replace(name.begin(), name.end(), ' ', '_');
-        writer.write((base / ("results_" + name + ".csv")).string(), resultsCsv(result, category));
-        writer.write((base / ("results_" + name + ".html")).string(),
+        writer.write(pathText(base / filePath("results_" + name + ".csv")), resultsCsv(result, category));
+        writer.write(pathText(base / filePath("results_" + name + ".html")),
                      resultsHtml(result, category));
     }
     const std::filesystem::path reports = base / "reports";
     std::error_code error;
     std::filesystem::create_directories(reports, error);
     for (int i = 0; i < static_cast<int>(result.entrants.size()); ++i) {
-        writer.write((reports / entrantReportName(result, i)).string(), entrantReport(result, i));
+        writer.write(pathText(reports / filePath(entrantReportName(result, i))), entrantReport(result, i));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "formats/cabrillo.h"
 #include "text/clock.h"
 #include "text/error.h"
+#include "text/file_path.h"
 #include "text/text.h"
 #include "text/text_file.h"
 
@@ -176,7 +177,7 @@ ReceivedLogs readReceivedLogs(const std::string& folder,
     namespace fs = std::filesystem;
     std::error_code error;
     std::vector<fs::path> files;
-    fs::directory_iterator entries(fs::path(folder), error);
+    fs::directory_iterator entries(filePath(folder), error);
     if (error) {
         throw Error(ErrorMessage::CannotOpenFile, {folder}, MessageEncoding::Utf8);
     }
@@ -196,7 +197,7 @@ ReceivedLogs readReceivedLogs(const std::string& folder,
             break;
         }
         const fs::path& path = files[i];
-        const std::string name = path.filename().string();
+        const std::string name = pathText(path.filename());
         std::error_code sizeError;
         const std::uintmax_t size = fs::file_size(path, sizeError);
         if (!sizeError && size > kLargestLogBytes) {
@@ -207,7 +208,7 @@ ReceivedLogs readReceivedLogs(const std::string& folder,
         }
         std::vector<char> bytes;
         try {
-            const std::string content = readFileBytes(path.string());
+            const std::string content = readFileBytes(pathText(path));
             bytes.assign(content.begin(), content.end());
         } catch (const Error& e) {
             received.unread.push_back({name, e.what()});

@@ -304,8 +304,8 @@ TEST_F(CrossCheckFolderTest, ListsWhatItCannotCheckAndLetsTheLaterLogHold) {
     putLog("SM5BB-first.log", nrauLog("SM5BB", "SO", {"3516 0930 LA1CC 599 001 OS"}));
     putLog("SM5BB-second.log", nrauLog("SM5BB", "SO", {"3516 0905 OH1AA 599 001 UU"}));
     // The first file is made the older one, whatever order the files were written in.
-    std::filesystem::last_write_time(path("SM5BB-first.log"),
-                                     std::filesystem::last_write_time(path("SM5BB-second.log")) -
+    std::filesystem::last_write_time(filePath(path("SM5BB-first.log")),
+                                     std::filesystem::last_write_time(filePath(path("SM5BB-second.log"))) -
                                          std::chrono::hours(1));
     putLog("picture.jpg", std::string("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11));
     putLog("empty.log", "");
@@ -314,10 +314,10 @@ TEST_F(CrossCheckFolderTest, ListsWhatItCannotCheckAndLetsTheLaterLogHold) {
     putLog("bad-frequency.log",
         "START-OF-LOG: 3.0\nCALLSIGN: ES1DD\nQSO: 35x5 CW 2022-01-09 0905 ES1DD 599 001 HM "
         "OH1AA 599 001 UU\nQSO: \x01\x02\xFF\nEND-OF-LOG:\n");
-    std::filesystem::create_directory(path("subfolder"));
+    std::filesystem::create_directory(filePath(path("subfolder")));
     const auto before = std::filesystem::last_write_time(folder_);
 
-    const CrossCheckResult result = crossCheckFolder(folder_.string(), {});
+    const CrossCheckResult result = crossCheckFolder(pathText(folder_), {});
     std::map<std::string, std::string> unread;
     for (const UnreadLog& u : result.received.unread) {
         unread[u.fileName] = u.reason;
@@ -348,9 +348,9 @@ TEST_F(CrossCheckFolderTest, ListsWhatItCannotCheckAndLetsTheLaterLogHold) {
 TEST_F(CrossCheckFolderTest, WritesReportsAndResultsPerCategory) {
     putLog("OH1AA.log", nrauLog("OH1AA", "UU", {"3515 0905 SM5BB 599 002 SO"}));
     putLog("SM5BB.log", nrauLog("SM5BB", "SO", {"3516 0905 OH1AA 599 001 UU"}));
-    const CrossCheckResult result = crossCheckFolder(folder_.string(), {});
+    const CrossCheckResult result = crossCheckFolder(pathText(folder_), {});
     const std::string out = path("out");
-    std::filesystem::create_directory(out);
+    std::filesystem::create_directory(filePath(out));
     writeCrossCheckFiles(result, out);
     const std::string csv = contents(out + "/results_CW_SINGLE-OP_LOW.csv");
     EXPECT_EQ(csv.substr(0, csv.find(',', csv.find(',') + 1)), "RANK,CALL");

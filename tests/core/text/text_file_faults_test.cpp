@@ -296,7 +296,7 @@ TEST_F(TextFileFaults, SaveKilledAtAnyMomentLeavesTheWholeOldOrTheWholeNewLog) {
             SCOPED_TRACE(
                 (targetExists ? "over an old log" : "new file") + std::string(", kill after ") +
                 std::to_string(std::chrono::duration<double, std::milli>(delay).count()) + " ms");
-            fs::remove(target);
+            fs::remove(filePath(target));
             if (targetExists) {
                 put(target, oldBytes);
             }
@@ -314,9 +314,9 @@ TEST_F(TextFileFaults, SaveKilledAtAnyMomentLeavesTheWholeOldOrTheWholeNewLog) {
                 }
                 EXPECT_TRUE(std::regex_match(name, leftover)) << "unexpected file " << name;
                 ++leftoversSeen;
-                fs::remove(path(name));
+                fs::remove(filePath(path(name)));
             }
-            if (!fs::exists(target)) {
+            if (!fs::exists(filePath(target))) {
                 EXPECT_FALSE(targetExists) << "the old log vanished";
                 ++oldSeen;
                 continue;
