@@ -22,14 +22,14 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 
 # The test programs find the Qt and MinGW runtime DLLs beside them, Qt's plugins through
-# QT_PLUGIN_PATH.
 runtime=("$qt"/bin/Qt6*.dll
   "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)"
   "$(x86_64-w64-mingw32-g++-posix -print-file-name=libgcc_s_seh-1.dll)"
   /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll)
 cp -u "${runtime[@]}" "$build/tests/"
 cp -u "${runtime[@]}" "$build/src/app/"
-export QT_PLUGIN_PATH="Z:$qt/plugins"
+# QT_PLUGIN_PATH. Wine hands a Windows program no QT_ variable, but a WINEQT_ one without its WINE.
+export WINEQT_PLUGIN_PATH="Z:$qt/plugins"
 
 # Runs one gtest program under Wine, ended after `limit` seconds.
 run_tests() {
@@ -52,7 +52,7 @@ fail() {
 
 status=0
 run_tests "$build/tests/core_tests.exe" 600 || status=1
-QT_QPA_PLATFORM=offscreen run_tests "$build/tests/app_tests.exe" 900 || status=1
+WINEQT_QPA_PLATFORM=offscreen run_tests "$build/tests/app_tests.exe" 900 || status=1
 
 linux_build=${LINUX_BUILD:-$root/build}
 window_check="$linux_build/tests/display/kobalog_window_check"
@@ -80,7 +80,7 @@ timeout -k 10 300 wine "$build/kobalog-$version-setup.exe" /S && wineserver -w |
 wrapper="$build/installed-kobalog"
 printf '#!/bin/sh\nexec wine "%s/kobalog.exe" "$@"\n' "$installed" >"$wrapper"
 chmod +x "$wrapper"
-"$window_check" "$installed" "$wrapper" QT_QPA_PLATFORM=windows >/dev/null ||
+"$window_check" "$installed" "$wrapper" WINEQT_QPA_PLATFORM=windows >/dev/null ||
   fail "the installed kobalog.exe did not start and end"
 [ -f "$documents/Bak.log" ] || fail "the installed copy did not work in Documents\\Kobalog"
 [ ! -e "$installed/Bak.log" ] || fail "the installed copy worked in its own folder"

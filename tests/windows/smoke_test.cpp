@@ -78,7 +78,8 @@ void acceptDialog(const display::VirtualDisplay& screen, const std::string& titl
 }
 
 // Runs one program through the whole round; returns the seconds until its window showed.
-double runProgram(const display::VirtualDisplay& screen, const std::vector<std::string>& argv,
+double runProgram(const display::VirtualDisplay& screen, const char* name,
+                  const std::vector<std::string>& argv,
                   const std::vector<std::string>& environment, const fs::path& folder,
                   const std::string& title) {
     const auto start = std::chrono::steady_clock::now();
@@ -88,6 +89,9 @@ double runProgram(const display::VirtualDisplay& screen, const std::vector<std::
         throw Failure("no window \"" + title + "\" showed");
     }
     const double started = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // Told at once, so that the start time shows even when a later step fails.
+    std::printf("%s build: window after %.1f s\n", name, started);
+    std::fflush(stdout);
     std::this_thread::sleep_for(2s);
 
     screen.focus(*window);
@@ -110,6 +114,8 @@ double runProgram(const display::VirtualDisplay& screen, const std::vector<std::
     if (!waitForFile(folder, ".adi", "", 60s)) {
         throw Failure("no ADIF file was exported");
     }
+    // The sample has QSOs that ADIF cannot hold as they stand; a box names them.
+    acceptDialog(screen, "Kobalog");
 
     screen.requestClose(*window);
     if (!program.waitForExit(60s)) {
@@ -137,7 +143,8 @@ int main(int argc, char** argv) {
         display::TempFolder runtime("kobalog-runtime");
         const std::vector<std::string> base = screen.programEnvironment(runtime.path());
         std::vector<std::string> windows = base;
-        windows.push_back("QT_QPA_PLATFORM=windows");
+        // Wine hands a Windows program no QT_ variable, but a WINEQT_ one without its WINE.
+        windows.push_back("WINEQT_QPA_PLATFORM=windows");
 
         struct Run {
             const char* name;
@@ -152,8 +159,7 @@ int main(int argc, char** argv) {
         for (Run& run : runs) {
             fs::create_directories(run.folder);
             fs::copy_file(argv[3], run.folder / "Bak.log");
-            run.started = runProgram(screen, run.argv, run.environment, run.folder, kTitle);
-            std::printf("%s build: window after %.1f s\n", run.name, run.started);
+            run.started = runProgram(screen, run.name, run.argv, run.environment, run.folder, kTitle);
         }
 
         Files debian = folderFiles(runs[0].folder);
