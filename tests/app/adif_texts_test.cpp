@@ -7,17 +7,6 @@ namespace {
 
 using kobalog::AdifMessage;
 
-// Translators see the app's table; the core tells the English. The two must be one catalogue.
-TEST(AdifTextsTest, TableHoldsExactlyTheCoreTemplates) {
-    const auto catalogue = kobalog::adifCatalogue();
-    const auto sources = AdifTexts::sources();
-    ASSERT_EQ(sources.size(), catalogue.size());
-    for (std::size_t i = 0; i < catalogue.size(); ++i) {
-        EXPECT_EQ(static_cast<std::size_t>(catalogue[i].id), i);
-        EXPECT_EQ(std::string_view(sources[i]), catalogue[i].english);
-    }
-}
-
 // Untranslated, the window reads as the core tells it in English, a heading inside its line.
 TEST(AdifTextsTest, ReadsAsTheCoreTellsItInEnglish) {
     const kobalog::AdifText problem{AdifMessage::RecordNotTime,

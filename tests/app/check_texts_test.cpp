@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "formats/adif_messages.h"
 #include "texts/CheckTexts.h"
 #include "texts/Cp1252.h"
 #include "texts/ErrorTexts.h"
@@ -8,23 +9,19 @@ namespace {
 
 using kobalog::FindingMessage;
 
-// Translators see the app's table; the core tells the English. The two must be one catalogue.
-TEST(CheckTextsTest, TableHoldsExactlyTheCoreTemplates) {
-    const auto catalogue = kobalog::messageCatalogue();
-    const auto sources = CheckTexts::sources();
-    ASSERT_EQ(sources.size(), catalogue.size());
-    for (const kobalog::MessageTemplate& entry : catalogue) {
-        EXPECT_EQ(std::string_view(sources[static_cast<std::size_t>(entry.id)]), entry.english);
-    }
-}
-
-TEST(CheckTextsTest, ErrorTableHoldsExactlyTheCoreTemplates) {
-    const auto catalogue = kobalog::errorCatalogue();
-    const auto sources = ErrorTexts::sources();
-    ASSERT_EQ(sources.size(), catalogue.size());
-    for (const kobalog::ErrorTemplate& entry : catalogue) {
-        EXPECT_EQ(std::string_view(sources[static_cast<std::size_t>(entry.id)]), entry.english);
-    }
+// The window translates a message by its id, reading the core's template at that index.
+TEST(CheckTextsTest, CoreCataloguesAreInTheOrderOfTheirIds) {
+    const auto inOrder = [](auto catalogue) {
+        for (std::size_t i = 0; i < catalogue.size(); ++i) {
+            if (static_cast<std::size_t>(catalogue[i].id) != i) {
+                return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(inOrder(kobalog::messageCatalogue()));
+    EXPECT_TRUE(inOrder(kobalog::errorCatalogue()));
+    EXPECT_TRUE(inOrder(kobalog::adifCatalogue()));
 }
 
 // Untranslated, an error reads as the core tells it, with the box's full stop.

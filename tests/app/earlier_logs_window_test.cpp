@@ -78,7 +78,7 @@ TEST_F(EarlierLogsWindowTest, ThisYearsLogIsMarkedByTheLogBesideBakLog) {
     // Corrected, the marks go.
     form.setCurrentCell(kobalog::kColWorkedCall, 1);
     type("OH6QX");
-    press(Qt::Key_Escape);
+    press(Qt::Key_Return);
     EXPECT_EQ(cell(kobalog::kColWorkedCall, 1), "OH6QX");
     EXPECT_TRUE(spokenDescription(kobalog::kColWorkedCall, 1).isEmpty());
     EXPECT_EQ(form.logCheckPanel().statusPanel()->text(), "0 errors, 1 warning");

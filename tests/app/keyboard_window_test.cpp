@@ -1,9 +1,5 @@
 // The whole job by keys alone, and what a screen reader is told of it through Qt's accessibility
 // interface (the events recorded as a screen reader's bridge would receive them).
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
-
 #include <QAccessible>
 #include <QDateEdit>
 #include <QDockWidget>
@@ -11,6 +7,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include "ScreenReader.h"
 #include "access/Announcer.h"
 #include "checking/CallSuggestions.h"
 #include "checking/LogCheckPanel.h"
@@ -18,61 +15,8 @@
 #include "WindowFixture.h"
 #include "sheet/log_sheet.h"
 
-namespace {
-
-// One accessibility event as a screen reader would read it at that moment.
-struct Heard {
-    QAccessible::Event type;
-    QObject* object;
-    QAccessible::Role role;
-    QString name;
-    QString description;
-    int row = -1;
-    int column = -1;
-};
-
-std::vector<Heard>* heardEvents = nullptr;
-
-void hear(QAccessibleEvent* event) {
-    if (heardEvents == nullptr) {
-        return;
-    }
-    QAccessibleInterface* accessible = event->accessibleInterface();
-    if (accessible == nullptr) {
-        return;
-    }
-    Heard heard{event->type(), event->object(), accessible->role(),
-                accessible->text(QAccessible::Name), accessible->text(QAccessible::Description)};
-    if (QAccessibleTableCellInterface* cell = accessible->tableCellInterface()) {
-        heard.row = cell->rowIndex();
-        heard.column = cell->columnIndex();
-    }
-    heardEvents->push_back(heard);
-}
-
-QPlatformAccessibility* platformAccessibility() {
-    return QGuiApplicationPrivate::platformIntegration()->accessibility();
-}
-
-}  // namespace
-
 class KeyboardWindowTest : public WindowTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        heardEvents = &heard;
-        QAccessible::installUpdateHandler(hear);
-        // Offscreen no screen reader switches Qt's accessibility on; the test does.
-        ASSERT_NE(platformAccessibility(), nullptr);
-        platformAccessibility()->setActive(true);
-    }
-    void TearDown() override {
-        WindowTest::TearDown();
-        platformAccessibility()->setActive(false);
-        QAccessible::installUpdateHandler(nullptr);
-        heardEvents = nullptr;
-    }
-
     static QWidget* focus() { return QApplication::focusWidget(); }
     static QString focusName() { return focus() ? focus()->objectName() : QString(); }
 
@@ -84,30 +28,11 @@ protected:
         return accessible(window->SG1)->tableInterface()->cellAt(row, column);
     }
 
-    // The messages the announcer was heard to speak, in order, those starting with `start`.
     QStringList announcements(const QString& start = {}) const {
-        QStringList spoken;
-        for (const Heard& event : heard) {
-            if (event.role == QAccessible::Notification && event.type == QAccessible::ObjectShow &&
-                event.name.startsWith(start)) {
-                spoken << event.name;
-            }
-        }
-        return spoken;
+        return reader.announcements(start);
     }
-
-    // The last text a cell was heard to change to, or null when no change of it was heard.
     QString heardCellText(int column, int row, QAccessible::Event type) const {
-        QString text;
-        for (const Heard& event : heard) {
-            if (event.type == type && event.row == row && event.column == column) {
-                text = type == QAccessible::NameChanged ? event.name : event.description;
-                if (text.isNull()) {
-                    text = QStringLiteral("");
-                }
-            }
-        }
-        return text;
+        return reader.heardCellText(column, row, type);
     }
 
     // Enter, not Space, passes to the exchange: Space would stay in the call.
@@ -118,7 +43,8 @@ protected:
         press(Qt::Key_Return);
     }
 
-    std::vector<Heard> heard;
+    ScreenReader reader;
+    std::vector<Heard>& heard = reader.heard;
 };
 
 TEST_F(KeyboardWindowTest, CtrlTabAndCtrlPageKeysTurnThePagesFromAnywhereTheFocusGoingAlong) {
@@ -195,19 +121,13 @@ TEST_F(KeyboardWindowTest, TabReachesEveryControlBesideTheSheetForwardsAndBackwa
     TForm1& w = start();
     w.CBLogon->setChecked(true);
     w.BandSP1->setFocus(Qt::TabFocusReason);
+    // The date is one stop (its year, month and day are reached with the arrows), and the QSO
+    // time of the logging window is one.
     const QList<QWidget*> chain = {w.BandSP1, w.AUCB,     w.FLCB,    w.DateTimePicker, w.CBLogon,
-                                   w.RSTEdit, w.CallEdit, w.MsgEdit, w.Label13};
+                                   w.RSTEdit, w.CallEdit, w.MsgEdit, w.TimeEdit,       w.Label13};
     auto walk = [&](Qt::Key key, Qt::KeyboardModifiers modifiers, QList<QWidget*> expected) {
         for (int i = 1; i < expected.size(); ++i) {
-            // The date field moves through its year, month and day first.
-            for (int step = 0; step < 3 && focus() == w.DateTimePicker; ++step) {
-                if (expected[i] != w.DateTimePicker) {
-                    press(key, modifiers);
-                }
-            }
-            if (focus() != expected[i]) {
-                press(key, modifiers);
-            }
+            press(key, modifiers);
             EXPECT_EQ(focus(), expected[i]) << focusName().toStdString();
         }
     };
@@ -224,19 +144,25 @@ TEST_F(KeyboardWindowTest, TabReachesEveryControlBesideTheSheetForwardsAndBackwa
     EXPECT_EQ(w.RSTEdit->text(), "599");
 }
 
-TEST_F(KeyboardWindowTest, ManualTimeIsAButtonTheKeysPress) {
+TEST_F(KeyboardWindowTest, ManualTimeIsAToggleTheKeysPressAndThatSaysItsState) {
     TForm1& w = start();
     w.CBLogon->setChecked(true);
-    w.MsgEdit->setFocus(Qt::TabFocusReason);
+    w.TimeEdit->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Tab);
     ASSERT_EQ(focus(), w.Label13);
+    // A toggle: read with its state, and its change of state told.
     QAccessibleInterface* button = accessible(w.Label13);
-    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->role(), QAccessible::CheckBox);
     EXPECT_EQ(button->text(QAccessible::Name), "Manual Time");
+    EXPECT_TRUE(button->state().checkable);
+    EXPECT_FALSE(button->state().checked);
 
+    heard.clear();
     press(Qt::Key_Space);
     EXPECT_TRUE(w.Realtime1->isChecked());
     EXPECT_EQ(button->text(QAccessible::Name), "Real Time");
+    EXPECT_TRUE(button->state().checked);
+    EXPECT_FALSE(reader.events(QAccessible::StateChanged).empty());
     press(Qt::Key_Return);
     EXPECT_FALSE(w.Realtime1->isChecked());
     button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -270,7 +196,7 @@ TEST_F(KeyboardWindowTest, FileKeysOpenSaveAndNewAndSaveSaysWhereItSaved) {
     press(Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(interaction.saveProposals.size(), 1);
     EXPECT_TRUE(QFileInfo::exists(path("mine.log")));
-    EXPECT_EQ(announcements(),
+    EXPECT_EQ(announcements("Log saved"),
               QStringList{"Log saved to " + QDir::toNativeSeparators(path("mine.log"))});
 
     interaction.openAnswers.push_back(path("mine.log"));
@@ -294,7 +220,8 @@ TEST_F(KeyboardWindowTest, FileKeysOpenSaveAndNewAndSaveSaysWhereItSaved) {
         return event.type == QAccessible::Focus;
     });
     ASSERT_NE(lastFocus, heard.rend());
-    EXPECT_EQ(lastFocus->object, w.SG1);
+    EXPECT_EQ(std::pair(lastFocus->column, lastFocus->row),
+              std::pair(w.currentCell().column, w.currentCell().row));  // the cell's
 }
 
 TEST_F(KeyboardWindowTest, AboutWindowHasAButtonAndClosesWithEscOrEnter) {
@@ -326,9 +253,17 @@ TEST_F(KeyboardWindowTest, CheckMenuListsAndWalksTheFindings) {
     EXPECT_FALSE(w.Check1->isVisible());
     const QList<QAction*> check = w.Check1->actions();
     ASSERT_EQ(check.size(), 3);
+    heard.clear();
     check[0]->trigger();
     EXPECT_TRUE(w.logCheckPanel().isVisible());
     EXPECT_EQ(focus(), w.logCheckPanel().list());
+    // On the first finding, which is what is told.
+    EXPECT_EQ(w.logCheckPanel().list()->currentIndex().row(), 0);
+    QApplication::processEvents();
+    const std::vector<Heard> focused = reader.events(QAccessible::Focus);
+    ASSERT_FALSE(focused.empty());
+    EXPECT_EQ(focused.back().row, 0);
+    EXPECT_FALSE(focused.back().name.isEmpty());
     check[0]->trigger();
     EXPECT_EQ(focus(), w.SG1);
     w.setCurrentCell(1, 0);
@@ -354,14 +289,14 @@ TEST_F(KeyboardWindowTest, ComboBoxesAreReadByTheirLabelWithTheirTextAsValue) {
         EXPECT_EQ(combo->role(), QAccessible::ComboBox);
         EXPECT_EQ(combo->text(QAccessible::Name), c.name);
         EXPECT_EQ(combo->text(QAccessible::Value), c.value);
-        // Its list is there to be read; an editable one's field is named as the box.
+        // Its list is there to be read.
         ASSERT_GE(combo->childCount(), 1);
         EXPECT_EQ(combo->child(0)->object(), c.combo->view());
-        if (c.combo->isEditable()) {
-            ASSERT_EQ(combo->childCount(), 2);
-            EXPECT_EQ(combo->child(1)->text(QAccessible::Name), c.name);
-            EXPECT_EQ(combo->indexOfChild(combo->child(1)), 1);
-        }
+        // Each shows its value in a field named as the box, which a screen reader reads.
+        ASSERT_EQ(combo->childCount(), 2);
+        EXPECT_EQ(combo->child(1)->text(QAccessible::Name), c.name);
+        EXPECT_EQ(combo->child(1)->text(QAccessible::Value), c.value);
+        EXPECT_EQ(combo->indexOfChild(combo->child(1)), 1);
     }
 }
 
@@ -431,11 +366,16 @@ TEST_F(KeyboardWindowTest, LoggedQsosAndOfferedCallsAreSpoken) {
     logFromLoggingWindow("oh3zz", "015uu");
     logFromLoggingWindow("oh2ab", "7pp");
     logFromLoggingWindow("oh2ab", "7p");  // dropped: nothing logged, nothing said
-    EXPECT_EQ(announcements(),
+    // Each said with what the check finds in it (here: no station data), after its first ". ".
+    QStringList confirmations;
+    for (const QString& said : announcements()) {
+        confirmations << said.section(QStringLiteral(". "), 0, 0);
+    }
+    EXPECT_EQ(confirmations,
               (QStringList{"QSO 1 logged: OH3ZZ, 599 015 UU", "QSO 2 logged: OH2AB, 599 7 PP"}));
     QAccessibleInterface* notice = accessible(&w.announcer());
     EXPECT_EQ(notice->role(), QAccessible::Notification);
-    EXPECT_EQ(notice->text(QAccessible::Name), "QSO 2 logged: OH2AB, 599 7 PP");
+    EXPECT_TRUE(notice->text(QAccessible::Name).startsWith("QSO 2 logged: OH2AB, 599 7 PP"));
 
     // Offered calls are told as the list appears and once it is down to a few, not at every
     // change while a call is typed.

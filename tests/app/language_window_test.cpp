@@ -17,11 +17,11 @@
 #include <QTreeView>
 #include <memory>
 
-#include "texts/ScoreTexts.h"
-#include "widgets/ClickableLabel.h"
-#include "checking/LogCheckPanel.h"
-#include "texts/Translations.h"
 #include "WindowFixture.h"
+#include "checking/LogCheckPanel.h"
+#include "texts/ScoreTexts.h"
+#include "texts/Translations.h"
+#include "widgets/ClickableLabel.h"
 
 namespace {
 
@@ -106,9 +106,9 @@ QStringList misalignedScoreColumns(const QStringList& report) {
         int column = 0;
         for (const auto& match : word.globalMatch(report.value(line))) {
             const auto [start, end] = columns.value(column++);
-            const bool inside = match.capturedEnd() <= end &&
-                                (line == 0 ? match.capturedStart() == start
-                                           : match.capturedEnd() > start);
+            const bool inside =
+                match.capturedEnd() <= end &&
+                (line == 0 ? match.capturedStart() == start : match.capturedEnd() > start);
             if (!inside) {
                 wrong << QStringLiteral("line %1 '%2'").arg(line).arg(match.captured());
             }
@@ -151,11 +151,31 @@ QStringList englishInQtDialogs() {
         shown << action->text().section(u'\t', 0, 0);
     }
     // ("Type" is Norwegian and Danish too.)
-    static const QStringList english = {
-        "Look in:", "File &name:", "Files of type:", "&Save", "&Open", "Cancel", "&Yes", "&No",
-        "Back", "Forward", "Parent Directory", "Create New Folder", "List View", "Detail View",
-        "Name", "Size", "Kind", "Date Modified", "&Undo", "&Redo", "Cu&t", "&Copy",
-        "&Paste", "Delete", "Select All"};
+    static const QStringList english = {"Look in:",
+                                        "File &name:",
+                                        "Files of type:",
+                                        "&Save",
+                                        "&Open",
+                                        "Cancel",
+                                        "&Yes",
+                                        "&No",
+                                        "Back",
+                                        "Forward",
+                                        "Parent Directory",
+                                        "Create New Folder",
+                                        "List View",
+                                        "Detail View",
+                                        "Name",
+                                        "Size",
+                                        "Kind",
+                                        "Date Modified",
+                                        "&Undo",
+                                        "&Redo",
+                                        "Cu&t",
+                                        "&Copy",
+                                        "&Paste",
+                                        "Delete",
+                                        "Select All"};
     QStringList found;
     for (const QString& text : shown) {
         if (english.contains(text) && !found.contains(text)) {
@@ -351,18 +371,15 @@ TEST_F(LanguageWindowTest, KeepsTheOrderOfTheUsersLanguages) {
         QStringList uiLanguages;  // as LANGUAGE lists them
         const char* chosen;       // "" for English
     } cases[] = {
-        {{"en-GB", "fi"}, ""},
-        {{"en", "fi-FI", "sv"}, ""},
-        {{"fi-FI", "en-GB"}, "fi"},
-        {{"de-DE", "sv-SE", "fi"}, "sv"},
-        {{"nn-NO", "no"}, "nb"},
-        {{"de", "C"}, ""},
+        {{"en-GB", "fi"}, ""},      {{"en", "fi-FI", "sv"}, ""},
+        {{"fi-FI", "en-GB"}, "fi"}, {{"de-DE", "sv-SE", "fi"}, "sv"},
+        {{"nn-NO", "no"}, "nb"},    {{"de", "C"}, ""},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.uiLanguages.join(u':').toStdString());
-        EXPECT_EQ(Translations::install(*QCoreApplication::instance(), test.uiLanguages)
-                      .toStdString(),
-                  test.chosen);
+        EXPECT_EQ(
+            Translations::install(*QCoreApplication::instance(), test.uiLanguages).toStdString(),
+            test.chosen);
         TForm1& form = start();
         EXPECT_EQ(form.File1->title() == QStringLiteral("&File"), *test.chosen == '\0');
         window.reset();

@@ -171,9 +171,10 @@ TEST_F(MainWindowTest, TypingOpensTheCellInCapitalsAndRefusesWhatTheFileCannotHo
     EXPECT_EQ(cell(1, 0), QStringLiteral("ABC"));                  // in the cell while still open
     type(QString::fromUtf8("\xc3\xa4{\xe2\x82\xac\xe4\xb8\xad"));  // ä { € and a CJK character
     EXPECT_EQ(cell(1, 0), QString::fromUtf8("ABC\xc3\x84{\xe2\x82\xac"));
-    press(Qt::Key_Escape);  // closes the open cell, keeping its text
+    press(Qt::Key_Tab);  // closes the open cell, keeping its text
     EXPECT_EQ(w.SG1->openEditor(), nullptr);
     EXPECT_EQ(cell(1, 0), QString::fromUtf8("ABC\xc3\x84{\xe2\x82\xac"));
+    w.setCurrentCell(1, 0);
 
     // Typing into a closed cell replaces its text.
     type(QStringLiteral("x"));

@@ -35,9 +35,10 @@ QStringList englishPiecesIn(const QString& text) {
 std::vector<kobalog::FindingText> sampleSentences() {
     const std::vector<std::string> countries = {"Germany", "Finland", "Sweden", "England"};
     std::vector<kobalog::FindingText> sentences;
-    for (std::size_t id = 0; id < CheckTexts::sources().size(); ++id) {
-        const auto message = static_cast<FindingMessage>(id);
-        const QString source = QString::fromUtf8(CheckTexts::sources()[id]);
+    for (const kobalog::MessageTemplate& entry : kobalog::messageCatalogue()) {
+        const FindingMessage message = entry.id;
+        const QString source =
+            QString::fromUtf8(entry.english.data(), qsizetype(entry.english.size()));
         for (const std::string& country : countries) {
             kobalog::FindingText text{message, {}};
             for (std::size_t i = 0; source.contains(QStringLiteral("%%1").arg(i + 1)); ++i) {

@@ -37,3 +37,11 @@ QString Announcer::qsoLogged(int row, const QString& call, const QString& report
         .arg(QString::fromStdString(kobalog::rowNumber(row)), call.trimmed(), report, number,
              region);
 }
+
+QString Announcer::withFinding(const QString& message, const QString& finding) {
+    if (finding.isEmpty()) {
+        return message;
+    }
+    // A cell's findings come one a line; spoken, a line end is no pause.
+    return tr("%1. %2").arg(message, QString(finding).replace(QChar('\n'), QStringLiteral(". ")));
+}

@@ -18,4 +18,6 @@ public:
     // into, named by its number in the "#" column.
     static QString qsoLogged(int row, const QString& call, const QString& report,
                              const QString& number, const QString& region);
+    // The message followed by the finding it comes with, when there is one.
+    static QString withFinding(const QString& message, const QString& finding);
 };

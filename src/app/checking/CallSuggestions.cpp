@@ -90,7 +90,7 @@ void CallSuggestions::callEdited() {
         list_->showBelow(callEdit_, callEdit_->rect(),
                          call.size() < kFewestTypedLetters
                              ? QStringList()
-                             : loader_.callsContaining(call, kMostShownCalls));
+                             : loader_.callsLike(call, kMostShownCalls));
     }
 }
 
@@ -105,9 +105,8 @@ void CallSuggestions::sheetCellChanged(const QModelIndex& topLeft, const QModelI
     }
     const QString call = current.data(Qt::EditRole).toString().trimmed();
     list_->showBelow(sheet_->viewport(), sheet_->visualRect(current),
-                     call.size() < kFewestTypedLetters
-                         ? QStringList()
-                         : loader_.callsContaining(call, kMostShownCalls));
+                     call.size() < kFewestTypedLetters ? QStringList()
+                                                       : loader_.callsLike(call, kMostShownCalls));
 }
 
 void CallSuggestions::pick(int row) {

@@ -26,10 +26,11 @@ signals:
     void callsOffered(const QStringList& calls);
 };
 
-// Offers the known and earlier calls that contain the typed letters, in the logging window's
-// callsign field and in the sheet's callsign cell, and shows the region a call last sent as the
-// grey placeholder of the exchange field. In the callsign field Down and Up pick a call of the
-// list into the field, and a click on one does the same; Enter, Space and Tab keep their meaning.
+// Offers the known and earlier calls that the typed call starts or is one edit from, in the
+// logging window's callsign field and in the sheet's callsign cell, and shows the region a call
+// last sent as the grey placeholder of the exchange field. In the callsign field Down and Up pick a
+// call of the list into the field, and a click on one does the same; Enter, Space and Tab keep
+// their meaning.
 class CallSuggestions : public QObject {
     Q_OBJECT
 public:

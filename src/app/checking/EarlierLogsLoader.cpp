@@ -118,15 +118,15 @@ void EarlierLogsLoader::waitForScans() {
     }
 }
 
-QStringList EarlierLogsLoader::callsContaining(const QString& typed, int limit) const {
-    const std::string fragment = kobalog::knownCallForm(cp1252::fromQt(typed));
+QStringList EarlierLogsLoader::callsLike(const QString& typed, int limit) const {
+    const std::string call = kobalog::knownCallForm(cp1252::fromQt(typed));
     std::vector<std::string_view> calls;
     const auto size = static_cast<std::size_t>(std::max(limit, 0));
     if (evidence_->masterScp) {
-        calls = evidence_->masterScp->callsContaining(fragment, size);
+        calls = evidence_->masterScp->callsLike(call, size);
     }
     if (evidence_->history) {
-        const auto earlier = evidence_->history->calls().callsContaining(fragment, size);
+        const auto earlier = evidence_->history->calls().callsLike(call, size);
         std::vector<std::string_view> merged;
         std::set_union(calls.begin(), calls.end(), earlier.begin(), earlier.end(),
                        std::back_inserter(merged));

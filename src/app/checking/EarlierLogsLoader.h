@@ -35,8 +35,9 @@ public:
     // The evidence as last read; empty parts until the first reading is done.
     std::shared_ptr<const kobalog::CallEvidence> evidence() const { return evidence_; }
 
-    // The known and earlier calls that contain the typed letters, alphabetically, at most `limit`.
-    QStringList callsContaining(const QString& typed, int limit) const;
+    // The known and earlier calls the typed call starts or is one edit from, alphabetically, at
+    // most `limit`.
+    QStringList callsLike(const QString& typed, int limit) const;
     // The region the call sent in its latest earlier log other than `sheetKey`'s, or empty.
     QString lastRegionOf(const QString& call, const std::string& sheetKey) const;
 

@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <algorithm>
 
+#include "access/CellFocus.h"
 #include "texts/CheckTexts.h"
 #include "widgets/ClickableLabel.h"
 #include "checking/LogCheckUpdater.h"
@@ -156,7 +157,14 @@ void LogCheckPanel::toggleFocus() {
     }
     show();
     raise();
+    // F7 lands on a finding, the first when none was chosen, and that finding is what a screen
+    // reader reads; Qt would tell the focus of the list as a whole.
+    if (!list_->currentIndex().isValid() && list_->model()->rowCount() > 0) {
+        list_->setCurrentIndex(list_->model()->index(0, 0));
+    }
     list_->setFocus();
+    QMetaObject::invokeMethod(
+        this, [this] { CellFocus::tell(list_); }, Qt::QueuedConnection);
 }
 
 void LogCheckPanel::goToNextFinding(bool backward) {

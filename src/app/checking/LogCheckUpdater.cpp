@@ -88,9 +88,7 @@ void LogCheckUpdater::releaseRowBeingTyped() {
 
 void LogCheckUpdater::holdBack(int row) {
     const std::vector<int> changed = check_.holdBackRowBeingTyped(model_.sheet(), row);
-    for (int changedRow : changed) {
-        model_.refreshFindings(changedRow, changedRow);
-    }
+    refreshFindingsOf(changed);
     if (!changed.empty()) {
         emit findingsChanged();
     }
@@ -113,16 +111,29 @@ void LogCheckUpdater::checkAll() {
 
 void LogCheckUpdater::checkRows(int first, int last) {
     const std::vector<int> changed = check_.rowsChanged(model_.sheet(), first, last);
-    // One notice per run of rows: a long log put on the sheet is told in one, not row by row.
-    for (std::size_t run = 0; run < changed.size();) {
-        std::size_t end = run + 1;
-        while (end < changed.size() && changed[end] == changed[end - 1] + 1) {
-            ++end;
-        }
-        model_.refreshFindings(changed[run], changed[end - 1]);
-        run = end;
-    }
+    refreshFindingsOf(changed);
     if (!changed.empty()) {
         emit findingsChanged();
+    }
+}
+
+// Neighbouring rows are told as one stretch, and rows in many stretches (a paste of a thousand
+// rows, every tenth a dupe) as one from the first to the last: each stretch is an event to a
+// screen reader, which works through them all before it speaks the next key.
+void LogCheckUpdater::refreshFindingsOf(const std::vector<int>& rows) {
+    constexpr std::size_t kMostStretches = 8;
+    std::vector<std::pair<int, int>> stretches;
+    for (const int row : rows) {
+        if (!stretches.empty() && stretches.back().second + 1 == row) {
+            stretches.back().second = row;
+        } else {
+            stretches.emplace_back(row, row);
+        }
+    }
+    if (stretches.size() > kMostStretches) {
+        stretches = {{rows.front(), rows.back()}};
+    }
+    for (const auto& [first, last] : stretches) {
+        model_.refreshFindings(first, last);
     }
 }

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "check/log_check.h"
 
@@ -51,6 +52,8 @@ private:
     void checkAllIfContextChanged();
     void checkRows(int first, int last);
     void holdBack(int row);
+    // Tells the views the findings of `rows`, in ascending order, changed.
+    void refreshFindingsOf(const std::vector<int>& rows);
 
     LogSheetModel& model_;
     ContextSource context_;

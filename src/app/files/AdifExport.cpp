@@ -27,18 +27,18 @@ QString AdifExport::proposedFile(const std::string& defaultLogName) const {
     return saveFolder_.proposedPath(cp1252::toQt(kobalog::adifFileName(defaultLogName)));
 }
 
-void AdifExport::run(const Log& log) {
+QString AdifExport::run(const Log& log) {
     const QString fileName =
         interaction_.chooseAdifFile(&window_, proposedFile(log.defaultLogName));
     if (fileName.isEmpty()) {
-        return;
+        return {};
     }
     const auto now = timeSource_ ? timeSource_() : std::chrono::system_clock::now();
     const kobalog::AdifLog adif =
         kobalog::buildAdifLog(log.station, log.sheet, now, KOBALOG_VERSION);
     fileWriter_.write(localPath(fileName), adif.lines);
     if (adif.leftOut.empty()) {
-        return;
+        return fileName;
     }
     QStringList lines{
         tr("The ADIF file was written without these QSOs and fields, which "
@@ -48,4 +48,5 @@ void AdifExport::run(const Log& log) {
         lines << AdifTexts::text(line);
     }
     interaction_.showInformation(&window_, lines.join(QChar('\n')));
+    return fileName;
 }

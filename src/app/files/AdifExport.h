@@ -31,8 +31,9 @@ public:
                kobalog::TimeSource timeSource, const kobalog::TextFileWriter& fileWriter);
 
     // Asks for the file and writes it. Throws kobalog::Error when it cannot be written; after a
-    // write, tells the operator which QSOs lost which field.
-    void run(const Log& log);
+    // write, tells the operator which QSOs lost which field. Returns the file written, or nothing
+    // when the operator chose none.
+    QString run(const Log& log);
 
     // The file the dialog proposes: the default log name with ".adi", in the folder of the last
     // save or else the working folder.

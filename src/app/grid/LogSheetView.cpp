@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "access/CellFocus.h"
 #include "texts/Cp1252.h"
 #include "grid/LogSheetModel.h"
 #include "sheet/log_sheet.h"
@@ -27,6 +28,7 @@ QWidget* LogSheetDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     });
     view_->editor_ = editor;
     view_->editorIndex_ = cellIndex;
+    view_->openedText_ = index.data(Qt::EditRole).toString();
     emit view_->cellOpened();
     return editor;
 }
@@ -142,6 +144,7 @@ bool LogSheetView::handleKey(QKeyEvent* event, bool fromEditor) {
         } else {
             openCurrentCell();
         }
+        emit enterHandled();
         return true;
     }
     const bool plain =
@@ -209,9 +212,32 @@ void LogSheetView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bo
 }
 
 void LogSheetView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (editor == editor_ && hint == QAbstractItemDelegate::RevertModelCache &&
+        editorIndex_.isValid() && editorIndex_.data(Qt::EditRole).toString() != openedText_) {
+        // Esc takes the edit back: a key typed over a filled cell by mistake loses nothing.
+        model()->setData(editorIndex_, openedText_, Qt::EditRole);
+    }
     if (editor == editor_) {
         editor_ = nullptr;
         editorIndex_ = QPersistentModelIndex();
     }
     QTableView::closeEditor(editor, hint);
+}
+
+void LogSheetView::tellCurrentCell() {
+    CellFocus::tell(this);
+}
+
+void LogSheetView::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    // Qt tells the table's focus after this handler; the cell's is told after that, so that a
+    // screen reader names the cell (after Esc, Ctrl+Tab, F6 or a dialog) rather than the table.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!editor_) {
+                tellCurrentCell();
+            }
+        },
+        Qt::QueuedConnection);
 }

@@ -60,9 +60,14 @@ public:
     // Handles a key for the grid; returns true when it was used up.
     bool handleKey(QKeyEvent* event, bool fromEditor);
 
+    // Tells a screen reader that the focus is on the current cell, when the sheet has it.
+    void tellCurrentCell();
+
 signals:
     // A cell editor was opened, so whatever is typed next is a new edit.
     void cellOpened();
+    // Enter was handled: the current cell moved, opened or closed.
+    void enterHandled();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -70,6 +75,7 @@ protected:
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QList<int>& roles) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     friend class LogSheetDelegate;
@@ -77,4 +83,6 @@ private:
 
     QPointer<QLineEdit> editor_;
     QPersistentModelIndex editorIndex_;
+    // The text of the open cell when it was opened, which Esc puts back.
+    QString openedText_;
 };

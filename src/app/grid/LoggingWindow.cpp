@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStringList>
 
 #include "access/Announcer.h"
 #include "grid/LogSheetModel.h"
@@ -54,16 +55,16 @@ LoggingWindow::LoggingWindow(Widgets widgets, LogSheetModel& model, LogSheetView
     widgets_.time->setValidator(new Cp1252Validator(false, widgets_.time));
     connect(widgets_.shown, &QCheckBox::toggled, widgets_.box, &QWidget::setVisible);
     connect(widgets_.timeMode, &ClickableLabel::clicked, this, &LoggingWindow::switchTimeMode);
+    widgets_.timeMode->setCheckable(true);
 }
 
 void LoggingWindow::switchTimeMode() {
-    if (widgets_.timeMode->text() == QCoreApplication::translate("TForm1", "Manual Time")) {
-        widgets_.timeMode->setText(QCoreApplication::translate("TForm1", "Real Time"));
-        widgets_.realtime->setChecked(true);
-    } else {
-        widgets_.timeMode->setText(QCoreApplication::translate("TForm1", "Manual Time"));
-        widgets_.realtime->setChecked(false);
-    }
+    const bool realTime =
+        widgets_.timeMode->text() == QCoreApplication::translate("TForm1", "Manual Time");
+    widgets_.timeMode->setText(realTime ? QCoreApplication::translate("TForm1", "Real Time")
+                                        : QCoreApplication::translate("TForm1", "Manual Time"));
+    widgets_.realtime->setChecked(realTime);
+    widgets_.timeMode->setChecked(realTime);
 }
 
 bool LoggingWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -138,9 +139,21 @@ void LoggingWindow::addLoggedQso(const std::string& call, const std::string& num
     model_.edits().apply(cursor, [&](kobalog::LogSheet& sheet, kobalog::Cursor&) {
         row = kobalog::addLoggedQso(sheet, qso, settings).row;
     });
-    announcer_.announce(Announcer::qsoLogged(
-        row, qt(call), qt(model_.edits().sheet().cell(kobalog::kColRcvdReport, row)), qt(number),
-        qt(region)));
+    // A QSO logged with a finding (a dupe, a region unknown) is said with it: the operator hears
+    // nothing else of it.
+    QStringList findings;
+    for (int column = kobalog::kColFrequency; column < kobalog::kColumnCount; ++column) {
+        const QString finding =
+            model_.index(row, column).data(Qt::AccessibleDescriptionRole).toString();
+        if (!finding.isEmpty() && !findings.contains(finding)) {
+            findings << finding;
+        }
+    }
+    announcer_.announce(Announcer::withFinding(
+        Announcer::qsoLogged(row, qt(call),
+                             qt(model_.edits().sheet().cell(kobalog::kColRcvdReport, row)),
+                             qt(number), qt(region)),
+        findings.join(QChar('\n'))));
 }
 
 // With "Manual Time" the time field keeps what the operator typed; an empty one (as at the

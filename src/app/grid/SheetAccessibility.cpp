@@ -2,17 +2,21 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "texts/Cp1252.h"
+#include "access/Announcer.h"
+#include "access/CellFocus.h"
 #include "grid/LogSheetModel.h"
 #include "grid/LogSheetView.h"
 #include "sheet/row_name.h"
 
 namespace {
 
-// Beyond this many cells a change (a load, a renumbering) is told as one change of the table,
-// so that telling it costs no more than making it.
-constexpr int kMostCellsTold = 400;
+// Beyond this many cell events in one go (a paste, an undo, a load, a renumbering, a new
+// contest) the change is told as one change of the table: a screen reader works through every
+// event before it speaks the next key, and a row's text and findings take about twenty.
+constexpr long long kMostCellsTold = 60;
 
 bool touches(const QList<int>& roles, std::initializer_list<int> wanted) {
     if (roles.isEmpty()) {
@@ -28,16 +32,28 @@ bool touches(const QList<int>& roles, std::initializer_list<int> wanted) {
 
 }  // namespace
 
-SheetAccessibility::SheetAccessibility(LogSheetView* view) : QObject(view), view_(view) {
-    connect(view->model(), &QAbstractItemModel::dataChanged, this, &SheetAccessibility::tellChange);
+SheetAccessibility::SheetAccessibility(LogSheetView* view, Announcer& announcer)
+    : QObject(view), view_(view), announcer_(announcer) {
+    connect(view->model(), &QAbstractItemModel::dataChanged, this, &SheetAccessibility::noteChange);
     connect(view, &LogSheetView::cellOpened, this, &SheetAccessibility::nameEditor);
+    connect(view, &LogSheetView::enterHandled, this, &SheetAccessibility::speakCurrentCell);
 }
 
 QString SheetAccessibility::cellName(int column, int row) {
     return tr("%1, row %2").arg(LogSheetModel::columnTitle(column)).arg(cp1252::toQt(kobalog::rowNumber(row)));
 }
 
-void SheetAccessibility::tellChange(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+void SheetAccessibility::speakCurrentCell() {
+    const QModelIndex cell = view_->currentIndex();
+    if (!cell.isValid()) {
+        return;
+    }
+    announcer_.announce(CellFocus::spoken(cellName(cell.column(), cell.row()),
+                                          cell.data(Qt::EditRole).toString(),
+                                          cell.data(Qt::AccessibleDescriptionRole).toString()));
+}
+
+void SheetAccessibility::noteChange(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                                     const QList<int>& roles) {
     if (!QAccessible::isActive() || !topLeft.isValid() || !bottomRight.isValid()) {
         return;
@@ -48,35 +64,61 @@ void SheetAccessibility::tellChange(const QModelIndex& topLeft, const QModelInde
         return;
     }
     nameEditor();
-    const int rows = bottomRight.row() - topLeft.row() + 1;
-    const int columns = bottomRight.column() - topLeft.column() + 1;
-    if (rows * columns > kMostCellsTold) {
+    if (changed_.empty()) {
+        // Told when the event that makes the change is over: a bulk change comes as many.
+        QMetaObject::invokeMethod(this, &SheetAccessibility::tellChanges, Qt::QueuedConnection);
+    }
+    changed_.push_back(
+        {topLeft.row(), bottomRight.row(), topLeft.column(), bottomRight.column(), text, finding});
+    changedCells_ += static_cast<long long>(bottomRight.row() - topLeft.row() + 1) *
+                     (bottomRight.column() - topLeft.column() + 1) *
+                     ((text ? 1 : 0) + (finding ? 1 : 0));
+}
+
+void SheetAccessibility::tellChanges() {
+    std::vector<Changed> changed;
+    changed.swap(changed_);
+    const long long cells = changedCells_;
+    changedCells_ = 0;
+    const int rows = view_->model()->rowCount();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view_);
+    if (changed.empty() || !QAccessible::isActive() || table == nullptr ||
+        table->tableInterface() == nullptr) {
+        return;
+    }
+    if (cells > kMostCellsTold) {
+        Changed all = changed.front();
+        for (const Changed& part : changed) {
+            all.firstRow = std::min(all.firstRow, part.firstRow);
+            all.lastRow = std::max(all.lastRow, part.lastRow);
+            all.firstColumn = std::min(all.firstColumn, part.firstColumn);
+            all.lastColumn = std::max(all.lastColumn, part.lastColumn);
+        }
         QAccessibleTableModelChangeEvent event(view_,
                                                QAccessibleTableModelChangeEvent::DataChanged);
-        event.setFirstRow(topLeft.row());
-        event.setLastRow(bottomRight.row());
-        event.setFirstColumn(topLeft.column());
-        event.setLastColumn(bottomRight.column());
+        event.setFirstRow(all.firstRow);
+        event.setLastRow(std::min(all.lastRow, rows - 1));
+        event.setFirstColumn(all.firstColumn);
+        event.setLastColumn(all.lastColumn);
         QAccessible::updateAccessibility(&event);
         return;
     }
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view_);
-    if (table == nullptr || table->tableInterface() == nullptr) {
-        return;
-    }
-    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
-        for (int column = topLeft.column(); column <= bottomRight.column(); ++column) {
-            QAccessibleInterface* cell = table->tableInterface()->cellAt(row, column);
-            if (cell == nullptr) {
-                continue;
-            }
-            if (text) {
-                QAccessibleEvent event(cell, QAccessible::NameChanged);
-                QAccessible::updateAccessibility(&event);
-            }
-            if (finding) {
-                QAccessibleEvent event(cell, QAccessible::DescriptionChanged);
-                QAccessible::updateAccessibility(&event);
+    for (const Changed& part : changed) {
+        // Rows taken out since the change was made are no longer there to tell.
+        for (int row = part.firstRow; row <= std::min(part.lastRow, rows - 1); ++row) {
+            for (int column = part.firstColumn; column <= part.lastColumn; ++column) {
+                QAccessibleInterface* cell = table->tableInterface()->cellAt(row, column);
+                if (cell == nullptr) {
+                    continue;
+                }
+                if (part.text) {
+                    QAccessibleEvent event(cell, QAccessible::NameChanged);
+                    QAccessible::updateAccessibility(&event);
+                }
+                if (part.finding) {
+                    QAccessibleEvent event(cell, QAccessible::DescriptionChanged);
+                    QAccessible::updateAccessibility(&event);
+                }
             }
         }
     }

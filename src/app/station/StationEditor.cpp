@@ -11,6 +11,7 @@
 #include <QTextEdit>
 
 #include "access/AccessibleLabel.h"
+#include "access/OneTabStop.h"
 #include "contest/contests.h"
 #include "contest/regions.h"
 #include "grid/TypedKey.h"
@@ -77,6 +78,16 @@ void StationEditor::fillLists() {
     }
     page_.region->setCurrentIndex(-1);
     page_.region->setEditText(QString());
+
+    // The category shows its entry in a field that takes no typing: a screen reader reads a
+    // combo box's value from its field, as it does for the contest and the region.
+    page_.category->setEditable(true);
+    page_.category->setInsertPolicy(QComboBox::NoInsert);
+    page_.category->setCompleter(nullptr);
+    page_.category->lineEdit()->setReadOnly(true);
+    page_.category->lineEdit()->setAccessibleName(page_.category->accessibleName());
+    page_.category->lineEdit()->installEventFilter(this);
+    new OneTabStop(page_.datePicker);
 
     for (QLineEdit* edit : {page_.callsign, page_.operators}) {
         edit->setValidator(new Cp1252Validator(true, edit));
@@ -187,6 +198,9 @@ void StationEditor::read() {
 }
 
 bool StationEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == page_.category->lineEdit()) {
+        return categoryFieldEvent(event);
+    }
     if (watched != page_.defaultReport || event->type() != QEvent::KeyPress) {
         return QObject::eventFilter(watched, event);
     }
@@ -201,4 +215,30 @@ bool StationEditor::eventFilter(QObject* watched, QEvent* event) {
         emit reportKeyShown(*outcome.shownCode);
     }
     return outcome.swallow;
+}
+
+// The category's field is read-only, yet it answers as a drop-down list does: a click opens the
+// list, a typed letter picks the next entry starting with it.
+bool StationEditor::categoryFieldEvent(QEvent* event) {
+    QComboBox* combo = page_.category;
+    if (event->type() == QEvent::MouseButtonPress) {
+        combo->showPopup();
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const QString typed = static_cast<QKeyEvent*>(event)->text();
+    if (typed.size() != 1 || !typed.front().isLetterOrNumber()) {
+        return false;
+    }
+    const int count = combo->count();
+    for (int step = 1; step <= count; ++step) {
+        const int entry = (combo->currentIndex() + step) % count;
+        if (combo->itemText(entry).startsWith(typed, Qt::CaseInsensitive)) {
+            combo->setCurrentIndex(entry);
+            break;
+        }
+    }
+    return true;
 }

@@ -63,6 +63,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool categoryFieldEvent(QEvent* event);
     void fillLists();
     void watch();
     // The operator chose a contest entry (or typed into the contest text, no entry): the mode of

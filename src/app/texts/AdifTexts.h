@@ -12,8 +12,6 @@ class AdifTexts {
     Q_DECLARE_TR_FUNCTIONS(AdifTexts)
 
 public:
-    // The source text of every message, in the order of the ids.
-    static std::span<const char* const> sources();
     static QString text(const kobalog::AdifText& text);
     static QString text(const kobalog::AdifLine& line);
 };

@@ -13,8 +13,6 @@ class CheckTexts {
     Q_DECLARE_TR_FUNCTIONS(CheckTexts)
 
 public:
-    // The source text of every message, in the order of the ids.
-    static std::span<const char* const> sources();
     // Fills %1 ... %9 in one pass, as the core does in English: an argument that holds "%1" (a
     // cell may) stays as it is.
     static QString filled(const QString& pattern, const QStringList& arguments);

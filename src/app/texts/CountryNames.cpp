@@ -19,8 +19,10 @@ const QHash<QString, QStringList>& isoNames() {
         if (!file.open(QIODevice::ReadOnly)) {
             return read;
         }
-        const QJsonArray countries =
-            QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("3166-1")).toArray();
+        const QJsonArray countries = QJsonDocument::fromJson(file.readAll())
+                                         .object()
+                                         .value(QStringLiteral("3166-1"))
+                                         .toArray();
         for (const QJsonValue& value : countries) {
             const QJsonObject country = value.toObject();
             QStringList english;

@@ -1,25 +1,9 @@
 #include "texts/ErrorTexts.h"
 
-#include <array>
-
 #include "texts/CheckTexts.h"
 #include "texts/Cp1252.h"
 
 namespace {
-
-constexpr std::size_t kMessageCount = static_cast<std::size_t>(kobalog::ErrorMessage::Text);
-
-// Each the core's English template (the catalogue test holds them equal), in the order of the ids.
-constexpr std::array<const char*, kMessageCount> kSources = {
-    QT_TRANSLATE_NOOP("ErrorTexts", "'%1' is not a valid integer value"),
-    QT_TRANSLATE_NOOP("ErrorTexts", "'%1' is not a valid date"),
-    QT_TRANSLATE_NOOP("ErrorTexts", "Grid index out of range"),
-    QT_TRANSLATE_NOOP("ErrorTexts", "Cannot open file %1"),
-    QT_TRANSLATE_NOOP("ErrorTexts", "Cannot create file %1"),
-    QT_TRANSLATE_NOOP("ErrorTexts", "Stream write error"),
-    QT_TRANSLATE_NOOP("ErrorTexts",
-                      "The clipboard holds %1 rows; at most %2 can be pasted at once"),
-};
 
 QString decoded(const std::string& bytes, kobalog::MessageEncoding encoding) {
     return encoding == kobalog::MessageEncoding::Utf8
@@ -27,11 +11,14 @@ QString decoded(const std::string& bytes, kobalog::MessageEncoding encoding) {
                : cp1252::toQt(bytes);
 }
 
-}  // namespace
-
-std::span<const char* const> ErrorTexts::sources() {
-    return kSources;
+// The core's English template of the message, marked for lupdate where it stands; translated
+// by this class's context.
+QString source(kobalog::ErrorMessage message) {
+    return QCoreApplication::translate(
+        "ErrorTexts", kobalog::errorCatalogue()[static_cast<std::size_t>(message)].english.data());
 }
+
+}  // namespace
 
 QString ErrorTexts::text(const kobalog::Error& error) {
     QString text;
@@ -42,8 +29,7 @@ QString ErrorTexts::text(const kobalog::Error& error) {
         for (const std::string& argument : error.arguments()) {
             arguments << decoded(argument, error.encoding());
         }
-        text =
-            CheckTexts::filled(tr(kSources[static_cast<std::size_t>(error.message())]), arguments);
+        text = CheckTexts::filled(source(error.message()), arguments);
     }
     // The English rule: a full stop after a last character that sorts after ".".
     if (!text.isEmpty() && text.back() > u'.') {

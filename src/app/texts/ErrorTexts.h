@@ -12,8 +12,6 @@ class ErrorTexts {
     Q_DECLARE_TR_FUNCTIONS(ErrorTexts)
 
 public:
-    // The source text of every message, in the order of the ids.
-    static std::span<const char* const> sources();
     // The message as the error box shows it, "." appended by the same rule as in English.
     static QString text(const kobalog::Error& error);
 };

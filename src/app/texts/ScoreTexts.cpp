@@ -65,8 +65,8 @@ QStringList ScoreTexts::report(const kobalog::ScoreReport& report) {
     lines[1] = join(underline);
     lines[2] = bandRow(QStringLiteral(" 40m"), band40.qsos, band40.multipliers, band40.points);
     lines[3] = bandRow(QStringLiteral(" 80m"), band80.qsos, band80.multipliers, band80.points);
-    lines[4] = bandRow(sumLabel, band40.qsos + band80.qsos,
-                       band40.multipliers + band80.multipliers, band40.points + band80.points);
+    lines[4] = bandRow(sumLabel, band40.qsos + band80.qsos, band40.multipliers + band80.multipliers,
+                       band40.points + band80.points);
     lines[6] = tr("Total: %1").arg(report.total);
     lines[9] = tr("Mults 40m:");
     lines[12] = tr("Mults 80m:");

@@ -196,6 +196,10 @@
         <source>QSO %1 logged: %2, %3 %4 %5</source>
         <translation>QSO %1 logitud: %2, %3 %4 %5</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -217,6 +221,17 @@
     <message>
         <source>Autosave failed: %1 Retrying every minute.</source>
         <translation>Automaatsalvestus ebaõnnestus: %1 Proovitakse iga minuti järel uuesti.</translation>
+    </message>
+</context>
+<context>
+    <name>CellFocus</name>
+    <message>
+        <source>%1: blank</source>
+        <translation>%1: tühi</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1144,6 +1159,21 @@
     <message>
         <source>Cross-check logs...</source>
         <translation>Logide ristkontroll...</translation>
+    </message>
+    <message>
+        <source>New log</source>
+        <translation>Uus logi</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %n QSOs</source>
+        <translation>
+            <numerusform>Avatud %1: %n QSO</numerusform>
+            <numerusform>Avatud %1: %n QSO-d</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ADIF written to %1</source>
+        <translation>ADIF kirjutatud faili %1</translation>
     </message>
 </context>
 <context>

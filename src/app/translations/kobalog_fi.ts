@@ -196,6 +196,10 @@
         <source>QSO %1 logged: %2, %3 %4 %5</source>
         <translation>QSO %1 kirjattu: %2, %3 %4 %5</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -217,6 +221,17 @@
     <message>
         <source>Autosave failed: %1 Retrying every minute.</source>
         <translation>Automaattitallennus epäonnistui: %1 Yritetään uudelleen minuutin välein.</translation>
+    </message>
+</context>
+<context>
+    <name>CellFocus</name>
+    <message>
+        <source>%1: blank</source>
+        <translation>%1: tyhjä</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1144,6 +1159,21 @@
     <message>
         <source>Cross-check logs...</source>
         <translation>Ristiintarkista lokit...</translation>
+    </message>
+    <message>
+        <source>New log</source>
+        <translation>Uusi loki</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %n QSOs</source>
+        <translation>
+            <numerusform>Avattu %1: %n yhteys</numerusform>
+            <numerusform>Avattu %1: %n yhteyttä</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ADIF written to %1</source>
+        <translation>ADIF kirjoitettu tiedostoon %1</translation>
     </message>
 </context>
 <context>

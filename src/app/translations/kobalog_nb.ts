@@ -196,6 +196,10 @@
         <source>QSO %1 logged: %2, %3 %4 %5</source>
         <translation>QSO %1 logget: %2, %3 %4 %5</translation>
     </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 <context>
     <name>Application</name>
@@ -217,6 +221,17 @@
     <message>
         <source>Autosave failed: %1 Retrying every minute.</source>
         <translation>Autolagring mislyktes: %1 Prøver igjen hvert minutt.</translation>
+    </message>
+</context>
+<context>
+    <name>CellFocus</name>
+    <message>
+        <source>%1: blank</source>
+        <translation>%1: tom</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1144,6 +1159,21 @@
     <message>
         <source>Cross-check logs...</source>
         <translation>Kryssjekk logger...</translation>
+    </message>
+    <message>
+        <source>New log</source>
+        <translation>Ny logg</translation>
+    </message>
+    <message numerus="yes">
+        <source>Opened %1: %n QSOs</source>
+        <translation>
+            <numerusform>Åpnet %1: %n QSO</numerusform>
+            <numerusform>Åpnet %1: %n QSO-er</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ADIF written to %1</source>
+        <translation>ADIF skrevet til %1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -12,6 +13,21 @@ class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
+
+    // A label that switches something on and off ("Real Time") is a toggle: it says which.
+    bool isCheckable() const { return checkable_; }
+    bool isChecked() const { return checked_; }
+    void setCheckable(bool checkable) { checkable_ = checkable; }
+    void setChecked(bool checked) {
+        if (checked == checked_) {
+            return;
+        }
+        checked_ = checked;
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 
 signals:
     void clicked();
@@ -42,4 +58,8 @@ protected:
             style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
         }
     }
+
+private:
+    bool checkable_ = false;
+    bool checked_ = false;
 };

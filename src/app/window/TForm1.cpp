@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -213,7 +215,7 @@ void TForm1::wireKeyboardAccess() {
         [this](const QStringList& calls) {
             announcer_->announceChange(tr("Known calls: %1").arg(calls.join(QStringLiteral(", "))));
         });
-    new SheetAccessibility(SG1);
+    new SheetAccessibility(SG1, *announcer_);
     new PageKeys(PageControl1, this);
     new PaneNavigator(this, [this] {
         QList<QWidget*> panes;
@@ -261,12 +263,44 @@ void TForm1::wireLoggingWindow() {
 // After "New" or "Open..." the sheet's cell is what a screen reader announces, so the focus
 // goes there when the sheet is on show, and is announced where it is when not.
 void TForm1::focusSheetAfterNewLog() {
-    if (PageControl1->currentWidget() == TabSheet2) {
-        SG1->setFocus(Qt::OtherFocusReason);
-    } else if (QWidget* focus = QApplication::focusWidget()) {
+    takeFocusBack(PageControl1->currentWidget() == TabSheet2 ? SG1 : nullptr);
+}
+
+// A file dialog just closed can leave the window inactive and a screen reader silent: the window
+// comes to the front and the control with the focus (`target` when given) is told anew.
+void TForm1::takeFocusBack(QWidget* target) {
+    activateWindow();
+    raise();
+    QWidget* focus = QApplication::focusWidget();
+    if (target != nullptr && focus != target && !target->isAncestorOf(focus)) {
+        target->setFocus(Qt::OtherFocusReason);  // the sheet tells its cell as it takes the focus
+        return;
+    }
+    if (focus == SG1) {
+        SG1->tellCurrentCell();
+    } else if (focus != nullptr) {
         QAccessibleEvent event(focus, QAccessible::Focus);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+// What a file command did, said once it is done: the sheet holds another log.
+void TForm1::announceLogOnSheet() {
+    if (!logOnSheet_) {
+        return;
+    }
+    const QString fileName = *logOnSheet_;
+    logOnSheet_.reset();
+    if (fileName.isEmpty()) {
+        announcer_->announce(tr("New log"));
+        return;
+    }
+    int qsos = 0;
+    for (int row = 0; row < sheet_.rowCount(); ++row) {
+        qsos += kobalog::isQsoRow(sheet_, row) ? 1 : 0;
+    }
+    announcer_->announce(
+        tr("Opened %1: %n QSOs", nullptr, qsos).arg(QFileInfo(fileName).fileName()));
 }
 
 void TForm1::connectHandlers() {
@@ -281,8 +315,19 @@ void TForm1::connectHandlers() {
     connect(Save1, &QAction::triggered, this, [this] { guard([&] { logFiles_->saveAs(); }); });
     connect(ImportAdif1, &QAction::triggered, this, [this] { guard([&] { adifImport_->run(); }); });
     connect(ExportAdif1, &QAction::triggered, this, [this] {
-        guard([&] { adifExport_->run({stationSetup(), sheet_, defaultLogName()}); });
+        guard([&] {
+            const QString written = adifExport_->run({stationSetup(), sheet_, defaultLogName()});
+            if (!written.isEmpty()) {
+                takeFocusBack(nullptr);
+                announcer_->announce(
+                    tr("ADIF written to %1").arg(QDir::toNativeSeparators(written)));
+            }
+        });
     });
+    // Said after the start, whose Bak.log is no command of the operator's.
+    connect(logFiles_, &LogFiles::sheetFileChanged, this,
+            [this](const QString& fileName) { logOnSheet_ = fileName; });
+    connect(logFiles_, &LogFiles::sheetReplaced, this, &TForm1::announceLogOnSheet);
     // The organisers' cross-check of a contest's received logs, before "Exit".
     auto* crossCheck = new CrossCheckCommand(*this, interaction_,
                                              [this] { return countryFiles_->countries(); });

@@ -114,6 +114,8 @@ private:
     void wireLogFiles();
     void wireLoggingWindow();
     void focusSheetAfterNewLog();
+    void takeFocusBack(QWidget* target);
+    void announceLogOnSheet();
     kobalog::EntrySettings entrySettings() const;
     // What the log check and the score read besides the sheet.
     kobalog::CheckContext checkContext() const;
@@ -141,6 +143,8 @@ private:
     TForm2* Form2 = nullptr;
     std::unique_ptr<AdifExport> adifExport_;
     std::unique_ptr<AdifImport> adifImport_;
+    // The file whose log a command is putting on the sheet, empty for "New", until it is said.
+    std::optional<QString> logOnSheet_;
 
     // Run-wide values.
     kobalog::MultTable MultTable;

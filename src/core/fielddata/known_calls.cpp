@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <utility>
 
 #include "text/text.h"
 
@@ -203,6 +204,45 @@ std::vector<std::string_view> KnownCalls::callsContaining(std::string_view fragm
     found.reserve(indexes.size());
     for (std::uint32_t index : indexes) {
         found.push_back(call(index));
+    }
+    return found;
+}
+
+namespace {
+
+// True when `a` becomes `b` by one letter put in, left out or changed.
+bool oneEditApart(std::string_view a, std::string_view b) {
+    if (a.size() > b.size()) {
+        std::swap(a, b);
+    }
+    if (b.size() - a.size() > 1) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start < a.size() && a[start] == b[start]) {
+        ++start;
+    }
+    if (a.size() == b.size()) {
+        return start < a.size() && a.substr(start + 1) == b.substr(start + 1);
+    }
+    return a.substr(start) == b.substr(start + 1);
+}
+
+}  // namespace
+
+std::vector<std::string_view> KnownCalls::callsLike(std::string_view typed,
+                                                    std::size_t limit) const {
+    const std::string form = knownCallForm(typed);
+    std::vector<std::string_view> found;
+    if (form.empty()) {
+        return found;
+    }
+    // The list is in alphabetical order: one pass keeps it so.
+    for (std::size_t i = 0; i < size() && found.size() < limit; ++i) {
+        const std::string_view known = call(i);
+        if (known.starts_with(form) || oneEditApart(known, form)) {
+            found.push_back(known);
+        }
     }
     return found;
 }

@@ -50,6 +50,11 @@ public:
     std::vector<std::string_view> callsContaining(std::string_view fragment,
                                                   std::size_t limit) const;
 
+    // Returns the calls the typed call may be the start of or one edit from (one letter put in,
+    // left out or changed), in alphabetical order, at most `limit` of them: what a call being
+    // typed may turn out to be, not every call that contains its letters.
+    std::vector<std::string_view> callsLike(std::string_view typed, std::size_t limit) const;
+
 private:
     static constexpr std::size_t kSymbols = 38;  // the end of a call, A-Z, 0-9 and '/'
     static constexpr std::size_t kBucketSymbols = 3;

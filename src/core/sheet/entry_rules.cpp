@@ -36,11 +36,19 @@ void applySerialColumnRule(LogSheet& sheet, int row) {
     }
 }
 
+// A sent region copied from the paper log is the operator's, as a report is: only an empty cell
+// gets the own region, and the log check marks one that differs from it.
+void fillBlankRegion(LogSheet& sheet, int row, const EntrySettings& settings) {
+    if (isBlank(sheet.cell(kColSentRegion, row))) {
+        sheet.setCell(kColSentRegion, row, settings.station.ownRegion());
+    }
+}
+
 // Serial and region in one go (the caller has written the report), then on to the callsign.
 void fillSentExchange(LogSheet& sheet, Cursor& cursor, const EntrySettings& settings) {
     const int row = cursor.row;
     applyFastLoggingSerialRule(sheet, row);
-    sheet.setCell(kColSentRegion, row, settings.station.ownRegion());
+    fillBlankRegion(sheet, row, settings);
     setCurrentCell(sheet, cursor, kColWorkedCall, row);
 }
 
@@ -131,7 +139,7 @@ void applyEnter(LogSheet& sheet, Cursor& cursor, const EntrySettings& settings) 
             break;
         case kColSentRegion:
             if (autoUpdate) {
-                sheet.setCell(kColSentRegion, row, settings.station.ownRegion());
+                fillBlankRegion(sheet, row, settings);
             }
             setCurrentCell(sheet, cursor, kColWorkedCall, row);
             break;

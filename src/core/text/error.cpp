@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "text/translatable.h"
+
 namespace kobalog {
 
 namespace {
@@ -10,13 +12,15 @@ namespace {
 using M = ErrorMessage;
 
 constexpr std::array<ErrorTemplate, static_cast<std::size_t>(M::Text)> kMessages{{
-    {M::NotAnInteger, "'%1' is not a valid integer value"},
-    {M::NotADate, "'%1' is not a valid date"},
-    {M::GridIndexOutOfRange, "Grid index out of range"},
-    {M::CannotOpenFile, "Cannot open file %1"},
-    {M::CannotCreateFile, "Cannot create file %1"},
-    {M::StreamWriteError, "Stream write error"},
-    {M::ClipboardTooManyRows, "The clipboard holds %1 rows; at most %2 can be pasted at once"},
+    {M::NotAnInteger, KOBALOG_TRANSLATABLE("ErrorTexts", "'%1' is not a valid integer value")},
+    {M::NotADate, KOBALOG_TRANSLATABLE("ErrorTexts", "'%1' is not a valid date")},
+    {M::GridIndexOutOfRange, KOBALOG_TRANSLATABLE("ErrorTexts", "Grid index out of range")},
+    {M::CannotOpenFile, KOBALOG_TRANSLATABLE("ErrorTexts", "Cannot open file %1")},
+    {M::CannotCreateFile, KOBALOG_TRANSLATABLE("ErrorTexts", "Cannot create file %1")},
+    {M::StreamWriteError, KOBALOG_TRANSLATABLE("ErrorTexts", "Stream write error")},
+    {M::ClipboardTooManyRows,
+     KOBALOG_TRANSLATABLE("ErrorTexts",
+                          "The clipboard holds %1 rows; at most %2 can be pasted at once")},
 }};
 
 constexpr bool inOrder() {

@@ -54,5 +54,29 @@ TEST(KnownCalls, FindsACallExactlyAndTheCallsContainingAFragment) {
     EXPECT_FALSE(KnownCalls().contains("A"));
 }
 
+// A call being typed is offered the calls it may turn out to be: those it starts, and those one
+// letter put in, left out or changed away; not every call that merely holds its letters.
+TEST(KnownCalls, OffersTheCallsATypedCallStartsOrIsOneEditFrom) {
+    const KnownCalls calls({"OH2BH", "OH2BHA", "OH2BI", "OH2B", "OH1AA", "OH12BH", "SM5OH", "DL0OH",
+                            "OH2BHXX", "O2BH", "K1AA"});
+    struct Case {
+        const char* typed;
+        std::vector<std::string_view> offered;
+    };
+    const Case cases[] = {
+        {"oh2bh", {"O2BH", "OH12BH", "OH2B", "OH2BH", "OH2BHA", "OH2BHXX", "OH2BI"}},
+        {"OH", {"OH12BH", "OH1AA", "OH2B", "OH2BH", "OH2BHA", "OH2BHXX", "OH2BI"}},  // not SM5OH
+        {"OH2BJ", {"OH2B", "OH2BH", "OH2BI"}},  // one letter changed
+        {"K1A", {"K1AA"}},
+        {"XX9XX", {}},
+        {"", {}},
+        {"O H", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(calls.callsLike(c.typed, 100), c.offered) << c.typed;
+    }
+    EXPECT_EQ(calls.callsLike("OH", 2), (std::vector<std::string_view>{"OH12BH", "OH1AA"}));
+}
+
 }  // namespace
 }  // namespace kobalog

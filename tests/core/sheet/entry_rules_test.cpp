@@ -217,12 +217,17 @@ TEST(EnterKey, FillsAndMovesAsTheBoxesAsk) {
         // Column 5, sent region.
         {.name = "5 without boxes moves", .cells = {{5, 1, "XX"}},
          .cursor = {5, 1}, .cursorAfter = {6, 1}},
-        {.name = "5 writes the own region code", .autoUpdate = true,
-         .cells = {{5, 1, "XX"}}, .cursor = {5, 1},
+        {.name = "5 writes the own region code into a blank cell", .autoUpdate = true,
+         .cells = {{5, 1, " "}}, .cursor = {5, 1},
          .written = {{5, 1, "PP"}}, .cursorAfter = {6, 1}},
-        {.name = "5 empties the cell while no region is chosen", .autoUpdate = true,
-         .regionText = "", .cells = {{5, 1, "XX"}}, .cursor = {5, 1},
-         .written = {{5, 1, ""}}, .cursorAfter = {6, 1}},
+        // A region copied from the paper log is the operator's; the check marks it if it differs.
+        {.name = "5 keeps a typed region", .autoUpdate = true,
+         .cells = {{5, 1, "XX"}}, .cursor = {5, 1}, .cursorAfter = {6, 1}},
+        {.name = "5 keeps a typed region while no region is chosen", .autoUpdate = true,
+         .regionText = "", .cells = {{5, 1, "XX"}}, .cursor = {5, 1}, .cursorAfter = {6, 1}},
+        {.name = "3 FastLogging keeps a typed region", .autoUpdate = true, .fastLogging = true,
+         .cells = {{4, 0, "002"}, {5, 1, "XX"}}, .cursor = {3, 1},
+         .written = {{3, 1, "599"}, {4, 1, "003"}}, .cursorAfter = {6, 1}},
 
         // Column 6, callsign.
         {.name = "6 without boxes moves", .cursor = {6, 1}, .cursorAfter = {7, 1}},
