@@ -65,6 +65,28 @@ struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A key with Ctrl or Alt. Wine keeps its own state of the modifier keys and reads no event's
+// state, so they are pressed and released as keys of their own around the key.
+void pressChord(const display::VirtualDisplay& screen, Window window, unsigned long keysym,
+                unsigned long modifierKey, unsigned int modifierMask) {
+    Display* connection = screen.connection();
+    XEvent event{};
+    event.xkey.display = connection;
+    event.xkey.window = window;
+    event.xkey.root = DefaultRootWindow(connection);
+    event.xkey.time = CurrentTime;
+    event.xkey.same_screen = True;
+    event.xkey.keycode = XKeysymToKeycode(connection, modifierKey);
+    event.type = KeyPress;
+    XSendEvent(connection, window, True, KeyPressMask, &event);
+    XFlush(connection);
+    screen.pressKey(window, keysym, modifierMask);
+    event.type = KeyRelease;
+    event.xkey.state = modifierMask;
+    XSendEvent(connection, window, True, KeyReleaseMask, &event);
+    XFlush(connection);
+}
+
 // Accepts the file the dialog of this title proposes.
 void acceptDialog(const display::VirtualDisplay& screen, const std::string& title) {
     const auto dialog = screen.waitForWindow(title, 60s);
@@ -95,7 +117,7 @@ double runProgram(const display::VirtualDisplay& screen, const char* name,
     std::this_thread::sleep_for(2s);
 
     screen.focus(*window);
-    screen.pressKey(*window, XK_s, ControlMask);
+    pressChord(screen, *window, XK_s, XK_Control_L, ControlMask);
     acceptDialog(screen, "Save Cabrillo Log");
     if (!waitForFile(folder, ".log", "Bak.log", 60s)) {
         throw Failure("no Cabrillo file was saved");
@@ -104,7 +126,7 @@ double runProgram(const display::VirtualDisplay& screen, const char* name,
     // File, then Export ADIF..., the sixth entry.
     std::this_thread::sleep_for(1s);
     screen.focus(*window);
-    screen.pressKey(*window, XK_f, Mod1Mask);
+    pressChord(screen, *window, XK_f, XK_Alt_L, Mod1Mask);
     std::this_thread::sleep_for(1s);
     for (int i = 0; i < 5; ++i) {
         screen.pressKey(*window, XK_Down, 0);
