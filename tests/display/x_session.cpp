@@ -257,7 +257,8 @@ void VirtualDisplay::focus(Window window) const {
     XFlush(connection_);
 }
 
-void VirtualDisplay::pressKey(Window window, unsigned long keysym, unsigned int modifiers) const {
+void VirtualDisplay::sendKey(Window window, unsigned long keysym, unsigned int modifiers,
+                             bool press) const {
     XEvent event{};
     event.xkey.display = connection_;
     event.xkey.window = window;
@@ -268,11 +269,14 @@ void VirtualDisplay::pressKey(Window window, unsigned long keysym, unsigned int 
     event.xkey.state = modifiers;
     event.xkey.keycode = XKeysymToKeycode(connection_, keysym);
     event.xkey.same_screen = True;
-    event.type = KeyPress;
-    XSendEvent(connection_, window, True, KeyPressMask, &event);
-    event.type = KeyRelease;
-    XSendEvent(connection_, window, True, KeyReleaseMask, &event);
+    event.type = press ? KeyPress : KeyRelease;
+    XSendEvent(connection_, window, True, press ? KeyPressMask : KeyReleaseMask, &event);
     XFlush(connection_);
+}
+
+void VirtualDisplay::pressKey(Window window, unsigned long keysym, unsigned int modifiers) const {
+    sendKey(window, keysym, modifiers, true);
+    sendKey(window, keysym, modifiers, false);
 }
 
 void VirtualDisplay::click(Window window, int x, int y) const {

@@ -79,6 +79,8 @@ public:
     void focus(Window window) const;
     // Presses and releases a key (an X keysym) with modifier masks (ControlMask, ShiftMask).
     void pressKey(Window window, unsigned long keysym, unsigned int modifiers) const;
+    // One half of a key stroke: pressed or released.
+    void sendKey(Window window, unsigned long keysym, unsigned int modifiers, bool press) const;
     // Clicks the left mouse button at a point of the window.
     void click(Window window, int x, int y) const;
     // The window's pixels as 0xRRGGBB, row after row.

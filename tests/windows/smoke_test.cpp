@@ -69,22 +69,9 @@ struct Failure : std::runtime_error {
 // state, so they are pressed and released as keys of their own around the key.
 void pressChord(const display::VirtualDisplay& screen, Window window, unsigned long keysym,
                 unsigned long modifierKey, unsigned int modifierMask) {
-    Display* connection = screen.connection();
-    XEvent event{};
-    event.xkey.display = connection;
-    event.xkey.window = window;
-    event.xkey.root = DefaultRootWindow(connection);
-    event.xkey.time = CurrentTime;
-    event.xkey.same_screen = True;
-    event.xkey.keycode = XKeysymToKeycode(connection, modifierKey);
-    event.type = KeyPress;
-    XSendEvent(connection, window, True, KeyPressMask, &event);
-    XFlush(connection);
+    screen.sendKey(window, modifierKey, 0, true);
     screen.pressKey(window, keysym, modifierMask);
-    event.type = KeyRelease;
-    event.xkey.state = modifierMask;
-    XSendEvent(connection, window, True, KeyReleaseMask, &event);
-    XFlush(connection);
+    screen.sendKey(window, modifierKey, modifierMask, false);
 }
 
 // Accepts the file the dialog of this title proposes.
