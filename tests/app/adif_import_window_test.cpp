@@ -116,6 +116,19 @@ TEST_F(AdifImportWindowTest, TakesTheContestChosenOntoTheSheetAsOneUndoStep) {
     EXPECT_EQ(w.sheet().rowCount(), 3);
     EXPECT_EQ(cell(kobalog::kColWorkedCall, 0), QStringLiteral("OH2ABC"));
     EXPECT_EQ(cell(kobalog::kColWorkedCall, 1), QStringLiteral("SM5ABC"));
+    // The station data of the log before the import comes back in the same step: the QSO lines
+    // carry its date again.
+    EXPECT_EQ(w.DateEdit->text(), QStringLiteral("2017-09-17"));
+    EXPECT_EQ(w.ContestComboBox->currentText(), QStringLiteral("NRAU SSB "));
+    EXPECT_EQ(w.ModeLabel->text(), QStringLiteral("PH"));
+    w.PageControl1->setCurrentIndex(2);
+    EXPECT_TRUE(w.logFiles().cabrilloText().joined().find("PH 2017-09-17 ") != std::string::npos);
+
+    menuAction(w, QStringLiteral("Redo"))->trigger();
+    EXPECT_EQ(cell(kobalog::kColWorkedCall, 0), QStringLiteral("OH2A"));
+    EXPECT_EQ(w.DateEdit->text(), QStringLiteral("2026-01-11"));
+    EXPECT_EQ(w.ContestComboBox->currentText(), QStringLiteral("NRAU CW"));
+    EXPECT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();
 }
 
 // The imported contest's mode holds at once everywhere it is read, also where nothing else on

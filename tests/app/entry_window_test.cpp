@@ -1,3 +1,6 @@
+#include <QLabel>
+
+#include "access/Announcer.h"
 #include "WindowFixture.h"
 
 using EntryWindowTest = WindowTest;
@@ -50,22 +53,43 @@ TEST_F(EntryWindowTest, TypicalRowIsFilledByEnterAlongTheRow) {
     EXPECT_TRUE(interaction.errors.isEmpty());
 }
 
-TEST_F(EntryWindowTest, FailedSerialShowsTheErrorAndKeepsWhatWasWritten) {
+// No error box while typing: without FastLogging, Enter along the rows numbers the serial as
+// FastLogging does, and a serial it cannot number is left blank for the log check to mark.
+TEST_F(EntryWindowTest, EnterAlongTheFirstRowsNumbersTheSerialWithoutAnErrorBox) {
     TForm1& w = start();
     w.AUCB->setChecked(true);
-    w.FLCB->setChecked(true);
-    w.sheet().setRowCount(2);
-    w.sheet().setCell(1, 0, "3510");
-    w.sheet().setCell(1, 1, "3510");
-    w.sheetModel().refreshAll();
-    w.setCurrentCell(3, 1);
+    w.MSGBox1->setCurrentIndex(3);
     w.SG1->setFocus();
-    type(QStringLiteral("57"));
+    for (int row = 0; row < 2; ++row) {
+        ASSERT_EQ(w.currentCell(), (kobalog::Cursor{1, row}));
+        type(QStringLiteral("3510"));
+        press(Qt::Key_Return);
+        type(QStringLiteral("0702"));
+        for (int column = 2; column < 6; ++column) {
+            press(Qt::Key_Return);  // the report, the serial and the region filled in
+        }
+        type(QStringLiteral("oh1aa"));
+        press(Qt::Key_Return);
+        press(Qt::Key_Return);
+        type(QStringLiteral("5"));
+        press(Qt::Key_Return);
+        type(QStringLiteral("uu"));
+        press(Qt::Key_Return);
+    }
+    EXPECT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();
+    EXPECT_EQ(rowTexts(0, 3).mid(0, 3), (QStringList{"599", "001", "PP"}));
+    EXPECT_EQ(rowTexts(1, 3).mid(0, 3), (QStringList{"599", "002", "PP"}));
+
+    // A serial above that is gone numbers nothing; the row above is marked, Enter goes on.
+    w.sheetModel().setCellText(kobalog::kColSentSerial, 1, "");
+    w.setCurrentCell(kobalog::kColSentSerial, 2);
     press(Qt::Key_Return);
-    EXPECT_EQ(interaction.errors, QStringList{"'' is not a valid integer value."});
-    EXPECT_EQ(cell(3, 1), QStringLiteral("57"));  // a typed report stays
-    EXPECT_EQ(cell(4, 1), QString());
-    EXPECT_EQ(w.currentCell(), (kobalog::Cursor{3, 1}));
+    EXPECT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();
+    EXPECT_EQ(cell(kobalog::kColSentSerial, 2), QString());
+    EXPECT_EQ(w.currentCell(), (kobalog::Cursor{kobalog::kColSentRegion, 2}));
+    EXPECT_TRUE(LogSheetModel::severityOf(w.sheetModel()
+                                              .index(1, kobalog::kColSentSerial)
+                                              .data(LogSheetModel::kFindingSeverityRole)));
 }
 
 TEST_F(EntryWindowTest, FirstQsoOfAnEmptyLogThroughTheLoggingWindow) {
@@ -103,19 +127,35 @@ TEST_F(EntryWindowTest, FirstQsoOfAnEmptyLogThroughTheLoggingWindow) {
     EXPECT_EQ(w.sheet().rowCount(), 2);
     EXPECT_TRUE(interaction.errors.isEmpty());
 
-    // A bad exchange is not logged; the operator is told what it lacks and mends it.
+    // A bad exchange is not logged; the window says what it lacks, without a box to close,
+    // and the operator mends it.
+    auto* note = w.GroupBox1->findChild<QLabel*>(QStringLiteral("LoggingProblem"));
+    ASSERT_NE(note, nullptr);
     type(QStringLiteral("oh4q 15pPx"));
     press(Qt::Key_Return);
     EXPECT_EQ(w.sheet().rowCount(), 2);
-    EXPECT_EQ(interaction.errors,
-              QStringList{"The region code PPX of the exchange '15PPX' is not two letters: type "
-                          "the number and the two-letter region code, as 15PP."});
+    EXPECT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), QStringLiteral("Region not two letters"));
+    EXPECT_EQ(w.announcer().text(),
+              QStringLiteral("The region code PPX of the exchange '15PPX' is not two letters: "
+                             "type the number and the two-letter region code, as 15PP"));
     EXPECT_EQ(w.CallEdit->text(), QStringLiteral("OH4Q "));
     EXPECT_EQ(QApplication::focusWidget(), w.MsgEdit);
     press(Qt::Key_Backspace);
+    EXPECT_FALSE(note->isVisible());  // gone with the mend
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Return);  // "15": too short to log, and said so
+    EXPECT_EQ(w.sheet().rowCount(), 2);
+    EXPECT_EQ(note->text(), QStringLiteral("Region missing"));
+    EXPECT_TRUE(w.announcer().text().startsWith(QStringLiteral("The exchange '15' has no region")));
+    type(QStringLiteral("pp"));
     press(Qt::Key_Return);
     EXPECT_EQ(w.sheet().rowCount(), 3);
     EXPECT_EQ(cell(6, 2), QStringLiteral("OH4Q"));
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();
 
     QTest::mouseClick(w.CBLogon, Qt::LeftButton);
     EXPECT_FALSE(w.GroupBox1->isVisible());

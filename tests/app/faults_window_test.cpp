@@ -214,7 +214,7 @@ protected:
 // The four ways the window writes a file.
 enum class Route { kSaveAs, kCloseBackup, kAutosave, kHistory };
 
-TEST_F(FaultsWindowTest, StreamWriteErrorKeepsTheOldFileAndTheWindow) {
+TEST_F(FaultsWindowTest, FullDiskIsSaidAndKeepsTheOldFileAndTheWindow) {
     // The length of the text every save below writes, to cut it at its start, middle and end.
     enterNewWorkFolder();
     startAndLogASecondQso();
@@ -233,6 +233,10 @@ TEST_F(FaultsWindowTest, StreamWriteErrorKeepsTheOldFileAndTheWindow) {
             SCOPED_TRACE(std::string(routeName) + ", cut after " + std::to_string(cut) + " bytes");
             enterNewWorkFolder();
             put("saved.log", kOldSavedLog);
+            if (route == Route::kSaveAs) {
+                // The history cannot keep saved.log either; the operator replaces it all the same.
+                put("Kobalog history", "a file where the history folder belongs");
+            }
             TForm1& w = startAndLogASecondQso();
             const WindowContent typed = content();
             const auto before = disk(work);
@@ -241,6 +245,7 @@ TEST_F(FaultsWindowTest, StreamWriteErrorKeepsTheOldFileAndTheWindow) {
             auto write = [&] {
                 switch (route) {
                     case Route::kSaveAs:
+                        dialogs.yesNoAnswers.push_back(true);
                         dialogs.saveAnswers.push_back(at("saved.log"));
                         w.Save1->trigger();
                         break;
@@ -256,20 +261,24 @@ TEST_F(FaultsWindowTest, StreamWriteErrorKeepsTheOldFileAndTheWindow) {
                         break;
                 }
             };
-            // Autosave and the history say it their own way, without an error box.
-            const bool shownInErrorBox = route == Route::kSaveAs || route == Route::kCloseBackup;
+            // Autosave, the close and the history say it their own way, without an error box.
+            const bool shownInErrorBox = route == Route::kSaveAs;
 
             w.fileWriter().setFailureAfterBytes(cut);
             write();
+            // The disk is said to be full, and saved.log, which was there, to be intact.
             EXPECT_EQ(dialogs.errors,
-                      shownInErrorBox ? QStringList{"Stream write error."} : QStringList());
+                      shownInErrorBox
+                          ? QStringList{"The disk is full: " + at("saved.log") +
+                                        " was not written, and the file as it was before is "
+                                        "intact."}
+                          : QStringList());
             EXPECT_EQ(disk(work), before);
             EXPECT_EQ(content(), typed);
             EXPECT_TRUE(w.isVisible());
-            EXPECT_EQ(dialogs.questions.size(),
-                      route == Route::kCloseBackup || route == Route::kHistory ? 1 : 0);
-            if (route == Route::kHistory) {
-                EXPECT_TRUE(dialogs.questions.value(0).contains("Stream write error."));
+            EXPECT_EQ(dialogs.questions.size(), route == Route::kAutosave ? 0 : 1);
+            if (route == Route::kHistory || route == Route::kCloseBackup) {
+                EXPECT_TRUE(dialogs.questions.value(0).contains("The disk is full: "));
             }
             EXPECT_EQ(w.backupNotice().isVisible(), route == Route::kAutosave);
 
@@ -312,10 +321,13 @@ TEST_F(FaultsWindowTest, VanishedOrBlockedPlacesGiveTheProgramsMessageAndLoseNot
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("the content of a folder in the file's place\n");
     };
+    // The close asks once, saying why, and shows no error box besides.
     auto closeKeepingTheWindow = [this] {
         window->close();
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(dialogs.questions.size(), 1);
+        EXPECT_TRUE(dialogs.questions.value(0).contains("Cannot create file Bak.log."));
+        return QString();
     };
     auto saveAs = [this](const QString& file) {
         dialogs.saveAnswers.push_back(file);
@@ -345,10 +357,7 @@ TEST_F(FaultsWindowTest, VanishedOrBlockedPlacesGiveTheProgramsMessageAndLoseNot
         {"Bak.log replaced by a folder, then the close",
          [&] { replaceByFolder("Bak.log"); },
          {},
-         [&] {
-             closeKeepingTheWindow();
-             return QStringLiteral("Cannot create file Bak.log.");
-         }},
+         closeKeepingTheWindow},
         {"Bak.log replaced by a folder, then an autosave",
          [&] { replaceByFolder("Bak.log"); },
          {},
@@ -361,10 +370,7 @@ TEST_F(FaultsWindowTest, VanishedOrBlockedPlacesGiveTheProgramsMessageAndLoseNot
         {"the working folder deleted, then the close",
          [&] { ASSERT_TRUE(QDir(work).removeRecursively()); },
          {},
-         [&] {
-             closeKeepingTheWindow();
-             return QStringLiteral("Cannot create file Bak.log.");
-         }},
+         closeKeepingTheWindow},
         {"Save As onto a folder",
          [&] { replaceByFolder("OH7KBL_CW.log"); },
          {},
@@ -556,8 +562,13 @@ TEST_F(FaultsWindowTest, WriteProtectedFolderKeepsEverything) {
         const WindowContent typed = content();
         const auto before = disk(work);
 
-        dialogs.saveAnswers.push_back(at("saved.log"));  // the old file itself is writable
+        // The old file itself is writable; replaced though the history cannot keep it.
+        dialogs.yesNoAnswers.push_back(true);
+        dialogs.saveAnswers.push_back(at("saved.log"));
         w.Save1->trigger();
+        ASSERT_EQ(dialogs.questions.size(), 1);
+        EXPECT_TRUE(dialogs.questions.front().contains("could not be kept in the history"));
+        dialogs.questions.clear();
         dialogs.saveAnswers.push_back(at("new.log"));
         w.Save1->trigger();
         passAMinute();
@@ -578,8 +589,8 @@ TEST_F(FaultsWindowTest, WriteProtectedFolderKeepsEverything) {
         w.close();
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(dialogs.errors, (QStringList{"Cannot create file " + at("saved.log") + ".",
-                                               "Cannot create file " + at("new.log") + ".",
-                                               "Cannot create file Bak.log."}));
+                                               "Cannot create file " + at("new.log") + "."}));
+        EXPECT_TRUE(dialogs.questions.value(2).contains("Cannot create file Bak.log."));
         EXPECT_EQ(disk(work), before);
         EXPECT_EQ(content(), typed);
         expectTheLogCanStillBeSaved();

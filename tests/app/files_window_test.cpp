@@ -89,14 +89,18 @@ TEST_F(FilesWindowTest, BackupThatCannotBeWrittenAsksBeforeClosing) {
     TForm1& w = start();
     EXPECT_TRUE(interaction.errors.isEmpty());  // a folder named Bak.log is not loaded
 
+    // One message, the question that says why.
     w.close();
-    EXPECT_EQ(interaction.errors, QStringList{"Cannot create file Bak.log."});
-    EXPECT_EQ(interaction.questions.size(), 1);
+    EXPECT_TRUE(interaction.errors.isEmpty());
+    EXPECT_EQ(interaction.questions,
+              QStringList{"The backup could not be written: Cannot create file Bak.log. Close "
+                          "Kobalog without a backup?"});
     EXPECT_TRUE(w.isVisible());  // the default answer keeps the window and its log
 
     interaction.yesNoAnswers.push_back(true);
     w.close();
-    EXPECT_EQ(interaction.errors.size(), 2);
+    EXPECT_EQ(interaction.questions.size(), 2);
+    EXPECT_TRUE(interaction.errors.isEmpty());
     EXPECT_FALSE(w.isVisible());
 }
 
@@ -168,8 +172,9 @@ TEST_F(FilesWindowTest, OpenRefusesALogWithADamagedDateChangingNothing) {
         QByteArray damaged;
         QString error;
     } cases[] = {
-        {"QSO:  3512 PH 17.09.2017 0702", "'17.09.2017' is not a valid date."},
-        {"QSO:  3520 CW\r\nQSO:  3512 PH 2017-09-17 0702", "'' is not a valid date."},
+        // Said with the file and the line, for the operator to find and mend.
+        {"QSO:  3512 PH 17.09.2017 0702", "bad.log, line 17: '17.09.2017' is not a valid date."},
+        {"QSO:  3520 CW\r\nQSO:  3512 PH 2017-09-17 0702", "bad.log, line 17: '' is not a valid date."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.damaged.toStdString());
@@ -213,7 +218,8 @@ TEST_F(FilesWindowTest, StartKeepsABackupItCannotLoadInTheHistory) {
     bad.replace("2017-09-17 0702", "17.09.2017 0702");
     writeFile("Bak.log", bad);
     TForm1& w = start();
-    EXPECT_EQ(interaction.errors, QStringList{"'17.09.2017' is not a valid date."});
+    EXPECT_EQ(interaction.errors,
+              QStringList{"Bak.log, line 17: '17.09.2017' is not a valid date."});
     EXPECT_EQ(w.CallsignEdit->text(), QString());
     const QStringList kept = QDir(path("Kobalog history")).entryList(QDir::Files, QDir::Name);
     ASSERT_EQ(kept, QStringList{"2017-09-17_070205_01.log"});

@@ -274,7 +274,7 @@ TEST_F(FirstHourTest, TheRowBeingTypedIsNoErrorUntilTheCursorLeavesItOrTheLogIsS
     EXPECT_EQ(callMark(2), kobalog::Severity::Error);
 }
 
-TEST_F(FirstHourTest, TheAutosaveNoticeFitsTheStatusBarAndIsAnnounced) {
+TEST_F(FirstHourTest, TheAutosaveNoticeWrapsInTheStatusBarAndIsAnnounced) {
     ASSERT_TRUE(QDir(folder.path()).mkdir("Bak.log"));  // a folder in the backup's place
     TForm1& w = start();
     const QSize size = w.size();
@@ -287,6 +287,11 @@ TEST_F(FirstHourTest, TheAutosaveNoticeFitsTheStatusBarAndIsAnnounced) {
     ASSERT_TRUE(notice.isVisible());
     EXPECT_EQ(w.size(), size);
     EXPECT_LE(notice.geometry().right(), w.StatusBar1->contentsRect().right());
+    // Read whole: wrapped in a status bar that grows upwards while the notice shows.
+    const QRect room = notice.contentsRect().adjusted(4, 0, -4, 0);
+    EXPECT_LE(notice.fontMetrics().boundingRect(room, Qt::TextWordWrap, notice.text()).height(),
+              room.height());
+    EXPECT_GT(w.StatusBar1->height(), 19);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&notice);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::AlertMessage);

@@ -339,11 +339,11 @@ TEST_F(KeyboardWindowTest, EveryChangeOfACellIsToldWithTheTextAndFindingItHasNow
         EXPECT_EQ(sheetCell(column, 0)->text(QAccessible::Name), cell(column, 0));
     }
 
-    // Undo: the cell is heard empty again.
+    // Undo of the last Enter, which numbered the serial: the cell is heard empty again.
     heard.clear();
     w.SG1->closeOpenCell();
     press(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(heardCellText(3, 0, QAccessible::NameChanged), "");
+    EXPECT_EQ(heardCellText(4, 0, QAccessible::NameChanged), "");
 
     // A finding added and mended is heard on the cell as it comes and goes.
     heard.clear();
@@ -365,17 +365,19 @@ TEST_F(KeyboardWindowTest, LoggedQsosAndOfferedCallsAreSpoken) {
     w.CallEdit->setFocus();
     logFromLoggingWindow("oh3zz", "015uu");
     logFromLoggingWindow("oh2ab", "7pp");
-    logFromLoggingWindow("oh2ab", "7p");  // dropped: nothing logged, nothing said
+    logFromLoggingWindow("oh2ab", "7p");  // not logged, and said why
+    const QString why = "The region code P of the exchange '7P' is not two letters: type the "
+                        "number and the two-letter region code, as 15PP";
     // Each said with what the check finds in it (here: no station data), after its first ". ".
     QStringList confirmations;
     for (const QString& said : announcements()) {
         confirmations << said.section(QStringLiteral(". "), 0, 0);
     }
-    EXPECT_EQ(confirmations,
-              (QStringList{"QSO 1 logged: OH3ZZ, 599 015 UU", "QSO 2 logged: OH2AB, 599 7 PP"}));
+    EXPECT_EQ(confirmations, (QStringList{"QSO 1 logged: OH3ZZ, 599 015 UU",
+                                          "QSO 2 logged: OH2AB, 599 7 PP", why}));
     QAccessibleInterface* notice = accessible(&w.announcer());
     EXPECT_EQ(notice->role(), QAccessible::Notification);
-    EXPECT_TRUE(notice->text(QAccessible::Name).startsWith("QSO 2 logged: OH2AB, 599 7 PP"));
+    EXPECT_EQ(notice->text(QAccessible::Name), why);
 
     // Offered calls are told as the list appears and once it is down to a few, not at every
     // change while a call is typed.

@@ -1,7 +1,9 @@
 // "New" and the opens replace the log on the sheet without a question; the history keeps every log
-// they replace, and "Open Previous Log..." brings one back.
+// they replace, typed rows that are no QSO line included, and every file "Save As..." writes over;
+// "Open Previous Log..." brings one back.
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "WindowFixture.h"
 
@@ -125,6 +127,68 @@ TEST_F(ReplacedLogsWindowTest, OpenKeepsTheLogItReplaces) {
     EXPECT_EQ(qsoRows(), typed);
     EXPECT_EQ(replacedLogEntries().size(), 2);  // OH7KBL's log was replaced and is kept as well
     EXPECT_TRUE(replacedLogEntries().back().endsWith("_OH7KBL.log"));
+}
+
+// What a close keeps in Bak.rows, "New" keeps in the history entry, and the entry brings it back.
+TEST_F(ReplacedLogsWindowTest, NewKeepsTheTypedRowsThatAreNoQsoLine) {
+    TForm1& w = startWithATypedLog();
+    w.sheetModel().setCellText(kobalog::kColTime, 2, "0710");  // no frequency: no QSO line
+    w.sheetModel().setCellText(kobalog::kColWorkedCall, 2, "OH3CC");
+    w.sheetModel().setCellText(kobalog::kColTime, 3, "0712");  // the fourth row: a time only
+    w.sheet().setRowCount(5);
+    w.sheetModel().refreshAll();
+    const QStringList third = rowTexts(2, 1);
+    const QStringList fourth = rowTexts(3, 1);
+    QTest::qWait(700);  // the side file is written
+    ASSERT_TRUE(QFileInfo::exists(path("Bak.rows")));
+
+    w.mnNew->trigger();
+    EXPECT_TRUE(sheetIsEmpty());
+    ASSERT_EQ(replacedLogEntries().size(), 1);
+    const QString entry = path("Kobalog history/" + replacedLogEntries().front());
+    EXPECT_TRUE(readFile("Kobalog history/" + replacedLogEntries().front())
+                    .contains("X-KOBALOG-TYPED-ROW: 2\t\t0710\t"));
+    QTest::qWait(700);
+    EXPECT_FALSE(QFileInfo::exists(path("Bak.rows")));  // gone only once the entry holds them
+
+    interaction.openAnswers.push_back(entry);
+    w.OpenPrevious1->trigger();
+    EXPECT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();
+    EXPECT_EQ(rowTexts(2, 1), third);
+    EXPECT_EQ(rowTexts(3, 1), fourth);
+    EXPECT_EQ(qsoRows().size(), 3u);  // two QSOs and the typed row with a call
+}
+
+// Every log of one call and mode proposes the same name: the file it replaces goes into the
+// history, named after it, once for each save over it.
+TEST_F(ReplacedLogsWindowTest, SaveAsOverAFileKeepsTheOldOneInTheHistory) {
+    writeFile("OH2XYZ_CW.log", kOtherLog);
+    TForm1& w = startWithATypedLog();
+
+    interaction.saveAnswers.push_back(path("OH2XYZ_CW.log"));
+    w.Save1->trigger();
+    EXPECT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();
+    EXPECT_TRUE(readFile("OH2XYZ_CW.log").contains("OH1AA"));
+    ASSERT_EQ(replacedLogEntries(), QStringList{"2017-09-17_070205_01_OH2XYZ_CW.log"});
+    EXPECT_EQ(readFile("Kobalog history/" + replacedLogEntries().front()), kOtherLog);
+
+    interaction.saveAnswers.push_back(path("OH2XYZ_CW.log"));
+    w.Save1->trigger();
+    EXPECT_EQ(replacedLogEntries().size(), 2);
+    interaction.saveAnswers.push_back(path("new.log"));
+    w.Save1->trigger();
+    EXPECT_EQ(replacedLogEntries().size(), 2);  // a new file replaces nothing
+    EXPECT_TRUE(interaction.questions.isEmpty());
+
+    // The real dialog asks before it replaces a file.
+    DialogInteraction dialogs;
+    bool confirms = false;
+    answerDialog([&](QFileDialog& dialog) {
+        confirms = !dialog.testOption(QFileDialog::DontConfirmOverwrite);
+        dialog.reject();
+    });
+    EXPECT_TRUE(dialogs.chooseFileToSave(&w, path("OH2XYZ_CW.log")).isEmpty());
+    EXPECT_TRUE(confirms);
 }
 
 TEST_F(ReplacedLogsWindowTest, FiftyFirstLogRemovesTheOldest) {

@@ -1,3 +1,6 @@
+#include <QAction>
+#include <algorithm>
+
 #include "checking/CountryFileLoader.h"
 #include "WindowFixture.h"
 
@@ -27,6 +30,46 @@ TEST_F(ScoreWindowTest, ScorePageShowsTheReportAndKeepsItOnABadFrequency) {
     w.PageControl1->setCurrentIndex(3);
     EXPECT_EQ(interaction.errors, QStringList{"'3.5' is not a valid integer value."});
     EXPECT_EQ(w.ResultMemo->toPlainText(), report);
+}
+
+// With the "Score" page in front, whatever changes the log changes the report shown.
+TEST_F(ScoreWindowTest, ScorePageFollowsUndoNewImportAndOpen) {
+    writeFile("two.log",
+              "START-OF-LOG: 3.0\r\nCALLSIGN: OH2XYZ\r\n"
+              "QSO:  3512 CW 2017-09-17 0702 OH2XYZ        599  001   PP OH1AA         599  005   UU\r\n"
+              "QSO:  3520 CW 2017-09-17 0712 OH2XYZ        599  002   PP OH2BB         599  006   KE\r\n"
+              "END-OF-LOG:\r\n");
+    writeFile("one.adi", "<eoh>\n<CALL:5>OH3CC<QSO_DATE:8>20170917<TIME_ON:4>0720<FREQ:5>3.530"
+                         "<MODE:2>CW<eor>\n");
+    TForm1& w = start();
+    w.BuildMultTable();
+    w.sheet().setRowCount(2);
+    for (int row = 0; row < 2; ++row) {
+        w.sheetModel().setCellText(kobalog::kColFrequency, row, "3510");
+        w.sheetModel().setCellText(kobalog::kColWorkedCall, row, row == 0 ? "OH2BA" : "OH2BB");
+    }
+    const auto qsos = [&] {
+        QApplication::processEvents();
+        const QStringList lines = w.ResultMemo->toPlainText().split(QChar('\n'));
+        const auto all = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
+            return line.startsWith(QStringLiteral(" All"));
+        });
+        return all == lines.end() ? -1 : all->simplified().section(QChar(' '), 1, 1).toInt();
+    };
+    w.PageControl1->setCurrentIndex(3);
+    EXPECT_EQ(qsos(), 2);
+
+    w.findChild<QAction*>(QStringLiteral("Undo1"))->trigger();  // the second call
+    EXPECT_EQ(qsos(), 1);
+    w.mnNew->trigger();
+    EXPECT_EQ(qsos(), 0);
+    interaction.adifOpenAnswers.push_back(path("one.adi"));
+    w.ImportAdif1->trigger();
+    EXPECT_EQ(qsos(), 1);
+    interaction.openAnswers.push_back(path("two.log"));
+    w.Open1->trigger();
+    EXPECT_EQ(qsos(), 2);
+    EXPECT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();
 }
 
 // An NRAU-Baltic log of 2022 as "Open..." reads it: the report names each QSO that scores 0 and

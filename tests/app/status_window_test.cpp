@@ -90,12 +90,13 @@ TEST_F(StatusWindowTest, FailingAutosaveShowsANoticeThatTakesNoKey) {
     EXPECT_FALSE(w.backupNotice().isVisible());
     EXPECT_TRUE(interaction.errors.isEmpty());
 
-    // The close request keeps its own error box and question.
+    // The close request asks its own question, which says why.
     ASSERT_TRUE(QFile::remove(path("Bak.log")));
     ASSERT_TRUE(QDir(folder.path()).mkdir("Bak.log"));
     w.close();
-    EXPECT_EQ(interaction.errors, QStringList{"Cannot create file Bak.log."});
-    EXPECT_EQ(interaction.questions.size(), 1);
+    EXPECT_TRUE(interaction.errors.isEmpty());
+    ASSERT_EQ(interaction.questions.size(), 1);
+    EXPECT_TRUE(interaction.questions.front().contains("Cannot create file Bak.log."));
     EXPECT_TRUE(w.isVisible());
 }
 

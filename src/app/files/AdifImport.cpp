@@ -154,7 +154,8 @@ void AdifImport::run() {
         return;
     }
 
-    kobalog::StationSetup station = station_.value();
+    const kobalog::StationSetup shown = station_.value();
+    kobalog::StationSetup station = shown;
     if (choice.contest) {
         const kobalog::ContestEntry& entry =
             kobalog::kContests[static_cast<std::size_t>(*choice.contest)];
@@ -179,9 +180,13 @@ void AdifImport::run() {
     const QModelIndex current = view_.currentIndex();
     kobalog::Cursor cursor =
         current.isValid() ? kobalog::Cursor{current.column(), current.row()} : kobalog::Cursor{};
-    model_.edits().apply(cursor, [&](kobalog::LogSheet& sheet, kobalog::Cursor& at) {
-        kobalog::writeQsos(sheet, at, log.rows);
-    });
+    // One step with the station data, so that undo takes the file's date and contest back too.
+    model_.edits().apply(
+        cursor,
+        [&](kobalog::LogSheet& sheet, kobalog::Cursor& at) {
+            kobalog::writeQsos(sheet, at, log.rows);
+        },
+        kobalog::StationSwap{shown, station});
     hooks_.contestChanged();
     progress.hide();
     interaction_.showInformation(&window_, summary.join(QChar('\n')));

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QPainter>
 #include <QStyleOption>
+#include <algorithm>
 
 namespace {
 
@@ -45,6 +46,7 @@ void BackupNotice::showFailure(const QString& errorMessage) {
     }
     setText(notice);
     show();
+    fitHeight();
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }
@@ -54,10 +56,35 @@ void BackupNotice::paintEvent(QPaintEvent* /*event*/) {
     QStyleOption option;
     option.initFrom(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
-    const QRect room = contentsRect().adjusted(4, 0, -4, 0);  // the padding of its style sheet
     painter.setPen(palette().color(foregroundRole()));
-    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
-                     fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
+    painter.drawText(textRoom(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text());
+}
+
+QRect BackupNotice::textRoom() const {
+    return contentsRect().adjusted(4, 0, -4, 0);  // the padding of its style sheet
+}
+
+void BackupNotice::resizeEvent(QResizeEvent* event) {
+    AccessibleLabel::resizeEvent(event);
+    fitHeight();
+}
+
+void BackupNotice::fitHeight() {
+    QWidget* bar = parentWidget();
+    if (bar == nullptr) {
+        return;
+    }
+    if (barHeight_ < 0) {
+        barHeight_ = bar->height();
+    }
+    int height = barHeight_;
+    if (!isHidden() && textRoom().width() > 0) {
+        const QRect wrapped = fontMetrics().boundingRect(textRoom(), Qt::TextWordWrap, text());
+        height = std::max(height, wrapped.height() + bar->height() - this->height() + 2);
+    }
+    if (bar->height() != height) {
+        bar->setFixedHeight(height);
+    }
 }
 
 void BackupNotice::clear() {
@@ -66,4 +93,5 @@ void BackupNotice::clear() {
     }
     hide();
     setText(QString());
+    fitHeight();
 }

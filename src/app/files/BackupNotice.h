@@ -5,8 +5,8 @@
 // Tells the operator that Autosave could not write the backup, without taking the focus or a
 // key: a line in the status bar, announced to a screen reader as an alert, that stays until a
 // backup succeeds. It takes the room the status bar has and never widens the window: a message
-// longer than that room is shown cut short with "...", and whole in its tooltip and to a screen
-// reader.
+// longer than that room wraps, and the status bar grows upwards while it shows, so that the
+// message is read whole.
 class BackupNotice : public AccessibleLabel {
     Q_OBJECT
 public:
@@ -19,4 +19,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Gives the status bar the height the wrapped message needs, or its own height back.
+    void fitHeight();
+    QRect textRoom() const;
+
+    int barHeight_ = -1;
 };

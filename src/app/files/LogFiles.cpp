@@ -7,6 +7,7 @@
 #include "access/Announcer.h"
 #include "contest/contests.h"
 #include "contest/regions.h"
+#include "formats/typed_rows.h"
 #include "files/ReplacedLogKeeper.h"
 #include "files/TypedRowsKeeper.h"
 #include "grid/LinesModel.h"
@@ -77,7 +78,10 @@ std::string LogFiles::defaultLogName() const {
 bool LogFiles::keepSheetAsReplacedLog() {
     return replacedLogs_->keepBeforeReplacing(model_.edits().sheet(),
                                               cp1252::toQt(station_.value().callsign), now_(),
-                                              [this] { return renderedLog(); });
+                                              [this] {
+                                                  return kobalog::withTypedRows(
+                                                      renderedLog(), model_.edits().sheet());
+                                              });
 }
 
 void LogFiles::newLog() {
@@ -111,7 +115,7 @@ void LogFiles::loadAfterKeepingTheSheet(const QString& fileName) {
     // Read and checked first: a file that cannot be opened, is no log or has a damaged date
     // replaces nothing and keeps nothing.
     kobalog::TextLines lines = readLogFile(fileName);
-    kobalog::ParsedLog log = readLoadableLog(lines);
+    kobalog::ParsedLog log = readLoadableLog(lines, fileName);
     if (keepSheetAsReplacedLog()) {
         emit sheetFileChanged(fileName);
         applyLog(std::move(lines), std::move(log));
@@ -119,9 +123,22 @@ void LogFiles::loadAfterKeepingTheSheet(const QString& fileName) {
 }
 
 void LogFiles::saveAs() {
-    const QString fileName = interaction_.chooseFileToSave(
-        &window_, saveFolder_.proposedPath(cp1252::toQt(defaultLogName())));
-    if (fileName.isEmpty()) {
+    // A name that cannot be written asks again, so the log is not left unsaved by one wrong folder.
+    for (;;) {
+        const QString fileName = interaction_.chooseFileToSave(
+            &window_, saveFolder_.proposedPath(cp1252::toQt(defaultLogName())));
+        if (fileName.isEmpty()) {
+            return;
+        }
+        if (showingErrors(interaction_, &window_, [&] { saveAsFile(fileName); })) {
+            return;
+        }
+    }
+}
+
+void LogFiles::saveAsFile(const QString& fileName) {
+    // The dialog asked before a file is replaced; the history keeps what it held all the same.
+    if (QFileInfo(fileName).isFile() && !replacedLogs_->keepBeforeOverwriting(fileName, now_())) {
         return;
     }
     // The file gets the log as it is now, not as the "Cabrillo log" page last showed it.
@@ -135,7 +152,7 @@ void LogFiles::saveAs() {
 
 void LogFiles::load(const QString& fileName) {
     kobalog::TextLines lines = readLogFile(fileName);
-    kobalog::ParsedLog log = readLoadableLog(lines);
+    kobalog::ParsedLog log = readLoadableLog(lines, fileName);
     emit sheetFileChanged(fileName);
     applyLog(std::move(lines), std::move(log));
 }
@@ -156,19 +173,39 @@ kobalog::TextLines LogFiles::readLogFile(const QString& fileName) const {
 
 // Everything that can refuse a log is checked here, before the window changes: the window never
 // holds the station data of one file and the QSOs of another.
-kobalog::ParsedLog LogFiles::readLoadableLog(const kobalog::TextLines& lines) {
+kobalog::ParsedLog LogFiles::readLoadableLog(const kobalog::TextLines& lines,
+                                             const QString& fileName) {
     int tagCursor = 0;
     kobalog::ParsedLog log = kobalog::parseCabrilloLog(lines.lines(), tagCursor);
-    if (log.hasQso && !station_.canShowDate(kobalog::parseDate(log.date))) {
-        throw kobalog::Error(
-            QCoreApplication::translate("TForm1", "Failed to set calendar date or time")
-                .toStdString(),
-            kobalog::MessageEncoding::Utf8);
+    if (!log.hasQso) {
+        return log;
+    }
+    // Named by file and line, the operator can find the damage and mend it.
+    const auto atFirstQso = [&](const QString& message) {
+        return kobalog::Error(QCoreApplication::translate("TForm1", "%1, line %2: %3")
+                                  .arg(QFileInfo(fileName).fileName())
+                                  .arg(log.firstQsoLine + 1)
+                                  .arg(message)
+                                  .toStdString(),
+                              kobalog::MessageEncoding::Utf8);
+    };
+    bool shown = false;
+    try {
+        shown = station_.canShowDate(kobalog::parseDate(log.date));
+    } catch (const kobalog::Error& error) {
+        throw atFirstQso(errorMessage(error));
+    }
+    if (!shown) {
+        throw atFirstQso(
+            QCoreApplication::translate("TForm1", "Failed to set calendar date or time") +
+            QLatin1Char('.'));
     }
     return log;
 }
 
 void LogFiles::applyLog(kobalog::TextLines lines, kobalog::ParsedLog log) {
+    // Rows a replaced log kept beside its QSO lines come back with it.
+    const std::vector<kobalog::KeptRow> typedRows = kobalog::readTypedRowsOfLog(lines.lines());
     const std::string unreadable = kobalog::unreadableLinesMessage(lines.unreadable());
     showCabrilloText(std::move(lines));
     // Said once the load is over: the lines it left out are part of what the operator must know
@@ -214,7 +251,12 @@ void LogFiles::applyLog(kobalog::TextLines lines, kobalog::ParsedLog log) {
 
     view_.closeOpenCell();
     const kobalog::SheetChange change = model_.edits().loadQsos(currentCell(), std::move(log.qsos));
-    view_.setCurrentIndex(model_.index(change.cursor->row, change.cursor->column));
+    kobalog::Cursor cursor = *change.cursor;
+    if (!typedRows.empty()) {
+        kobalog::restoreTypedRows(model_.sheet(), cursor, typedRows);
+        model_.refreshAll();
+    }
+    view_.setCurrentIndex(model_.index(cursor.row, cursor.column));
     emit sheetReplaced();
     emit logLoaded(sentRegion);
 }
@@ -242,14 +284,18 @@ void LogFiles::restoreTypedRows() {
 
 bool LogFiles::backUpBeforeClose() {
     view_.closeOpenCell();
-    const bool saved = showingErrors(interaction_, &window_, [&] {
+    try {
         buildCabrilloLog();
         saveCabrilloFile(kBackupName);
         typedRows_->writeNow();
-    });
-    // Without this question a folder we cannot write to would keep the program open forever.
-    return saved || interaction_.askYesNo(&window_, QCoreApplication::translate(
-                                                        "TForm1",
-                                                        "The backup Bak.log could not be written. "
-                                                        "Close Kobalog without a backup?"));
+        return true;
+    } catch (const kobalog::Error& error) {
+        // One question that says why: without it a folder we cannot write to would keep the
+        // program open forever.
+        return interaction_.askYesNo(
+            &window_, QCoreApplication::translate("TForm1",
+                                                  "The backup could not be written: %1 "
+                                                  "Close Kobalog without a backup?")
+                          .arg(errorMessage(error)));
+    }
 }

@@ -80,10 +80,13 @@ signals:
 
 private:
     // A parsed log whose contest date the date picker can show.
-    kobalog::ParsedLog readLoadableLog(const kobalog::TextLines& lines);
+    kobalog::ParsedLog readLoadableLog(const kobalog::TextLines& lines, const QString& fileName);
     kobalog::TextLines readLogFile(const QString& fileName) const;
     void applyLog(kobalog::TextLines lines, kobalog::ParsedLog log);
     void loadAfterKeepingTheSheet(const QString& fileName);
+    // Keeps the file being replaced in the history, then writes the log to it. Throws the
+    // writer's errors.
+    void saveAsFile(const QString& fileName);
     void restoreTypedRows();
     void showCabrilloText(kobalog::TextLines text);
     kobalog::Cursor currentCell() const;

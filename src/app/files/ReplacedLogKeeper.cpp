@@ -1,6 +1,7 @@
 #include "files/ReplacedLogKeeper.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "widgets/Interaction.h"
 #include "platform/LocalPath.h"
@@ -41,6 +42,22 @@ void ReplacedLogKeeper::keepUnloadedFile(const QString& fileName,
                                      std::chrono::system_clock::time_point now) {
     kobalog::keepReplacedLog(std::string(kobalog::kHistoryFolder), now, {},
                            kobalog::readTextFile(localPath(fileName)), fileWriter_);
+}
+
+bool ReplacedLogKeeper::keepBeforeOverwriting(const QString& fileName,
+                                              std::chrono::system_clock::time_point now) {
+    try {
+        // Named after the file it held, which the operator will look for.
+        kobalog::keepReplacedLog(std::string(kobalog::kHistoryFolder), now,
+                                 localPath(QFileInfo(fileName).completeBaseName()),
+                                 kobalog::readTextFile(localPath(fileName)), fileWriter_);
+        return true;
+    } catch (const kobalog::Error& error) {
+        return interaction_.askYesNo(window_, tr("The file %1 could not be kept in the history: %2 "
+                                                 "Replace it all the same?")
+                                                  .arg(QDir::toNativeSeparators(fileName),
+                                                       errorMessage(error)));
+    }
 }
 
 QString ReplacedLogKeeper::choosePreviousLog() {

@@ -33,6 +33,10 @@ public:
     // as it is, before the next close writes over it. Throws the reader's and writer's errors.
     void keepUnloadedFile(const QString& fileName, std::chrono::system_clock::time_point now);
 
+    // Before "Save As..." writes over an existing file: keeps the file in the history. When that
+    // fails the operator is asked whether to replace it all the same; returns false for no.
+    bool keepBeforeOverwriting(const QString& fileName, std::chrono::system_clock::time_point now);
+
     // Shows the open dialog in the history folder; returns the chosen file or an empty text.
     QString choosePreviousLog();
 

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
 
@@ -47,10 +48,18 @@ LoggingWindow::LoggingWindow(Widgets widgets, LogSheetModel& model, LogSheetView
       interaction_(interaction),
       now_(std::move(now)),
       settings_(std::move(settings)),
-      window_(window) {
+      window_(window),
+      problem_(new QLabel(widgets_.box)) {
+    // Beside the time field, where the eye is while typing: no box to close between QSOs.
+    problem_->setObjectName(QStringLiteral("LoggingProblem"));
+    problem_->setGeometry(46, 72, 101, 28);
+    problem_->setWordWrap(true);
+    problem_->setStyleSheet(QStringLiteral("QLabel { color: #8b0000; }"));
+    problem_->hide();
     for (QLineEdit* edit : {widgets_.call, widgets_.exchange}) {
         edit->setValidator(new Cp1252Validator(true, edit));
         edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textEdited, this, &LoggingWindow::clearProblem);
     }
     widgets_.time->setValidator(new Cp1252Validator(false, widgets_.time));
     connect(widgets_.shown, &QCheckBox::toggled, widgets_.box, &QWidget::setVisible);
@@ -117,14 +126,55 @@ bool LoggingWindow::exchangeKey(QKeyEvent* event) {
         const auto split = kobalog::splitExchange(exchange);
         if (!split) {
             // Both fields keep their text, for the operator to mend the exchange.
-            throw kobalog::Error(kobalog::exchangeProblem(exchange));
+            showExchangeProblem(exchange);
+            return false;
         }
         addLoggedQso(call, split->number, split->region);
+        clearProblem();
         widgets_.call->clear();
         widgets_.exchange->clear();
         widgets_.call->setFocus();
+    } else if (code == '\r') {
+        if (outcome.focusCallField) {
+            showProblem(tr("Call missing"),
+                        tr("No QSO logged: the callsign is missing. Type the call of the station "
+                           "worked first."));
+        } else {
+            showExchangeProblem(exchange);
+        }
     }
     return false;
+}
+
+void LoggingWindow::showExchangeProblem(const std::string& exchange) {
+    QString note;
+    switch (kobalog::exchangeFault(exchange)) {
+        case kobalog::ExchangeFault::NoNumber:
+            note = tr("Number missing");
+            break;
+        case kobalog::ExchangeFault::NoRegion:
+            note = tr("Region missing");
+            break;
+        case kobalog::ExchangeFault::RegionNotTwoLetters:
+        case kobalog::ExchangeFault::None:
+            note = tr("Region not two letters");
+            break;
+    }
+    showProblem(note, qt(kobalog::exchangeProblem(exchange)));
+}
+
+void LoggingWindow::showProblem(const QString& note, const QString& sentence) {
+    problem_->setText(note);
+    problem_->setToolTip(sentence);
+    problem_->setAccessibleDescription(sentence);
+    problem_->show();
+    // Also takes the place of a stale "Known calls: ..." in the status bar.
+    announcer_.announce(sentence);
+}
+
+void LoggingWindow::clearProblem() {
+    problem_->hide();
+    problem_->clear();
 }
 
 void LoggingWindow::addLoggedQso(const std::string& call, const std::string& number,

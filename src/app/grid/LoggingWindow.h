@@ -16,6 +16,7 @@ class QAction;
 class QCheckBox;
 class QGroupBox;
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QWidget;
 class SheetEditor;
@@ -60,6 +61,11 @@ private:
     bool callKey(QKeyEvent* event);
     bool exchangeKey(QKeyEvent* event);
     void showClockTimeUnlessTyped();
+    // Says in the window, and in the status bar for a screen reader, why Enter logged nothing;
+    // `note` is the short form the window has room for, `sentence` the whole of it.
+    void showProblem(const QString& note, const QString& sentence);
+    void showExchangeProblem(const std::string& exchange);
+    void clearProblem();
 
     Widgets widgets_;
     LogSheetModel& model_;
@@ -70,4 +76,5 @@ private:
     kobalog::TimeSource now_;
     Settings settings_;
     QWidget* window_;
+    QLabel* problem_;
 };

@@ -565,6 +565,18 @@
         <comment>joins the last two of a list: 3510-3560 and 7010-7060 kHz</comment>
         <translation>og</translation>
     </message>
+    <message>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour (rules: %5 of %6)</source>
+        <translation>Tiden %1 er mere end %4 time efter den første QSO kl. %2 (%3): uden for konkurrencens %4 time (regler: %5 fra %6)</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours (rules: %5 of %6)</source>
+        <translation>Tiden %1 er mere end %4 timer efter den første QSO kl. %2 (%3): uden for konkurrencens %4 timer (regler: %5 fra %6)</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes (rules: %5 of %6)</source>
+        <translation>Tiden %1 er mere end %4 minutter efter den første QSO kl. %2 (%3): uden for konkurrencens %4 minutter (regler: %5 fra %6)</translation>
+    </message>
 </context>
 <context>
     <name>Cp1252Validator</name>
@@ -701,6 +713,14 @@
         <source>The clipboard holds %1 rows; at most %2 can be pasted at once</source>
         <translation>Udklipsholderen indeholder %1 rækker; højst %2 kan indsættes ad gangen</translation>
     </message>
+    <message>
+        <source>The disk is full: %1 was not written</source>
+        <translation>Disken er fuld: %1 blev ikke skrevet</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 was not written, and the file as it was before is intact</source>
+        <translation>Disken er fuld: %1 blev ikke skrevet, og filen er uændret som den var</translation>
+    </message>
 </context>
 <context>
     <name>FindingListModel</name>
@@ -779,6 +799,29 @@
     </message>
 </context>
 <context>
+    <name>LoggingWindow</name>
+    <message>
+        <source>Call missing</source>
+        <translation>Kaldesignal mangler</translation>
+    </message>
+    <message>
+        <source>No QSO logged: the callsign is missing. Type the call of the station worked first.</source>
+        <translation>Ingen QSO logget: kaldesignalet mangler. Skriv først kaldesignalet på den kørte station.</translation>
+    </message>
+    <message>
+        <source>Number missing</source>
+        <translation>Nummer mangler</translation>
+    </message>
+    <message>
+        <source>Region missing</source>
+        <translation>Område mangler</translation>
+    </message>
+    <message>
+        <source>Region not two letters</source>
+        <translation>Området er ikke to bogstaver</translation>
+    </message>
+</context>
+<context>
     <name>PartialCallList</name>
     <message>
         <source>Known calls</source>
@@ -790,6 +833,10 @@
     <message>
         <source>The log on the sheet could not be kept in the history: %1 Go on without keeping it?</source>
         <translation>Loggen på arket kunne ikke gemmes i historikken: %1 Fortsæt uden at gemme den?</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be kept in the history: %2 Replace it all the same?</source>
+        <translation>Filen %1 kunne ikke gemmes i historikken: %2 Erstat den alligevel?</translation>
     </message>
 </context>
 <context>
@@ -1101,10 +1148,6 @@
         <translation>Sidste tastkode</translation>
     </message>
     <message>
-        <source>The backup Bak.log could not be written. Close Kobalog without a backup?</source>
-        <translation>Sikkerhedskopien Bak.log kunne ikke skrives. Luk Kobalog uden sikkerhedskopi?</translation>
-    </message>
-    <message>
         <source>Real Time</source>
         <translation>Realtid</translation>
     </message>
@@ -1174,6 +1217,14 @@
     <message>
         <source>ADIF written to %1</source>
         <translation>ADIF skrevet til %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, linje %2: %3</translation>
+    </message>
+    <message>
+        <source>The backup could not be written: %1 Close Kobalog without a backup?</source>
+        <translation>Sikkerhedskopien kunne ikke skrives: %1 Luk Kobalog uden sikkerhedskopi?</translation>
     </message>
 </context>
 <context>

@@ -565,6 +565,18 @@
         <comment>joins the last two of a list: 3510-3560 and 7010-7060 kHz</comment>
         <translation>ja</translation>
     </message>
+    <message>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour (rules: %5 of %6)</source>
+        <translation>Aeg %1 on üle %4 tunni pärast esimest QSO-d kell %2 (%3): väljaspool võistluse %4 tundi (reeglid: %5, %6)</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours (rules: %5 of %6)</source>
+        <translation>Aeg %1 on üle %4 tunni pärast esimest QSO-d kell %2 (%3): väljaspool võistluse %4 tundi (reeglid: %5, %6)</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes (rules: %5 of %6)</source>
+        <translation>Aeg %1 on üle %4 minuti pärast esimest QSO-d kell %2 (%3): väljaspool võistluse %4 minutit (reeglid: %5, %6)</translation>
+    </message>
 </context>
 <context>
     <name>Cp1252Validator</name>
@@ -701,6 +713,14 @@
         <source>The clipboard holds %1 rows; at most %2 can be pasted at once</source>
         <translation>Lõikelaual on %1 rida; korraga saab kleepida kuni %2</translation>
     </message>
+    <message>
+        <source>The disk is full: %1 was not written</source>
+        <translation>Ketas on täis: faili %1 ei kirjutatud</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 was not written, and the file as it was before is intact</source>
+        <translation>Ketas on täis: faili %1 ei kirjutatud ja fail on endine, puutumata</translation>
+    </message>
 </context>
 <context>
     <name>FindingListModel</name>
@@ -779,6 +799,29 @@
     </message>
 </context>
 <context>
+    <name>LoggingWindow</name>
+    <message>
+        <source>Call missing</source>
+        <translation>Kutsung puudub</translation>
+    </message>
+    <message>
+        <source>No QSO logged: the callsign is missing. Type the call of the station worked first.</source>
+        <translation>QSO-d ei logitud: kutsung puudub. Sisesta kõigepealt töötatud jaama kutsung.</translation>
+    </message>
+    <message>
+        <source>Number missing</source>
+        <translation>Number puudub</translation>
+    </message>
+    <message>
+        <source>Region missing</source>
+        <translation>Piirkond puudub</translation>
+    </message>
+    <message>
+        <source>Region not two letters</source>
+        <translation>Piirkond pole kaks tähte</translation>
+    </message>
+</context>
+<context>
     <name>PartialCallList</name>
     <message>
         <source>Known calls</source>
@@ -790,6 +833,10 @@
     <message>
         <source>The log on the sheet could not be kept in the history: %1 Go on without keeping it?</source>
         <translation>Lehel olevat logi ei õnnestunud ajalukku talletada: %1 Kas jätkata ilma talletamata?</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be kept in the history: %2 Replace it all the same?</source>
+        <translation>Faili %1 ei saanud ajalukku säilitada: %2 Kas asendada see siiski?</translation>
     </message>
 </context>
 <context>
@@ -1101,10 +1148,6 @@
         <translation>Viimase klahvi kood</translation>
     </message>
     <message>
-        <source>The backup Bak.log could not be written. Close Kobalog without a backup?</source>
-        <translation>Varukoopiat Bak.log ei õnnestunud kirjutada. Kas sulgeda Kobalog ilma varukoopiata?</translation>
-    </message>
-    <message>
         <source>Real Time</source>
         <translation>Reaalaeg</translation>
     </message>
@@ -1174,6 +1217,14 @@
     <message>
         <source>ADIF written to %1</source>
         <translation>ADIF kirjutatud faili %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, rida %2: %3</translation>
+    </message>
+    <message>
+        <source>The backup could not be written: %1 Close Kobalog without a backup?</source>
+        <translation>Varukoopiat ei saanud kirjutada: %1 Kas sulgeda Kobalog ilma varukoopiata?</translation>
     </message>
 </context>
 <context>

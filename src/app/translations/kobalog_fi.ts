@@ -565,6 +565,18 @@
         <comment>joins the last two of a list: 3510-3560 and 7010-7060 kHz</comment>
         <translation>ja</translation>
     </message>
+    <message>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour (rules: %5 of %6)</source>
+        <translation>Aika %1 on yli %4 tunti ensimmäisen yhteyden ajan %2 jälkeen (%3): kilpailun %4 tunnin ulkopuolella (säännöt: %5 vuodelta %6)</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours (rules: %5 of %6)</source>
+        <translation>Aika %1 on yli %4 tuntia ensimmäisen yhteyden ajan %2 jälkeen (%3): kilpailun %4 tunnin ulkopuolella (säännöt: %5 vuodelta %6)</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes (rules: %5 of %6)</source>
+        <translation>Aika %1 on yli %4 minuuttia ensimmäisen yhteyden ajan %2 jälkeen (%3): kilpailun %4 minuutin ulkopuolella (säännöt: %5 vuodelta %6)</translation>
+    </message>
 </context>
 <context>
     <name>Cp1252Validator</name>
@@ -701,6 +713,14 @@
         <source>The clipboard holds %1 rows; at most %2 can be pasted at once</source>
         <translation>Leikepöydällä on %1 riviä; kerralla voi liittää enintään %2</translation>
     </message>
+    <message>
+        <source>The disk is full: %1 was not written</source>
+        <translation>Levy on täynnä: tiedostoa %1 ei kirjoitettu</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 was not written, and the file as it was before is intact</source>
+        <translation>Levy on täynnä: tiedostoa %1 ei kirjoitettu, ja tiedosto on ennallaan</translation>
+    </message>
 </context>
 <context>
     <name>FindingListModel</name>
@@ -779,6 +799,29 @@
     </message>
 </context>
 <context>
+    <name>LoggingWindow</name>
+    <message>
+        <source>Call missing</source>
+        <translation>Tunnus puuttuu</translation>
+    </message>
+    <message>
+        <source>No QSO logged: the callsign is missing. Type the call of the station worked first.</source>
+        <translation>Yhteyttä ei kirjattu: tunnus puuttuu. Kirjoita ensin työskennellyn aseman tunnus.</translation>
+    </message>
+    <message>
+        <source>Number missing</source>
+        <translation>Numero puuttuu</translation>
+    </message>
+    <message>
+        <source>Region missing</source>
+        <translation>Alue puuttuu</translation>
+    </message>
+    <message>
+        <source>Region not two letters</source>
+        <translation>Alue ei ole kaksi kirjainta</translation>
+    </message>
+</context>
+<context>
     <name>PartialCallList</name>
     <message>
         <source>Known calls</source>
@@ -790,6 +833,10 @@
     <message>
         <source>The log on the sheet could not be kept in the history: %1 Go on without keeping it?</source>
         <translation>Lokia ei voitu säilyttää historiassa: %1 Jatketaanko säilyttämättä?</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be kept in the history: %2 Replace it all the same?</source>
+        <translation>Tiedostoa %1 ei voitu säilyttää historiassa: %2 Korvataanko se silti?</translation>
     </message>
 </context>
 <context>
@@ -1101,10 +1148,6 @@
         <translation>Viimeisen näppäimen koodi</translation>
     </message>
     <message>
-        <source>The backup Bak.log could not be written. Close Kobalog without a backup?</source>
-        <translation>Varmuuskopiota Bak.log ei voitu kirjoittaa. Suljetaanko Kobalog ilman varmuuskopiota?</translation>
-    </message>
-    <message>
         <source>Real Time</source>
         <translation>Reaaliaika</translation>
     </message>
@@ -1174,6 +1217,14 @@
     <message>
         <source>ADIF written to %1</source>
         <translation>ADIF kirjoitettu tiedostoon %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, rivi %2: %3</translation>
+    </message>
+    <message>
+        <source>The backup could not be written: %1 Close Kobalog without a backup?</source>
+        <translation>Varmuuskopiota ei voitu kirjoittaa: %1 Suljetaanko Kobalog ilman varmuuskopiota?</translation>
     </message>
 </context>
 <context>

@@ -565,6 +565,18 @@
         <comment>joins the last two of a list: 3510-3560 and 7010-7060 kHz</comment>
         <translation>ir</translation>
     </message>
+    <message>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour (rules: %5 of %6)</source>
+        <translation>Laikas %1 yra daugiau nei %4 valanda po pirmojo QSO %2 (%3): už varžybų %4 valandos ribų (taisyklės: %5, %6 m.)</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours (rules: %5 of %6)</source>
+        <translation>Laikas %1 yra daugiau nei %4 valandos po pirmojo QSO %2 (%3): už varžybų %4 valandų ribų (taisyklės: %5, %6 m.)</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes (rules: %5 of %6)</source>
+        <translation>Laikas %1 yra daugiau nei %4 minutės po pirmojo QSO %2 (%3): už varžybų %4 minučių ribų (taisyklės: %5, %6 m.)</translation>
+    </message>
 </context>
 <context>
     <name>Cp1252Validator</name>
@@ -701,6 +713,14 @@
         <source>The clipboard holds %1 rows; at most %2 can be pasted at once</source>
         <translation>Iškarpinėje yra eilučių: %1; vienu metu galima įdėti ne daugiau kaip %2</translation>
     </message>
+    <message>
+        <source>The disk is full: %1 was not written</source>
+        <translation>Diskas pilnas: %1 neįrašytas</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 was not written, and the file as it was before is intact</source>
+        <translation>Diskas pilnas: %1 neįrašytas, o failas liko nepakitęs, koks buvo</translation>
+    </message>
 </context>
 <context>
     <name>FindingListModel</name>
@@ -779,6 +799,29 @@
     </message>
 </context>
 <context>
+    <name>LoggingWindow</name>
+    <message>
+        <source>Call missing</source>
+        <translation>Trūksta šaukinio</translation>
+    </message>
+    <message>
+        <source>No QSO logged: the callsign is missing. Type the call of the station worked first.</source>
+        <translation>QSO neužregistruotas: trūksta šaukinio. Pirmiausia įveskite stoties, su kuria dirbote, šaukinį.</translation>
+    </message>
+    <message>
+        <source>Number missing</source>
+        <translation>Trūksta numerio</translation>
+    </message>
+    <message>
+        <source>Region missing</source>
+        <translation>Trūksta regiono</translation>
+    </message>
+    <message>
+        <source>Region not two letters</source>
+        <translation>Regionas ne iš dviejų raidžių</translation>
+    </message>
+</context>
+<context>
     <name>PartialCallList</name>
     <message>
         <source>Known calls</source>
@@ -790,6 +833,10 @@
     <message>
         <source>The log on the sheet could not be kept in the history: %1 Go on without keeping it?</source>
         <translation>Lape esančio žurnalo nepavyko išsaugoti istorijoje: %1 Tęsti jo neišsaugojus?</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be kept in the history: %2 Replace it all the same?</source>
+        <translation>Failo %1 nepavyko išsaugoti istorijoje: %2 Vis tiek jį pakeisti?</translation>
     </message>
 </context>
 <context>
@@ -1101,10 +1148,6 @@
         <translation>Paskutinio klavišo kodas</translation>
     </message>
     <message>
-        <source>The backup Bak.log could not be written. Close Kobalog without a backup?</source>
-        <translation>Atsarginės kopijos Bak.log nepavyko įrašyti. Užverti Kobalog be atsarginės kopijos?</translation>
-    </message>
-    <message>
         <source>Real Time</source>
         <translation>Realus laikas</translation>
     </message>
@@ -1175,6 +1218,14 @@
     <message>
         <source>ADIF written to %1</source>
         <translation>ADIF įrašytas į %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, eilutė %2: %3</translation>
+    </message>
+    <message>
+        <source>The backup could not be written: %1 Close Kobalog without a backup?</source>
+        <translation>Atsarginės kopijos nepavyko įrašyti: %1 Uždaryti Kobalog be atsarginės kopijos?</translation>
     </message>
 </context>
 <context>

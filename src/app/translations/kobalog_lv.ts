@@ -565,6 +565,18 @@
         <comment>joins the last two of a list: 3510-3560 and 7010-7060 kHz</comment>
         <translation>un</translation>
     </message>
+    <message>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour (rules: %5 of %6)</source>
+        <translation>Laiks %1 ir vairāk nekā %4 stundu pēc pirmā QSO %2 (%3): ārpus sacensību %4 stundas (noteikumi: %5, %6)</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours (rules: %5 of %6)</source>
+        <translation>Laiks %1 ir vairāk nekā %4 stundas pēc pirmā QSO %2 (%3): ārpus sacensību %4 stundām (noteikumi: %5, %6)</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes (rules: %5 of %6)</source>
+        <translation>Laiks %1 ir vairāk nekā %4 minūtes pēc pirmā QSO %2 (%3): ārpus sacensību %4 minūtēm (noteikumi: %5, %6)</translation>
+    </message>
 </context>
 <context>
     <name>Cp1252Validator</name>
@@ -701,6 +713,14 @@
         <source>The clipboard holds %1 rows; at most %2 can be pasted at once</source>
         <translation>Starpliktuvē ir rindas: %1; vienlaikus var ielīmēt ne vairāk kā %2</translation>
     </message>
+    <message>
+        <source>The disk is full: %1 was not written</source>
+        <translation>Disks ir pilns: %1 netika ierakstīts</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 was not written, and the file as it was before is intact</source>
+        <translation>Disks ir pilns: %1 netika ierakstīts, un fails ir neskarts kā iepriekš</translation>
+    </message>
 </context>
 <context>
     <name>FindingListModel</name>
@@ -779,6 +799,29 @@
     </message>
 </context>
 <context>
+    <name>LoggingWindow</name>
+    <message>
+        <source>Call missing</source>
+        <translation>Trūkst izsaukuma</translation>
+    </message>
+    <message>
+        <source>No QSO logged: the callsign is missing. Type the call of the station worked first.</source>
+        <translation>QSO nav reģistrēts: trūkst izsaukuma. Vispirms ievadiet strādātās stacijas izsaukumu.</translation>
+    </message>
+    <message>
+        <source>Number missing</source>
+        <translation>Trūkst numura</translation>
+    </message>
+    <message>
+        <source>Region missing</source>
+        <translation>Trūkst reģiona</translation>
+    </message>
+    <message>
+        <source>Region not two letters</source>
+        <translation>Reģions nav divi burti</translation>
+    </message>
+</context>
+<context>
     <name>PartialCallList</name>
     <message>
         <source>Known calls</source>
@@ -790,6 +833,10 @@
     <message>
         <source>The log on the sheet could not be kept in the history: %1 Go on without keeping it?</source>
         <translation>Lapā esošo žurnālu neizdevās saglabāt vēsturē: %1 Turpināt, to nesaglabājot?</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be kept in the history: %2 Replace it all the same?</source>
+        <translation>Failu %1 nevarēja saglabāt vēsturē: %2 Vai tomēr to aizstāt?</translation>
     </message>
 </context>
 <context>
@@ -1101,10 +1148,6 @@
         <translation>Pēdējā taustiņa kods</translation>
     </message>
     <message>
-        <source>The backup Bak.log could not be written. Close Kobalog without a backup?</source>
-        <translation>Rezerves kopiju Bak.log neizdevās ierakstīt. Aizvērt Kobalog bez rezerves kopijas?</translation>
-    </message>
-    <message>
         <source>Real Time</source>
         <translation>Reāllaiks</translation>
     </message>
@@ -1175,6 +1218,14 @@
     <message>
         <source>ADIF written to %1</source>
         <translation>ADIF ierakstīts %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, rinda %2: %3</translation>
+    </message>
+    <message>
+        <source>The backup could not be written: %1 Close Kobalog without a backup?</source>
+        <translation>Rezerves kopiju nevarēja ierakstīt: %1 Vai aizvērt Kobalog bez rezerves kopijas?</translation>
     </message>
 </context>
 <context>

@@ -565,6 +565,18 @@
         <comment>joins the last two of a list: 3510-3560 and 7010-7060 kHz</comment>
         <translation>og</translation>
     </message>
+    <message>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour (rules: %5 of %6)</source>
+        <translation>Tiden %1 er mer enn %4 time etter den første QSO-en kl. %2 (%3): utenfor konkurransens %4 time (regler: %5 fra %6)</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours (rules: %5 of %6)</source>
+        <translation>Tiden %1 er mer enn %4 timer etter den første QSO-en kl. %2 (%3): utenfor konkurransens %4 timer (regler: %5 fra %6)</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes (rules: %5 of %6)</source>
+        <translation>Tiden %1 er mer enn %4 minutter etter den første QSO-en kl. %2 (%3): utenfor konkurransens %4 minutter (regler: %5 fra %6)</translation>
+    </message>
 </context>
 <context>
     <name>Cp1252Validator</name>
@@ -701,6 +713,14 @@
         <source>The clipboard holds %1 rows; at most %2 can be pasted at once</source>
         <translation>Utklippstavlen inneholder %1 rader; høyst %2 kan limes inn om gangen</translation>
     </message>
+    <message>
+        <source>The disk is full: %1 was not written</source>
+        <translation>Disken er full: %1 ble ikke skrevet</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 was not written, and the file as it was before is intact</source>
+        <translation>Disken er full: %1 ble ikke skrevet, og filen er uendret slik den var</translation>
+    </message>
 </context>
 <context>
     <name>FindingListModel</name>
@@ -779,6 +799,29 @@
     </message>
 </context>
 <context>
+    <name>LoggingWindow</name>
+    <message>
+        <source>Call missing</source>
+        <translation>Kallesignal mangler</translation>
+    </message>
+    <message>
+        <source>No QSO logged: the callsign is missing. Type the call of the station worked first.</source>
+        <translation>Ingen QSO logget: kallesignalet mangler. Skriv først kallesignalet til stasjonen du hadde kontakt med.</translation>
+    </message>
+    <message>
+        <source>Number missing</source>
+        <translation>Nummer mangler</translation>
+    </message>
+    <message>
+        <source>Region missing</source>
+        <translation>Område mangler</translation>
+    </message>
+    <message>
+        <source>Region not two letters</source>
+        <translation>Området er ikke to bokstaver</translation>
+    </message>
+</context>
+<context>
     <name>PartialCallList</name>
     <message>
         <source>Known calls</source>
@@ -790,6 +833,10 @@
     <message>
         <source>The log on the sheet could not be kept in the history: %1 Go on without keeping it?</source>
         <translation>Loggen på arket kunne ikke tas vare på i historikken: %1 Fortsette uten å ta vare på den?</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be kept in the history: %2 Replace it all the same?</source>
+        <translation>Filen %1 kunne ikke tas vare på i historikken: %2 Erstatte den likevel?</translation>
     </message>
 </context>
 <context>
@@ -1101,10 +1148,6 @@
         <translation>Siste tastekode</translation>
     </message>
     <message>
-        <source>The backup Bak.log could not be written. Close Kobalog without a backup?</source>
-        <translation>Sikkerhetskopien Bak.log kunne ikke skrives. Lukke Kobalog uten sikkerhetskopi?</translation>
-    </message>
-    <message>
         <source>Real Time</source>
         <translation>Sanntid</translation>
     </message>
@@ -1174,6 +1217,14 @@
     <message>
         <source>ADIF written to %1</source>
         <translation>ADIF skrevet til %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, linje %2: %3</translation>
+    </message>
+    <message>
+        <source>The backup could not be written: %1 Close Kobalog without a backup?</source>
+        <translation>Sikkerhetskopien kunne ikke skrives: %1 Lukke Kobalog uten sikkerhetskopi?</translation>
     </message>
 </context>
 <context>

@@ -565,6 +565,18 @@
         <comment>joins the last two of a list: 3510-3560 and 7010-7060 kHz</comment>
         <translation>och</translation>
     </message>
+    <message>
+        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour (rules: %5 of %6)</source>
+        <translation>Tiden %1 är mer än %4 timme efter det första QSO:t kl. %2 (%3): utanför tävlingens %4 timme (regler: %5 från %6)</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours (rules: %5 of %6)</source>
+        <translation>Tiden %1 är mer än %4 timmar efter det första QSO:t kl. %2 (%3): utanför tävlingens %4 timmar (regler: %5 från %6)</translation>
+    </message>
+    <message>
+        <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes (rules: %5 of %6)</source>
+        <translation>Tiden %1 är mer än %4 minuter efter det första QSO:t kl. %2 (%3): utanför tävlingens %4 minuter (regler: %5 från %6)</translation>
+    </message>
 </context>
 <context>
     <name>Cp1252Validator</name>
@@ -701,6 +713,14 @@
         <source>The clipboard holds %1 rows; at most %2 can be pasted at once</source>
         <translation>Urklippet innehåller %1 rader; högst %2 kan klistras in på en gång</translation>
     </message>
+    <message>
+        <source>The disk is full: %1 was not written</source>
+        <translation>Disken är full: %1 skrevs inte</translation>
+    </message>
+    <message>
+        <source>The disk is full: %1 was not written, and the file as it was before is intact</source>
+        <translation>Disken är full: %1 skrevs inte, och filen är oförändrad som den var</translation>
+    </message>
 </context>
 <context>
     <name>FindingListModel</name>
@@ -779,6 +799,29 @@
     </message>
 </context>
 <context>
+    <name>LoggingWindow</name>
+    <message>
+        <source>Call missing</source>
+        <translation>Anropssignal saknas</translation>
+    </message>
+    <message>
+        <source>No QSO logged: the callsign is missing. Type the call of the station worked first.</source>
+        <translation>Inget QSO loggat: anropssignalen saknas. Skriv först den körda stationens anropssignal.</translation>
+    </message>
+    <message>
+        <source>Number missing</source>
+        <translation>Nummer saknas</translation>
+    </message>
+    <message>
+        <source>Region missing</source>
+        <translation>Område saknas</translation>
+    </message>
+    <message>
+        <source>Region not two letters</source>
+        <translation>Området är inte två bokstäver</translation>
+    </message>
+</context>
+<context>
     <name>PartialCallList</name>
     <message>
         <source>Known calls</source>
@@ -790,6 +833,10 @@
     <message>
         <source>The log on the sheet could not be kept in the history: %1 Go on without keeping it?</source>
         <translation>Loggen på bladet kunde inte sparas i historiken: %1 Fortsätta utan att spara den?</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be kept in the history: %2 Replace it all the same?</source>
+        <translation>Filen %1 kunde inte sparas i historiken: %2 Ersätta den ändå?</translation>
     </message>
 </context>
 <context>
@@ -1101,10 +1148,6 @@
         <translation>Senaste tangentkod</translation>
     </message>
     <message>
-        <source>The backup Bak.log could not be written. Close Kobalog without a backup?</source>
-        <translation>Säkerhetskopian Bak.log kunde inte skrivas. Stänga Kobalog utan säkerhetskopia?</translation>
-    </message>
-    <message>
         <source>Real Time</source>
         <translation>Realtid</translation>
     </message>
@@ -1174,6 +1217,14 @@
     <message>
         <source>ADIF written to %1</source>
         <translation>ADIF skriven till %1</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, rad %2: %3</translation>
+    </message>
+    <message>
+        <source>The backup could not be written: %1 Close Kobalog without a backup?</source>
+        <translation>Säkerhetskopian kunde inte skrivas: %1 Stänga Kobalog utan säkerhetskopia?</translation>
     </message>
 </context>
 <context>

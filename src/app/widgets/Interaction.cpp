@@ -10,15 +10,14 @@
 
 namespace {
 
-// What tells the file dialogs apart: the log dialogs list only "*.log" files, give a name typed
-// without extension ".log" and replace a file without a question; the ADIF dialog does the same
-// with "adi" and, writing a file of a new kind, asks before replacing one.
+// What tells the file dialogs apart: the log dialogs list only "*.log" files and give a name
+// typed without extension ".log"; the ADIF dialog does the same with "adi". A save dialog asks
+// before it replaces a file: every log of one call and mode proposes the same name.
 struct FileKind {
     QString suffix;
-    bool confirmOverwrite;
 };
-const FileKind kLogFile{QStringLiteral("log"), false};
-const FileKind kAdifFile{QStringLiteral("adi"), true};
+const FileKind kLogFile{QStringLiteral("log")};
+const FileKind kAdifFile{QStringLiteral("adi")};
 
 QString runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title,
                       const QString& fileName, const FileKind& kind = kLogFile,
@@ -32,7 +31,6 @@ QString runFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QStri
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QStringLiteral("*.") + kind.suffix);
     dialog.setDefaultSuffix(kind.suffix);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !kind.confirmOverwrite);
     if (!fileName.isEmpty()) {
         dialog.selectFile(fileName);
     }

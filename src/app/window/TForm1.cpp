@@ -189,6 +189,14 @@ void TForm1::wireLogCheck() {
     countryFiles_->load(CountryFileLoader::configuredPath());
     connect(stationEditor_, &StationEditor::changed, checkUpdater_,
             &LogCheckUpdater::contextMayHaveChanged);
+    // An import undone or redone brings the station data of its side back with its QSOs.
+    connect(sheetModel_, &LogSheetModel::changeShown, this,
+            [this](const kobalog::SheetChange& change) {
+                if (change.station && *change.station != stationSetup()) {
+                    stationEditor_->show(*change.station);
+                    BuildMultTable();
+                }
+            });
     connect(SG1->selectionModel(), &QItemSelectionModel::currentRowChanged, checkUpdater_,
             [this](const QModelIndex& current) { checkUpdater_->cursorOnRow(current.row()); });
     earlierLogs_ = new EarlierLogsLoader(EarlierLogsLoader::defaultMasterScpPath(), this);
@@ -351,6 +359,8 @@ void TForm1::connectHandlers() {
          std::initializer_list<QObject*>{YearEdit, MonthEdit, DayEdit, TabSheet2, TabSheet4}) {
         watched->installEventFilter(this);
     }
+
+    followLogOnScorePage();
 
     // Autosave follows every change of the log or the station data.
     autosave_->watch({sheetModel_});
@@ -531,6 +541,25 @@ void TForm1::showBandOfLastQso() {
     if (const auto band = kobalog::bandOfLastQso(sheet_)) {
         (*band == kobalog::Band::M40 ? BandSB2 : BandSP1)->setChecked(true);
     }
+}
+
+void TForm1::followLogOnScorePage() {
+    scoreRefresh_.setSingleShot(true);
+    scoreRefresh_.setInterval(0);
+    const auto changed = [this] {
+        if (PageControl1->currentWidget() == TabSheet4) {
+            scoreRefresh_.start();
+        }
+    };
+    connect(sheetModel_, &LogSheetModel::logChanged, this, changed);
+    connect(stationEditor_, &StationEditor::changed, this, changed);
+    connect(logFiles_, &LogFiles::sheetReplaced, this, changed);
+    // Checked again when it runs: another page brought to the front meanwhile needs no report.
+    connect(&scoreRefresh_, &QTimer::timeout, this, [this] {
+        if (PageControl1->currentWidget() == TabSheet4) {
+            guard([&] { ComputeScore(); });
+        }
+    });
 }
 
 void TForm1::BuildMultTable() {

@@ -121,6 +121,9 @@ private:
     kobalog::CheckContext checkContext() const;
     void showCursor(const kobalog::Cursor& cursor);
     void showBandOfLastQso();
+    // With the "Score" page in front, every change of the log or the station data recomputes the
+    // report shown, once per turn of the event loop.
+    void followLogOnScorePage();
 
     Interaction& interaction_;
     kobalog::TimeSource timeSource_;
@@ -145,6 +148,7 @@ private:
     std::unique_ptr<AdifImport> adifImport_;
     // The file whose log a command is putting on the sheet, empty for "New", until it is said.
     std::optional<QString> logOnSheet_;
+    QTimer scoreRefresh_;
 
     // Run-wide values.
     kobalog::MultTable MultTable;

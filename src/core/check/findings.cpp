@@ -17,7 +17,7 @@ struct ProblemRow {
     Problem problem;
     Severity severity;
     int column;
-    std::array<FindingMessage, 6> messages{};
+    std::array<FindingMessage, 9> messages{};
     std::size_t messageCount = 0;
 
     constexpr ProblemRow(Problem p, Severity s, int c, std::initializer_list<FindingMessage> told)
@@ -74,7 +74,8 @@ constexpr std::array<ProblemRow, kProblemCount> kProblems{{
      kColTime,
      {M::TimeAfterContestHour, M::TimeAfterContestHours, M::TimeAfterContestMinutes,
       M::TimeAfterContestIfItLastsHour, M::TimeAfterContestIfItLastsHours,
-      M::TimeAfterContestIfItLastsMinutes}},
+      M::TimeAfterContestIfItLastsMinutes, M::TimeAfterContestByRulesHour,
+      M::TimeAfterContestByRulesHours, M::TimeAfterContestByRulesMinutes}},
     {Problem::CallOfNoCountry,
      kError,
      kColWorkedCall,
@@ -164,6 +165,21 @@ constexpr std::array<MessageTemplate, static_cast<std::size_t>(M::Nothing)> kMes
          "CheckTexts",
          "Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest "
          "if it lasts %4 minutes, as %5 do")},
+    {M::TimeAfterContestByRulesHour,
+     KOBALOG_TRANSLATABLE(
+         "CheckTexts",
+         "Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest's "
+         "%4 hour (rules: %5 of %6)")},
+    {M::TimeAfterContestByRulesHours,
+     KOBALOG_TRANSLATABLE(
+         "CheckTexts",
+         "Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest's "
+         "%4 hours (rules: %5 of %6)")},
+    {M::TimeAfterContestByRulesMinutes,
+     KOBALOG_TRANSLATABLE(
+         "CheckTexts",
+         "Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest's "
+         "%4 minutes (rules: %5 of %6)")},
     {M::CallShape,
      KOBALOG_TRANSLATABLE(
          "CheckTexts", "Callsign '%1' does not look like a callsign such as OH2ABC or OH2ABC/P")},

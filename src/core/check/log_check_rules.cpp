@@ -387,6 +387,15 @@ FindingText CellRules::describe(const Finding& finding, const LogSheet& sheet) c
             if (contest_->rulesKnown) {
                 return {kKnown[unit], std::move(arguments)};
             }
+            // The rule that gives the duration is named: the contest's own where found.
+            if (contest_->durationRules != nullptr) {
+                constexpr M kCited[] = {M::TimeAfterContestByRulesHour,
+                                        M::TimeAfterContestByRulesHours,
+                                        M::TimeAfterContestByRulesMinutes};
+                arguments.emplace_back(contest_->durationRules);
+                arguments.push_back(std::to_string(contest_->durationRulesYear));
+                return {kCited[unit], std::move(arguments)};
+            }
             arguments.emplace_back(contestsWithKnownRules(contest_->family));
             return {kAssumed[unit], std::move(arguments)};
         }

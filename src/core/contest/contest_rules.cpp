@@ -51,6 +51,8 @@ ContestRules nrau(std::optional<int> entry, const char* adifId, bool phone) {
             phone ? std::span<const ClockWindow>(kNrauPhoneWindows)
                   : std::span<const ClockWindow>(kNrauCwWindows),
             "NRAU-Baltic (github.com/ly1bwb/nrau-baltic)",
+            0,
+            nullptr,
             0};
 }
 
@@ -73,8 +75,15 @@ ContestRules nrau(std::optional<int> entry, const char* adifId, bool phone) {
 constexpr int kFinnishPeriodMinutes = 60;
 constexpr int kFinnishMinutes = 120;
 
+// A contest whose own rules give only its hours and duration, the rest of the family assumed.
+struct CitedDuration {
+    const char* rules = nullptr;
+    int year = 0;
+};
+
 ContestRules finnish(std::optional<int> entry, const char* rulesName, int rulesYear,
-                     int minutes = kFinnishMinutes, std::span<const ClockWindow> windows = {}) {
+                     int minutes = kFinnishMinutes, std::span<const ClockWindow> windows = {},
+                     CitedDuration cited = {}) {
     return {ContestFamily::Finnish,
             entry,
             nullptr,
@@ -87,7 +96,9 @@ ContestRules finnish(std::optional<int> entry, const char* rulesName, int rulesY
             OwnRegion::DoesNotCount,
             windows,
             rulesName,
-            rulesYear};
+            rulesYear,
+            cited.rules,
+            cited.year};
 }
 
 // Kesäkisa 2019 (the page above): "SSB: Sö 4.8.2019, ... (0830–0929,59 UTC)", "CW: ...
@@ -108,7 +119,8 @@ const std::array<ContestRules, kContestCount> kListRules = {
     finnish(2, nullptr, 0),  // KUUTOSTEN-KUUDENNEN-PÄIVÄN-CUP CW
     finnish(3, nullptr, 0),  // VIITOSTEN-SYYSOTTELU-CW
     finnish(4, nullptr, 0),  // VIITOSTEN-SYYSOTTELU-SSB
-    finnish(5, nullptr, 0, kKesakisaMinutes, kKesakisaPhoneWindows),  // KESAKISA 24.7.2016-SSB
+    finnish(5, nullptr, 0, kKesakisaMinutes, kKesakisaPhoneWindows,
+            {"Kesakisa (sral.fi)", 2019}),  // KESAKISA 24.7.2016-SSB
     finnish(6, "K.S. Sainio (sral.fi)", 2007),                  // SAINION-MUISTOKILPAILU
     finnish(7, "Kalakukko (oh7ab.fi)", 2009),                   // KALAKUKKOKILPAILU CW
     finnish(8, "Kalakukko (oh7ab.fi)", 2009),                   // KALAKUKKOKILPAILU SSB

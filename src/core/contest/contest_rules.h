@@ -60,6 +60,10 @@ struct ContestRules {
     std::span<const ClockWindow> windows;  // the hours by year; empty: none cited
     const char* rulesName;                 // the rules the score follows, as the report names them
     int rulesYear;                         // the year of those rules; 0: the log's year
+    // Where the contest's own rules were found in part: the rules its duration is cited from,
+    // and their year; nullptr where the duration is the family's assumed one.
+    const char* durationRules = nullptr;
+    int durationRulesYear = 0;
 };
 
 // The bands of the contests, limits included, and the band a QSO counts on in the score.

@@ -102,6 +102,7 @@ struct ParsedLog {
     std::array<std::string, 4> soapbox;
     bool hasQso = false;              // at least one QSO line with a value
     std::string date;                 // date text of the first QSO line
+    int firstQsoLine = -1;            // index of the first QSO line among the lines
     std::string sentRegion;           // sent region code of the first QSO line
     std::vector<LogSheet::Row> qsos;  // columns 1 to 9 of every QSO
 };

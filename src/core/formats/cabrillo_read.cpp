@@ -409,7 +409,9 @@ ParsedLog parseCabrilloLog(std::span<const std::string_view> lines, int& tagCurs
     // lines first would read every line twice).
     log.qsos.reserve(lines.size());
     std::optional<std::string> firstQsoMode;
+    int index = -1;
     for (const std::string_view line : lines) {
+        ++index;
         const std::size_t start = textStart(line);
         const std::optional<std::string_view> value = qsoValue(line, start);
         if (!value) {
@@ -424,6 +426,7 @@ ParsedLog parseCabrilloLog(std::span<const std::string_view> lines, int& tagCurs
         ModeAndDate modeAndDate;
         appendQso(log.qsos, *value, &modeAndDate);
         log.hasQso = true;
+        log.firstQsoLine = index;
         log.date = std::move(modeAndDate.date);
         log.sentRegion = std::string(log.qsos.back()[kColSentRegion]);
         firstQsoMode = std::move(modeAndDate.mode);

@@ -59,8 +59,10 @@ int entryNumber(std::string_view name) {
 
 bool isWorthKeeping(const LogSheet& sheet) {
     for (int row = 0; row < sheet.rowCount(); ++row) {
-        if (!isBlank(sheet.cell(kColFrequency, row)) || !isBlank(sheet.cell(kColWorkedCall, row))) {
-            return true;
+        for (int column = kColFrequency; column < kColumnCount; ++column) {
+            if (!isBlank(sheet.cell(column, row))) {
+                return true;
+            }
         }
     }
     return false;

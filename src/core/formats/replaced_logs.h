@@ -18,8 +18,8 @@ inline constexpr std::string_view kHistoryFolder = "Kobalog history";
 // How many logs the history keeps.
 inline constexpr int kReplacedLogLimit = 50;
 
-// Returns true when the sheet holds a log worth keeping: a row below the row count whose frequency
-// or worked callsign is not blank.
+// Returns true when the sheet holds a log worth keeping: a row below the row count with a cell
+// other than "#" that is not blank (a QSO, or a typed row the close would keep too).
 bool isWorthKeeping(const LogSheet& sheet);
 
 // Returns the file name of a history entry: the UTC date and time, a two-digit number that tells

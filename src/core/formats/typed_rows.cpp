@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "formats/cabrillo_tags.h"
 #include "text/text.h"
 
 namespace kobalog {
@@ -67,6 +68,41 @@ bool holdsTypedText(const LogSheet::Row& cells) {
     return false;
 }
 
+// Reads one row line of the side file; a line that cannot be read, or a row that is a QSO, adds
+// nothing.
+void appendKeptRow(std::vector<KeptRow>& rows, std::string_view line) {
+    KeptRow kept;
+    const auto [end, error] =
+        std::from_chars(line.data(), line.data() + line.size(), kept.qsoRowsBefore);
+    if (error != std::errc() || kept.qsoRowsBefore < 0) {
+        return;
+    }
+    std::string_view rest = line.substr(static_cast<std::size_t>(end - line.data()));
+    std::string cell;
+    for (int column = kColFrequency; column < kColumnCount; ++column) {
+        if (rest.empty() || rest.front() != '\t') {
+            return;
+        }
+        rest.remove_prefix(1);
+        const std::size_t tab = std::min(rest.find('\t'), rest.size());
+        if (!unescape(rest.substr(0, tab), cell)) {
+            return;
+        }
+        kept.cells.set(static_cast<std::size_t>(column), cell);
+        rest.remove_prefix(tab);
+    }
+    // A row that is a QSO belongs to the log's QSO lines; put back, it would be there twice.
+    if (rest.empty() && holdsTypedText(kept.cells) && !isQsoRow(kept.cells)) {
+        rows.push_back(std::move(kept));
+    }
+}
+
+void sortByPlace(std::vector<KeptRow>& rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const KeptRow& a, const KeptRow& b) {
+        return a.qsoRowsBefore < b.qsoRowsBefore;
+    });
+}
+
 }  // namespace
 
 std::vector<std::string> typedRowLines(const LogSheet& sheet) {
@@ -99,36 +135,42 @@ std::vector<KeptRow> readTypedRows(const std::vector<std::string>& lines) {
     if (lines.empty() || trimmedView(lines.front()) != kFirstLine) {
         return rows;
     }
-    std::string cell;
     for (std::size_t index = 1; index < lines.size(); ++index) {
-        const std::string_view line = lines[index];
-        KeptRow kept;
-        const auto [end, error] =
-            std::from_chars(line.data(), line.data() + line.size(), kept.qsoRowsBefore);
-        if (error != std::errc() || kept.qsoRowsBefore < 0) {
-            continue;
-        }
-        std::string_view rest = line.substr(static_cast<std::size_t>(end - line.data()));
-        bool readable = true;
-        for (int column = kColFrequency; column < kColumnCount && readable; ++column) {
-            if (rest.empty() || rest.front() != '\t') {
-                readable = false;
-                break;
-            }
-            rest.remove_prefix(1);
-            const std::size_t tab = std::min(rest.find('\t'), rest.size());
-            readable = unescape(rest.substr(0, tab), cell);
-            kept.cells.set(static_cast<std::size_t>(column), cell);
-            rest.remove_prefix(tab);
-        }
-        // A row that is a QSO belongs to Bak.log; put back, it would be there twice.
-        if (readable && rest.empty() && holdsTypedText(kept.cells) && !isQsoRow(kept.cells)) {
-            rows.push_back(std::move(kept));
+        appendKeptRow(rows, lines[index]);
+    }
+    sortByPlace(rows);
+    return rows;
+}
+
+std::vector<std::string> withTypedRows(std::vector<std::string> log, const LogSheet& sheet) {
+    std::vector<std::string> rows = typedRowLines(sheet);
+    if (rows.empty()) {
+        return log;
+    }
+    std::size_t end = log.size();
+    for (std::size_t index = log.size(); index-- > 0;) {
+        if (trimmedView(log[index]).starts_with(kEndOfLogTag)) {
+            end = index;
+            break;
         }
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const KeptRow& a, const KeptRow& b) {
-        return a.qsoRowsBefore < b.qsoRowsBefore;
-    });
+    std::vector<std::string> tagged;
+    for (std::size_t index = 1; index < rows.size(); ++index) {
+        tagged.push_back(std::string(kTypedRowTag) + ' ' + rows[index]);
+    }
+    log.insert(log.begin() + static_cast<std::ptrdiff_t>(end), tagged.begin(), tagged.end());
+    return log;
+}
+
+std::vector<KeptRow> readTypedRowsOfLog(std::span<const std::string_view> lines) {
+    std::vector<KeptRow> rows;
+    for (const std::string_view line : lines) {
+        if (line.starts_with(kTypedRowTag) && line.size() > kTypedRowTag.size() &&
+            line[kTypedRowTag.size()] == ' ') {
+            appendKeptRow(rows, line.substr(kTypedRowTag.size() + 1));
+        }
+    }
+    sortByPlace(rows);
     return rows;
 }
 

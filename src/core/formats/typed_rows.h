@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,17 @@ std::vector<std::string> typedRowLines(const LogSheet& sheet);
 // Reads the side file's lines, in sheet order. A file without its first line, a line that cannot
 // be read or a row that is a QSO gives nothing for it.
 std::vector<KeptRow> readTypedRows(const std::vector<std::string>& lines);
+
+// The tag of a typed row kept inside a log of the history, one line per row, so that "New" and
+// the opens keep what the close keeps.
+inline constexpr std::string_view kTypedRowTag = "X-KOBALOG-TYPED-ROW:";
+
+// Returns the log's lines with a kTypedRowTag line for each typed row of the sheet, placed before
+// "END-OF-LOG:" (at the end when the log has no such line).
+std::vector<std::string> withTypedRows(std::vector<std::string> log, const LogSheet& sheet);
+
+// Reads the kTypedRowTag lines of a log, in sheet order, as readTypedRows reads the side file.
+std::vector<KeptRow> readTypedRowsOfLog(std::span<const std::string_view> lines);
 
 // Puts the kept rows back among the sheet's QSO rows, each after as many QSO rows as stood above
 // it, or after the last QSO row when the sheet has fewer. The row count grows by the rows put

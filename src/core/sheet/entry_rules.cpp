@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "contest/contest_rules.h"
@@ -21,18 +22,35 @@ void applyTimeRule(LogSheet& sheet, int row, const EntrySettings& settings) {
     }
 }
 
+// Writes the serial after the row above's into a blank serial cell; a serial above that is no
+// number leaves the cell blank, for the log check to mark.
+void numberBlankSerial(LogSheet& sheet, int row) {
+    if (!isBlank(sheet.cell(kColSentSerial, row))) {
+        return;
+    }
+    if (const std::optional<std::int32_t> previous =
+            parseInteger(sheet.cell(kColSentSerial, row - 1))) {
+        sheet.setCell(kColSentSerial, row, serialText(std::int64_t{*previous} + 1));
+    }
+}
+
 // Serial of a row filled by one FastLogging Enter: row 0 always starts the count at 1.
 void applyFastLoggingSerialRule(LogSheet& sheet, int row) {
     if (row == 0) {
         sheet.setCell(kColSentSerial, row, serialText(1));
-    } else if (isBlank(sheet.cell(kColSentSerial, row))) {
-        sheet.setCell(kColSentSerial, row, nextSerial(sheet.cell(kColSentSerial, row - 1)));
+    } else {
+        numberBlankSerial(sheet, row);
     }
 }
 
+// Serial column with "AutoUpdate": numbered as FastLogging numbers it, a typed serial kept.
 void applySerialColumnRule(LogSheet& sheet, int row) {
-    if (row > 0 && isBlank(sheet.cell(kColSentSerial, row))) {
-        sheet.setCell(kColSentSerial, row, nextSerial(sheet.cell(kColSentSerial, row - 1)));
+    if (row == 0) {
+        if (isBlank(sheet.cell(kColSentSerial, row))) {
+            sheet.setCell(kColSentSerial, row, serialText(1));
+        }
+    } else {
+        numberBlankSerial(sheet, row);
     }
 }
 
@@ -52,16 +70,18 @@ void fillSentExchange(LogSheet& sheet, Cursor& cursor, const EntrySettings& sett
     setCurrentCell(sheet, cursor, kColWorkedCall, row);
 }
 
-// The new row is current before the frequency is read, so a failed carry-over leaves the cursor
-// in its column 9.
+// A row left without a frequency that is a number gives the new row none: the log check marks
+// it, and no band default is made up for a QSO copied from paper.
 void openNextRow(LogSheet& sheet, Cursor& cursor, const EntrySettings& settings) {
     const int row = cursor.row;
     if (sheet.rowCount() <= row + 1) {
         sheet.setRowCount(sheet.rowCount() + 1);
     }
     setCurrentCell(sheet, cursor, kColRcvdRegion, row + 1);
-    if (settings.autoUpdate && isBlank(sheet.cell(kColFrequency, row + 1))) {
-        std::string frequency = carryOverFrequency(settings.band, sheet.cell(kColFrequency, row));
+    const std::string_view previous = sheet.cell(kColFrequency, row);
+    if (settings.autoUpdate && isBlank(sheet.cell(kColFrequency, row + 1)) &&
+        parseInteger(previous)) {
+        std::string frequency = carryOverFrequency(settings.band, previous);
         sheet.setCell(kColFrequency, row + 1, std::move(frequency));
     }
     setCurrentCell(sheet, cursor, settings.fastLogging ? kColTime : kColFrequency, row + 1);
@@ -193,6 +213,17 @@ std::optional<Exchange> splitExchange(std::string_view text) {
         return std::nullopt;
     }
     return exchange;
+}
+
+ExchangeFault exchangeFault(std::string_view text) {
+    const Exchange parts = exchangeParts(text);
+    if (parts.number.empty()) {
+        return ExchangeFault::NoNumber;
+    }
+    if (parts.region.empty()) {
+        return ExchangeFault::NoRegion;
+    }
+    return parts.region.size() == 2 ? ExchangeFault::None : ExchangeFault::RegionNotTwoLetters;
 }
 
 std::string exchangeProblem(std::string_view text) {

@@ -36,8 +36,9 @@ std::string nextSerial(std::string_view previousSerial);
 
 // Applies Enter at the cursor: fills cells and moves the cursor as the entry settings ask. Enter in
 // the last column opens the next row and carries the frequency into it only when that row's
-// frequency cell is blank, so a correction never moves the next QSO to another band. On an error
-// the cells written and the cursor moved before it stay as they are, then Error is thrown.
+// frequency cell is blank, so a correction never moves the next QSO to another band. A serial or
+// frequency above that is empty or no number numbers nothing: the cell stays as it is for the
+// log check to mark, and Enter goes on, since no error box may stop the typing.
 void applyEnter(LogSheet& sheet, Cursor& cursor, const EntrySettings& settings);
 
 // The received exchange typed into the logging window, split by character class.
@@ -49,6 +50,10 @@ struct Exchange {
 // Splits an exchange into its digits and capitals A-Z, ignoring every other character. Returns
 // nothing unless there is at least one digit and there are exactly two letters.
 std::optional<Exchange> splitExchange(std::string_view text);
+
+// What keeps an exchange from being logged, for the logging window's short note.
+enum class ExchangeFault { None, NoNumber, NoRegion, RegionNotTwoLetters };
+ExchangeFault exchangeFault(std::string_view text);
 
 // Returns what an exchange that splitExchange refuses lacks, as the logging window says it, or
 // the empty text for a valid one.

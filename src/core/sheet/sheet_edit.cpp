@@ -23,6 +23,12 @@ std::size_t heapBytesOf(const SheetRow& row) {
     return length > SheetRow::kInlineSize ? sizeof(std::string) * kColumnCount + longTexts : 0;
 }
 
+// Bytes a step holds for the station setups it swaps: their texts are short, the value counts.
+template <typename Recorded>
+std::size_t stationBytes(const Recorded& step) {
+    return step.stationAfter ? 2 * sizeof(StationSetup) : 0;
+}
+
 Cursor insideSheet(const LogSheet& sheet, Cursor cursor) {
     return {std::clamp(cursor.column, 1, kColumnCount - 1),
             std::clamp(cursor.row, 0, sheet.rowCount() - 1)};
@@ -94,11 +100,23 @@ std::exception_ptr SheetEdits::record(Step& step, Cursor& cursor, const Action& 
 }
 
 SheetChange SheetEdits::apply(Cursor& cursor, const Action& action) {
-    typingCell_.reset();
+    return applyStep(Step(), cursor, action);
+}
+
+SheetChange SheetEdits::apply(Cursor& cursor, const Action& action, const StationSwap& station) {
     Step step;
+    step.stationBefore = std::make_shared<const StationSetup>(station.before);
+    step.stationAfter = std::make_shared<const StationSetup>(station.after);
+    return applyStep(std::move(step), cursor, action);
+}
+
+SheetChange SheetEdits::applyStep(Step step, Cursor& cursor, const Action& action) {
+    typingCell_.reset();
     step.cursorBefore = cursor;
     SheetChange change;
     const std::exception_ptr failure = record(step, cursor, action, change);
+    step.bytes += stationBytes(step);
+    change.station = step.stationAfter;
     push(std::move(step));
     tell(change);
     if (failure) {
@@ -142,7 +160,8 @@ SheetChange SheetEdits::finishStep(Step& step, Cursor cursor) {
 }
 
 void SheetEdits::push(Step step) {
-    if (step.swaps.empty() && step.otherRowCount < 0 && step.movedCount == 0) {
+    if (step.swaps.empty() && step.otherRowCount < 0 && step.movedCount == 0 &&
+        !step.stationAfter) {
         return;
     }
     forget(redo_);
@@ -332,8 +351,9 @@ SheetChange SheetEdits::toggle(Step& step, bool undoing) {
     for (const SheetRow& row : step.movedRows) {
         bytes += heapBytesOf(row);
     }
-    step.bytes = bytes;
+    step.bytes = bytes + stationBytes(step);
     change.cursor = insideSheet(sheet_, undoing ? step.cursorBefore : step.cursorAfter);
+    change.station = undoing ? step.stationBefore : step.stationAfter;
     return change;
 }
 

@@ -5,10 +5,12 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+#include "contest/station_setup.h"
 #include "sheet/log_sheet.h"
 #include "sheet/sheet_block.h"
 
@@ -31,6 +33,15 @@ struct SheetChange {
     int rowCountAfter = 1;
     // Where the current cell goes, when the change moves it.
     std::optional<Cursor> cursor;
+    // The station setup to show with the sheet, when the step changed it too (an import): as it
+    // was before the step on undo, as the step left it when done or redone.
+    std::shared_ptr<const StationSetup> station;
+};
+
+// The station setup before and after a step that changes it with the sheet.
+struct StationSwap {
+    StationSetup before;
+    StationSetup after;
 };
 
 // Every change to the log sheet goes through here: it is applied, recorded as one step that can
@@ -66,6 +77,9 @@ public:
     // what it changed as one step. When the action throws, what it did by then stays, is
     // recorded and told, and the exception passes on; `cursor` is where the action left it.
     SheetChange apply(Cursor& cursor, const Action& action);
+    // As apply, for a step that changes the station setup too: undo and redo tell the setup of
+    // their side, so that the sheet and the station data go back and forth together.
+    SheetChange apply(Cursor& cursor, const Action& action, const StationSwap& station);
 
     // Writes a cell as the operator types it. Writes into the same cell join one step until
     // another change, an undo or seal() ends it.
@@ -129,6 +143,9 @@ private:
         std::vector<SheetRow> movedRows;
         Cursor cursorBefore;
         Cursor cursorAfter;
+        // Set by a step that changed the station setup too.
+        std::shared_ptr<const StationSetup> stationBefore;
+        std::shared_ptr<const StationSetup> stationAfter;
         std::size_t bytes = 0;
     };
     class Recorder;
@@ -137,6 +154,7 @@ private:
     std::exception_ptr record(Step& step, Cursor& cursor, const Action& action,
                               SheetChange& change);
     SheetChange finishStep(Step& step, Cursor cursor);
+    SheetChange applyStep(Step step, Cursor& cursor, const Action& action);
     void push(Step step);
     SheetChange toggle(Step& step, bool undoing);
     // Toggles the latest step of `from` and moves it to `to`.

@@ -21,6 +21,10 @@ constexpr std::array<ErrorTemplate, static_cast<std::size_t>(M::Text)> kMessages
     {M::ClipboardTooManyRows,
      KOBALOG_TRANSLATABLE("ErrorTexts",
                           "The clipboard holds %1 rows; at most %2 can be pasted at once")},
+    {M::DiskFull, KOBALOG_TRANSLATABLE("ErrorTexts", "The disk is full: %1 was not written")},
+    {M::DiskFullFileKept,
+     KOBALOG_TRANSLATABLE("ErrorTexts", "The disk is full: %1 was not written, and the file as it "
+                                        "was before is intact")},
 }};
 
 constexpr bool inOrder() {

@@ -23,6 +23,8 @@ enum class ErrorMessage : std::uint8_t {
     CannotCreateFile,
     StreamWriteError,
     ClipboardTooManyRows,
+    DiskFull,
+    DiskFullFileKept,
     // A text given whole, with no template: shown as it is.
     Text,
 };

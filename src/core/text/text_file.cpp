@@ -42,6 +42,12 @@ Error streamWriteError() {
     return Error(ErrorMessage::StreamWriteError, {});
 }
 
+// A full disk is said as such: the operator can free room and save again.
+Error diskFull(const std::string& path, bool fileKept) {
+    return Error(fileKept ? ErrorMessage::DiskFullFileKept : ErrorMessage::DiskFull, {path},
+                 MessageEncoding::Utf8);
+}
+
 std::string folderPrefix(const std::string& path) {
 #ifdef _WIN32
     const std::size_t slash = path.find_last_of("/\\");
@@ -135,6 +141,12 @@ NativeHandle createNewFile(const std::string& path, bool& nameTaken) {
 
 bool flushToDisk(NativeHandle handle) {
     return ::FlushFileBuffers(handle) != 0;
+}
+
+// Whether the call that just failed found no room on the disk.
+bool diskIsFull() {
+    const DWORD error = ::GetLastError();
+    return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL;
 }
 
 // Windows has symbolic links too, but a log is never one there; the target is the path itself.
@@ -234,6 +246,11 @@ NativeHandle createNewFile(const std::string& path, bool& nameTaken) {
 
 bool flushToDisk(NativeHandle fd) {
     return ::fsync(fd) == 0;
+}
+
+// Whether the call that just failed found no room on the disk.
+bool diskIsFull() {
+    return errno == ENOSPC || errno == EDQUOT;
 }
 
 // Writes to the file a symbolic link names rather than replacing the link with a plain file.
@@ -341,10 +358,12 @@ NativeHandle createTemporaryFile(const std::string& folder, std::string& tempPat
     return kNoHandle;
 }
 
-// Writes all bytes, going on after partial writes; false when the device refuses more.
+enum class WriteFailure { None, DiskFull, Other };
+
+// Writes all bytes, going on after partial writes, and says why the device refused more.
 // `failureAfterBytes` is the writer's limit, as a full disk has one.
-bool writeAll(NativeHandle handle, std::string_view bytes,
-              std::optional<std::size_t> failureAfterBytes) {
+WriteFailure writeAll(NativeHandle handle, std::string_view bytes,
+                      std::optional<std::size_t> failureAfterBytes) {
     std::size_t allowed = bytes.size();
     if (failureAfterBytes && *failureAfterBytes < allowed) {
         allowed = *failureAfterBytes;
@@ -353,11 +372,11 @@ bool writeAll(NativeHandle handle, std::string_view bytes,
     while (written < allowed) {
         const long long result = writeSome(handle, bytes.data() + written, allowed - written);
         if (result < 0) {
-            return false;
+            return diskIsFull() ? WriteFailure::DiskFull : WriteFailure::Other;
         }
         written += static_cast<std::size_t>(result);
     }
-    return allowed == bytes.size();
+    return allowed == bytes.size() ? WriteFailure::None : WriteFailure::DiskFull;
 }
 
 // The LF bytes of a text, eight bytes at a time; std::count widens every byte to a 64-bit lane.
@@ -571,8 +590,15 @@ void TextFileWriter::writeBytes(const std::string& path, std::string_view bytes)
         throw cannotCreate(path);
     }
 
-    if (!writeAll(file.get(), bytes, failureAfterBytes_) || !flushToDisk(file.get()) ||
-        !file.close()) {
+    WriteFailure failure = writeAll(file.get(), bytes, failureAfterBytes_);
+    // A disk short of room may refuse the bytes only when they are synced or closed.
+    if (failure == WriteFailure::None && (!flushToDisk(file.get()) || !file.close())) {
+        failure = diskIsFull() ? WriteFailure::DiskFull : WriteFailure::Other;
+    }
+    if (failure == WriteFailure::DiskFull) {
+        throw diskFull(path, status.exists);
+    }
+    if (failure == WriteFailure::Other) {
         throw streamWriteError();
     }
     if (!moveOver(temporary.path(), target)) {

@@ -80,8 +80,9 @@ public:
 
     // Writes the lines, each followed by CR LF, to the file. The bytes go to a temporary file in
     // the same folder that replaces the target only when complete, so the target keeps its old
-    // content on any failure. Throws Error("Cannot create file <path>") or
-    // Error("Stream write error").
+    // content on any failure. Throws Error("Cannot create file <path>"), Error("Stream write
+    // error"), or on a full disk Error("The disk is full: <path> was not written", with ", and the
+    // file as it was before is intact" when there was one).
     void write(const std::string& path, const std::vector<std::string>& lines) const;
     void write(const std::string& path, const TextLines& text) const;
 

@@ -156,6 +156,19 @@ TEST(ContestCheck, QsosAfterTheContestsHoursAreWarned) {
         joulu.describe(joulu.findingsOf(2)[0], sheet),
         "Time 0901 is more than 2 hours after the first QSO at 0700 (#1 OH1AA 0700): outside the "
         "contest if it lasts 2 hours, as Kalakukko and Sainio do");
+
+    // Kesäkisa's own rules give its one hour, and the finding names them.
+    LogCheck kesakisa;
+    kesakisa.checkAll(sheet, contextOf("KESAKISA 24.7.2016-SSB"));
+    std::vector<std::string> late1;
+    for (const Finding& finding : kesakisa.findingsOf(1)) {
+        if (finding.problem == P::TimeAfterContest) {
+            late1.push_back(kesakisa.describe(finding, sheet));
+        }
+    }
+    EXPECT_EQ(late1, std::vector<std::string>{
+                         "Time 0900 is more than 1 hour after the first QSO at 0700 (#1 OH1AA "
+                         "0700): outside the contest's 1 hour (rules: Kesakisa (sral.fi) of 2019)"});
 }
 
 TEST(ContestCheck, HoursFollowTheFirstQsoPastMidnightAndAfterEdits) {

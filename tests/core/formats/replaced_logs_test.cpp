@@ -21,7 +21,7 @@ std::chrono::system_clock::time_point at(int year, unsigned month, unsigned day,
     return std::chrono::sys_days{std::chrono::year{year} / month / day} + timeOfDay;
 }
 
-TEST(ReplacedLogs, SheetIsWorthKeepingWithAFrequencyOrACallsignOnAShownRow) {
+TEST(ReplacedLogs, SheetIsWorthKeepingWithAnyTypedCellOnAShownRow) {
     struct Case {
         const char* name;
         int column;
@@ -34,8 +34,8 @@ TEST(ReplacedLogs, SheetIsWorthKeepingWithAFrequencyOrACallsignOnAShownRow) {
         {"a worked callsign", kColWorkedCall, 0, "OH2ABC", true},
         {"a frequency of blanks and tabs", kColFrequency, 0, " \t ", false},
         {"a row number only", kColNumber, 0, "1", false},
-        {"a time and reports only", kColTime, 1, "0702", false},
-        {"a received region only", kColRcvdRegion, 1, "PP", false},
+        {"a time only, a typed row the close keeps", kColTime, 1, "0702", true},
+        {"a received region only", kColRcvdRegion, 1, "PP", true},
         {"a callsign below the row count", kColWorkedCall, 3, "OH2ABC", false},
     };
     for (const Case& c : cases) {

@@ -89,6 +89,34 @@ TEST(TypedRows, RowsBeyondTheLoadedQsosFollowTheLastOne) {
     EXPECT_EQ(sheet.cell(kColFrequency, 3), "");
 }
 
+// "New" and the opens keep the typed rows inside the log they put in the history.
+TEST(TypedRows, RowsKeptInsideALogComeBackFromIt) {
+    const LogSheet typed = sheetOf({
+        {"", "0700", "599", "001", "PP", "OH1AA", "599", "004", "UU"},
+        {"3512", "0702", "599", "002", "PP", "OH2BB", "599", "005", "KE"},
+        {"3514", "0703", "579", "", "", "", "", "a\tb", ""},
+        {},
+    });
+    const std::vector<std::string> log = {"START-OF-LOG: 3.0", "QSO: 3512 ...", "END-OF-LOG:"};
+    const std::vector<std::string> kept = withTypedRows(log, typed);
+    ASSERT_EQ(kept.size(), 5U);
+    EXPECT_EQ(kept[2], "X-KOBALOG-TYPED-ROW: 0\t\t0700\t599\t001\tPP\tOH1AA\t599\t004\tUU");
+    EXPECT_EQ(kept.back(), "END-OF-LOG:");
+
+    const std::vector<std::string_view> views(kept.begin(), kept.end());
+    LogSheet sheet = loadedQsos(typed);
+    Cursor cursor;
+    restoreTypedRows(sheet, cursor, readTypedRowsOfLog(views));
+    EXPECT_EQ(textsOf(sheet), textsOf(typed));
+
+    // Without an end line the rows go last; a sheet of QSOs only leaves the log as it is.
+    EXPECT_EQ(withTypedRows({"QSO: 3512 ..."}, typed).size(), 3U);
+    EXPECT_EQ(withTypedRows(log, loadedQsos(typed)), log);
+    const std::vector<std::string_view> lookalikes = {"X-KOBALOG-TYPED-ROW:0\t\t0700\t\t\t\t\t\t\t",
+                                                      "0\t\t0700\t\t\t\t\t\t\t"};
+    EXPECT_TRUE(readTypedRowsOfLog(lookalikes).empty());
+}
+
 TEST(TypedRows, ReadsNothingFromLinesItCannotRead) {
     const std::string good = "2\t\t0700\t\t\t\t\t\t\t";
     const struct {

@@ -172,10 +172,10 @@ TEST(EnterKey, FillsAndMovesAsTheBoxesAsk) {
         {.name = "2 FastLogging keeps a typed serial", .autoUpdate = true, .fastLogging = true,
          .cells = {{4, 1, "015"}}, .cursor = {2, 1},
          .written = {{2, 1, "1158"}, {3, 1, "599"}, {5, 1, "PP"}}, .cursorAfter = {6, 1}},
-        {.name = "2 FastLogging fails on a blank serial above", .autoUpdate = true,
+        // No error box while typing: the blank serial is left for the log check to mark.
+        {.name = "2 FastLogging leaves the serial blank below a blank one", .autoUpdate = true,
          .fastLogging = true, .cells = {{4, 0, ""}}, .cursor = {2, 1},
-         .written = {{2, 1, "1158"}, {3, 1, "599"}}, .cursorAfter = {2, 1},
-         .error = "'' is not a valid integer value"},
+         .written = {{2, 1, "1158"}, {3, 1, "599"}, {5, 1, "PP"}}, .cursorAfter = {6, 1}},
 
         // Column 3, sent report.
         {.name = "3 without boxes moves", .cells = {{3, 1, "559"}},
@@ -193,10 +193,9 @@ TEST(EnterKey, FillsAndMovesAsTheBoxesAsk) {
         {.name = "3 FastLogging fills serial and region", .autoUpdate = true, .fastLogging = true,
          .cursor = {3, 1},
          .written = {{3, 1, "599"}, {4, 1, "003"}, {5, 1, "PP"}}, .cursorAfter = {6, 1}},
-        {.name = "3 FastLogging fails on a serial above that is no number", .autoUpdate = true,
-         .fastLogging = true, .cells = {{4, 0, "abc"}}, .cursor = {3, 1},
-         .written = {{3, 1, "599"}}, .cursorAfter = {3, 1},
-         .error = "'abc' is not a valid integer value"},
+        {.name = "3 FastLogging leaves the serial blank below one that is no number",
+         .autoUpdate = true, .fastLogging = true, .cells = {{4, 0, "abc"}}, .cursor = {3, 1},
+         .written = {{3, 1, "599"}, {5, 1, "PP"}}, .cursorAfter = {6, 1}},
 
         // Column 4, sent serial.
         {.name = "4 without boxes moves", .cursor = {4, 1}, .cursorAfter = {5, 1}},
@@ -208,11 +207,13 @@ TEST(EnterKey, FillsAndMovesAsTheBoxesAsk) {
          .written = {{4, 1, "1000"}}, .cursorAfter = {5, 1}},
         {.name = "4 keeps a typed serial", .autoUpdate = true,
          .cells = {{4, 1, "007"}}, .cursor = {4, 1}, .cursorAfter = {5, 1}},
-        {.name = "4 leaves row 0", .autoUpdate = true, .rowCount = 1,
-         .cells = {{4, 0, ""}}, .cursor = {4, 0}, .cursorAfter = {5, 0}},
-        {.name = "4 fails on a blank serial above", .autoUpdate = true,
-         .cells = {{4, 0, ""}}, .cursor = {4, 1}, .cursorAfter = {4, 1},
-         .error = "'' is not a valid integer value"},
+        {.name = "4 starts a blank row 0 at 001, as FastLogging does", .autoUpdate = true,
+         .rowCount = 1, .cells = {{4, 0, ""}}, .cursor = {4, 0},
+         .written = {{4, 0, "001"}}, .cursorAfter = {5, 0}},
+        {.name = "4 keeps a serial typed on row 0", .autoUpdate = true, .rowCount = 1,
+         .cells = {{4, 0, "005"}}, .cursor = {4, 0}, .cursorAfter = {5, 0}},
+        {.name = "4 leaves the serial blank below a blank one", .autoUpdate = true,
+         .cells = {{4, 0, ""}}, .cursor = {4, 1}, .cursorAfter = {5, 1}},
 
         // Column 5, sent region.
         {.name = "5 without boxes moves", .cells = {{5, 1, "XX"}},
@@ -288,12 +289,10 @@ TEST(EnterKey, FillsAndMovesAsTheBoxesAsk) {
          .rowCount = 3, .cells = {{1, 1, "3550"}, {1, 2, " "}, {6, 2, "OH3CC"}},
          .cursor = {9, 1},
          .written = {{1, 2, "3550"}}, .cursorAfter = {1, 2}},
-        {.name = "9 fails on a blank frequency inside the new row", .autoUpdate = true,
-         .fastLogging = true, .cursor = {9, 1}, .cursorAfter = {9, 2}, .rowsAdded = 1,
-         .error = "'' is not a valid integer value"},
-        {.name = "9 fails on a decimal frequency", .autoUpdate = true, .rowCount = 3,
-         .cells = {{1, 1, "3.5"}}, .cursor = {9, 1}, .cursorAfter = {9, 2},
-         .error = "'3.5' is not a valid integer value"},
+        {.name = "9 carries no blank frequency into the new row", .autoUpdate = true,
+         .fastLogging = true, .cursor = {9, 1}, .cursorAfter = {2, 2}, .rowsAdded = 1},
+        {.name = "9 carries no decimal frequency", .autoUpdate = true, .rowCount = 3,
+         .cells = {{1, 1, "3.5"}}, .cursor = {9, 1}, .cursorAfter = {1, 2}},
     };
     // clang-format on
     for (const EnterCase& c : cases) {
@@ -359,17 +358,19 @@ TEST(EnterKey, CompletesATypicalRowWithBothBoxes) {
     EXPECT_EQ(sheet.cell(kColFrequency, 4), "3550");
 }
 
-TEST(EnterKey, RepeatsTheNewRowStepAfterAFailedCarryOver) {
+// Enter along empty rows never stops: each row opens the next without a frequency.
+TEST(EnterKey, OpensRowAfterRowBelowOneWithoutFrequency) {
     LogSheet sheet;
     EntrySettings settings;
     settings.autoUpdate = true;
     Cursor cursor{9, 0};
-    for (int attempt = 1; attempt <= 2; ++attempt) {
-        EXPECT_EQ(errorMessageOf([&] { applyEnter(sheet, cursor, settings); }),
-                  "'' is not a valid integer value");
-        EXPECT_EQ(cursor, (Cursor{9, attempt}));
-        EXPECT_EQ(sheet.rowCount(), attempt + 1);
+    for (int row = 1; row <= 2; ++row) {
+        applyEnter(sheet, cursor, settings);
+        EXPECT_EQ(cursor, (Cursor{1, row}));
+        EXPECT_EQ(sheet.cell(kColFrequency, row), "");
+        cursor.column = kColRcvdRegion;
     }
+    EXPECT_EQ(sheet.rowCount(), 3);
 }
 
 TEST(ExchangeSplit, TakesDigitsAndCapitalsInTheOrderTyped) {
@@ -443,23 +444,28 @@ TEST(LoggedQso, GoesBelowTheLastRowWithAFrequencyOrIntoARowOfAFrequencyAlone) {
 }
 
 TEST(ExchangeSplit, SaysWhatARefusedExchangeLacks) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"15PP", ""},
-        {"15",
+    const struct {
+        std::string text;
+        ExchangeFault fault;
+        std::string problem;
+    } cases[] = {
+        {"15PP", ExchangeFault::None, ""},
+        {"15", ExchangeFault::NoRegion,
          "The exchange '15' has no region code: type the number and the two-letter region "
          "code, as 15PP"},
-        {" PP ",
+        {" PP ", ExchangeFault::NoNumber,
          "The exchange 'PP' has no received number: type the number and the region code, "
          "as 15PP"},
-        {"15PPX",
+        {"15PPX", ExchangeFault::RegionNotTwoLetters,
          "The region code PPX of the exchange '15PPX' is not two letters: type the "
          "number and the two-letter region code, as 15PP"},
-        {"",
+        {"", ExchangeFault::NoNumber,
          "The exchange '' has no received number: type the number and the region code, as "
          "15PP"},
     };
-    for (const auto& [text, problem] : cases) {
-        EXPECT_EQ(exchangeProblem(text), problem) << text;
+    for (const auto& c : cases) {
+        EXPECT_EQ(exchangeProblem(c.text), c.problem) << c.text;
+        EXPECT_EQ(exchangeFault(c.text), c.fault) << c.text;
     }
 }
 

@@ -257,20 +257,20 @@ TEST(SheetEdits, TypingIntoOneCellIsOneStepAndEndsWithAnotherCell) {
     EXPECT_FALSE(edits.canRedo());
 }
 
-TEST(SheetEdits, OneEnterIsOneStepEvenWhenItStopsWithAnError) {
+TEST(SheetEdits, OneStepEvenWhenItStopsWithAnError) {
     LogSheet sheet;
     sheet.setRowCount(1);
     SheetEdits edits(sheet);
     std::vector<SheetChange> told;
     edits.setListener([&](const SheetChange& change) { told.push_back(change); });
-    EntrySettings settings;
-    settings.autoUpdate = true;
-    settings.station.defaultReport = "599";
-    // The row being left has no frequency: the row is added and the cursor moves before the
-    // carry-over fails.
+    // The row is added and the cursor moves before the action fails.
     Cursor cursor{9, 0};
     EXPECT_EQ(errorMessageOf([&] {
-                  edits.apply(cursor, [&](LogSheet& s, Cursor& c) { applyEnter(s, c, settings); });
+                  edits.apply(cursor, [&](LogSheet& s, Cursor& c) {
+                      s.setRowCount(2);
+                      c = Cursor{9, 1};
+                      throw Error(ErrorMessage::NotAnInteger, {""});
+                  });
               }),
               "'' is not a valid integer value");
     ASSERT_EQ(told.size(), 1U);
@@ -416,6 +416,38 @@ TEST(SheetEdits, AnUndoneStepIsForgottenByTheNextEdit) {
     edits.typeCell({2, 0}, 2, 0, "0700");
     EXPECT_FALSE(edits.canRedo());
     EXPECT_FALSE(edits.redo());
+}
+
+// An import changes the station data with the sheet: undo and redo tell the setup of their side,
+// and a later edit tells none.
+TEST(SheetEdits, AStepThatChangesTheStationTellsItsSetupBothWays) {
+    LogSheet sheet = sheetOfQsos(2);
+    SheetEdits edits(sheet);
+    StationSwap swap;
+    swap.before.date = "2026-01-11";
+    swap.after.date = "2026-05-28";
+    Cursor cursor{1, 0};
+    const SheetChange done = edits.apply(
+        cursor, [](LogSheet& s, Cursor&) { s.setCell(kColWorkedCall, 1, "OH9ZZ"); }, swap);
+    ASSERT_TRUE(done.station);
+    EXPECT_EQ(done.station->date, "2026-05-28");
+
+    const std::optional<SheetChange> undone = edits.undo();
+    ASSERT_TRUE(undone && undone->station);
+    EXPECT_EQ(undone->station->date, "2026-01-11");
+    EXPECT_EQ(sheet.cell(kColWorkedCall, 1), "OH1AA");
+    const std::optional<SheetChange> redone = edits.redo();
+    ASSERT_TRUE(redone && redone->station);
+    EXPECT_EQ(redone->station->date, "2026-05-28");
+
+    // A setup change alone is a step too; a step of the sheet alone tells no setup.
+    const SheetChange stationOnly = edits.apply(cursor, [](LogSheet&, Cursor&) {}, swap);
+    EXPECT_TRUE(stationOnly.station);
+    EXPECT_EQ(edits.undoCount(), 2U);
+    EXPECT_FALSE(edits.typeCell(cursor, 1, 0, "3599").station);
+    const std::optional<SheetChange> typedUndone = edits.undo();
+    ASSERT_TRUE(typedUndone);
+    EXPECT_EQ(typedUndone->station, nullptr);
 }
 
 // The steps that are not the operator's: told with their kind, never undone, and a new log forgets

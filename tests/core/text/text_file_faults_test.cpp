@@ -74,8 +74,11 @@ TEST_F(TextFileFaults, WriteRefusedAtAnyByteLeavesTheTargetAsItWas) {
                 TextFileWriter(cut).write(path("Bak.log"), newLog);
                 ADD_FAILURE() << "the save succeeded";
             } catch (const Error& error) {
-                EXPECT_STREQ(error.what(), "Stream write error");
-                EXPECT_EQ(error.encoding(), MessageEncoding::Cp1252);
+                // A writer's limit is a full disk, and the message says so.
+                EXPECT_EQ(std::string(error.what()),
+                          "The disk is full: " + path("Bak.log") + " was not written" +
+                              (targetExists ? ", and the file as it was before is intact" : ""));
+                EXPECT_EQ(error.encoding(), MessageEncoding::Utf8);
             }
             EXPECT_EQ(folderEntries(), entriesBefore);
             if (targetExists) {
@@ -93,9 +96,9 @@ TEST_F(TextFileFaults, WriteRefusedAtAnyByteLeavesTheTargetAsItWas) {
 TEST_F(TextFileFaults, HistoryWriteRefusedKeepsEveryEntry) {
     const std::string history = path("Kobalog history");
     const auto start = std::chrono::sys_days{std::chrono::year{2017} / 9 / 17};
-    EXPECT_EQ(errorMessageOf(
-                  [&] { keepReplacedLog(history, start, "OH7KBL", {"QSO"}, TextFileWriter(0)); }),
-              "Stream write error");
+    EXPECT_TRUE(errorMessageOf([&] {
+                    keepReplacedLog(history, start, "OH7KBL", {"QSO"}, TextFileWriter(0));
+                }).starts_with("The disk is full: "));
     EXPECT_FALSE(fs::exists(filePath(history))) << "the failed first entry left an empty folder";
 
     for (int i = 0; i < kReplacedLogLimit; ++i) {
@@ -107,11 +110,10 @@ TEST_F(TextFileFaults, HistoryWriteRefusedKeepsEveryEntry) {
     ASSERT_EQ(entriesBefore.size(), std::size_t{kReplacedLogLimit});
     for (std::size_t cut : {std::size_t{0}, size / 2, size - 1}) {
         SCOPED_TRACE("cut after " + std::to_string(cut));
-        EXPECT_EQ(errorMessageOf([&] {
-                      keepReplacedLog(history, start + std::chrono::hours{1}, "OH7KBL", newLog,
-                                    TextFileWriter(cut));
-                  }),
-                  "Stream write error");
+        EXPECT_TRUE(errorMessageOf([&] {
+                        keepReplacedLog(history, start + std::chrono::hours{1}, "OH7KBL", newLog,
+                                        TextFileWriter(cut));
+                    }).starts_with("The disk is full: "));
         EXPECT_EQ(std::distance(fs::directory_iterator(filePath(history)), fs::directory_iterator()),
                   kReplacedLogLimit)
             << "a temporary file was left or an entry removed";

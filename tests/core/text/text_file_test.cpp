@@ -279,7 +279,7 @@ TEST_F(TextFileOnDisk, CannotCreateFileInAWriteProtectedFolder) {
 #endif
 }
 
-TEST_F(TextFileOnDisk, StreamWriteErrorKeepsTheOldFile) {
+TEST_F(TextFileOnDisk, FullDiskIsSaidAndKeepsTheOldFile) {
     put(path("Bak.log"), "old content\r\n");
     for (std::size_t cut : {0u, 5u}) {
         SCOPED_TRACE(cut);
@@ -287,7 +287,9 @@ TEST_F(TextFileOnDisk, StreamWriteErrorKeepsTheOldFile) {
             [&] {
                 TextFileWriter(cut).write(path("Bak.log"), {"START-OF-LOG: 3.0", "END-OF-LOG:"});
             },
-            "Stream write error", MessageEncoding::Cp1252);
+            "The disk is full: " + path("Bak.log") +
+                " was not written, and the file as it was before is intact",
+            MessageEncoding::Utf8);
         EXPECT_EQ(contents(path("Bak.log")), "old content\r\n");
         EXPECT_EQ(folderEntries(), Lines{"Bak.log"});
     }
