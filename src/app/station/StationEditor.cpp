@@ -86,7 +86,8 @@ void StationEditor::fillLists() {
     page_.category->setCompleter(nullptr);
     page_.category->lineEdit()->setReadOnly(true);
     page_.category->lineEdit()->setAccessibleName(page_.category->accessibleName());
-    page_.category->lineEdit()->installEventFilter(this);
+    categoryField_ = page_.category->lineEdit();
+    categoryField_->installEventFilter(this);
     new OneTabStop(page_.datePicker);
 
     for (QLineEdit* edit : {page_.callsign, page_.operators}) {
@@ -198,7 +199,9 @@ void StationEditor::read() {
 }
 
 bool StationEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == page_.category->lineEdit()) {
+    // Compared with the field kept at hand: the filter also sees events while the combo box is
+    // being destroyed, when it may no longer be asked for its field.
+    if (watched == categoryField_) {
         return categoryFieldEvent(event);
     }
     if (watched != page_.defaultReport || event->type() != QEvent::KeyPress) {

@@ -72,6 +72,7 @@ private:
     void read();
 
     Page page_;
+    QObject* categoryField_ = nullptr;  // the category's line edit, watched for clicks and letters
     kobalog::StationSetup value_;
     bool showing_ = false;
 };
