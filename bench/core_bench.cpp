@@ -67,8 +67,7 @@ void readLineEndsBench(benchmark::State& state, const std::string& path) {
 // QSOs put on a fresh sheet.
 void loadLog(const std::string& path) {
     const kobalog::TextLines text = kobalog::fromUtf8IfUtf8(kobalog::readTextLines(path));
-    int tagCursor = 0;
-    kobalog::ParsedLog log = kobalog::parseCabrilloLog(text.lines(), tagCursor);
+    kobalog::ParsedLog log = kobalog::parseCabrilloLog(text.lines());
     kobalog::LogSheet sheet;
     kobalog::Cursor cursor;
     kobalog::replaceQsos(sheet, cursor, std::move(log.qsos));
@@ -91,8 +90,7 @@ void parseLog(benchmark::State& state, const std::string& path) {
     const std::string bytes = kobalog::joinLines(fileLines);
     for (auto _ : state) {
         const kobalog::TextLines text(std::vector<char>(bytes.begin(), bytes.end()));
-        int tagCursor = 0;
-        kobalog::ParsedLog log = kobalog::parseCabrilloLog(text.lines(), tagCursor);
+        kobalog::ParsedLog log = kobalog::parseCabrilloLog(text.lines());
         benchmark::DoNotOptimize(log.qsos.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -117,8 +115,7 @@ void qsoList(benchmark::State& state) {
 void readAndParseLog(benchmark::State& state, const std::string& path) {
     for (auto _ : state) {
         const kobalog::TextLines text = kobalog::readTextLines(path);
-        int tagCursor = 0;
-        kobalog::ParsedLog log = kobalog::parseCabrilloLog(text.lines(), tagCursor);
+        kobalog::ParsedLog log = kobalog::parseCabrilloLog(text.lines());
         benchmark::DoNotOptimize(log.qsos.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

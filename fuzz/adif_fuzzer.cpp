@@ -194,8 +194,7 @@ void checkImport(std::string_view bytes) {
 
 // The bytes as a log file, loaded onto the sheet as the window loads one.
 void checkLoadedLog(std::string_view bytes) {
-    int tagCursor = 0;
-    const kobalog::ParsedLog log = kobalog::parseCabrilloLog(kobalog::splitLines(bytes), tagCursor);
+    const kobalog::ParsedLog log = kobalog::parseCabrilloLog(kobalog::splitLines(bytes));
     kobalog::LogSheet sheet;
     kobalog::Cursor cursor;
     kobalog::replaceQsos(sheet, cursor, log.qsos);

@@ -78,8 +78,7 @@ void checkTagSearch(std::span<const std::string_view> lines) {
     }
 }
 
-void checkParsedLog(const Lines& lines, const ParsedLog& log, int tagCursor) {
-    FUZZ_CHECK(tagCursor == static_cast<int>(lines.size()));
+void checkParsedLog(const Lines& lines, const ParsedLog& log) {
     FUZZ_CHECK(log.hasQso == !log.qsos.empty());
     FUZZ_CHECK(log.qsos.size() <= lines.size());
     if (log.contestEntry) {
@@ -141,7 +140,8 @@ void checkScore(const ParsedLog& log, const kobalog::LogSheet& sheet) {
         context.station.contest = log.contest;
         context.station.regionText = log.sentRegion;
         context.station.date = log.date;
-        const Lines report = kobalog::computeScore(sheet, context, table, worked40, worked80);
+        const Lines report =
+            kobalog::scoreReportLines(kobalog::scoreLog(sheet, context, table, worked40, worked80));
         // The fifteen described lines, then at least the rules line.
         FUZZ_CHECK(report.size() >= 16);
     } catch (const kobalog::Error& error) {
@@ -168,10 +168,9 @@ void checkSavedLogReopens(const ParsedLog& log, const kobalog::LogSheet& sheet) 
     station.date = log.date;
     const kobalog::BuiltLog built = kobalog::buildCabrilloLog(station, sheet);
 
-    int tagCursor = 0;
     const Lines savedLines = kobalog::splitLines(kobalog::joinLines(built.lines));
     FUZZ_CHECK(savedLines == built.lines);
-    const ParsedLog reopened = kobalog::parseCabrilloLog(savedLines, tagCursor);
+    const ParsedLog reopened = kobalog::parseCabrilloLog(savedLines);
     FUZZ_CHECK(reopened.contest == log.contest);
     FUZZ_CHECK(reopened.callsign == log.callsign);
     FUZZ_CHECK(reopened.operators == log.operators);
@@ -199,10 +198,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Lines lines = text.copies();
     checkTagSearch(text.lines());
 
-    // The window's search cursor is wherever an earlier search left it.
-    int tagCursor = size > 0 ? static_cast<int>(data[0]) - 128 : 0;
-    const ParsedLog log = kobalog::parseCabrilloLog(text.lines(), tagCursor);
-    checkParsedLog(lines, log, tagCursor);
+    const ParsedLog log = kobalog::parseCabrilloLog(text.lines());
+    checkParsedLog(lines, log);
 
     const kobalog::LogSheet sheet = sheetOf(log);
     checkScore(log, sheet);

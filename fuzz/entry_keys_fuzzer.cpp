@@ -263,8 +263,9 @@ void checkLogAndScore(const Operator& op) {
         context.station.mode = "CW";
         context.station.contest = "NRAU";
         context.station.regionText = op.settings.station.regionText;
-        FUZZ_CHECK(kobalog::computeScore(op.sheet, context, table, worked40, worked80).size() >=
-                   16);
+        FUZZ_CHECK(kobalog::scoreReportLines(
+                       kobalog::scoreLog(op.sheet, context, table, worked40, worked80))
+                       .size() >= 16);
     } catch (const Error& error) {
         expectIntegerError(error);
     }

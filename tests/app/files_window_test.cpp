@@ -30,6 +30,13 @@ const QByteArray kBackup =
     "QSO:  3530 PH 2017-09-17 0705 N0CALL        59   002   PP OH2BBB        59   011   KE\r\n"
     "END-OF-LOG:\r\n";
 
+// The multipliers the score counts for the window's contest as it stands.
+int multiplierCount(const TForm1& w) {
+    kobalog::MultTable table;
+    kobalog::buildMultTable(table, w.stationSetup().contest);
+    return table.count;
+}
+
 }  // namespace
 
 using FilesWindowTest = WindowTest;
@@ -57,7 +64,7 @@ TEST_F(FilesWindowTest, StartLoadsTheBackup) {
     EXPECT_EQ(cell(8, 0), QStringLiteral("005"));
     EXPECT_EQ(cell(0, 0), QStringLiteral("1"));
     EXPECT_EQ(w.defaultLogName(), "N0CALL_SSB.log");
-    EXPECT_EQ(w.multTable().count, 18);
+    EXPECT_EQ(multiplierCount(w), 18);
     EXPECT_EQ(w.logFiles().cabrilloLines().rowCount(), 19);
 }
 
@@ -254,7 +261,7 @@ TEST_F(FilesWindowTest, LogWithoutQsosLoadsWithoutAnError) {
     EXPECT_TRUE(interaction.errors.isEmpty());
     EXPECT_EQ(w.CallsignEdit->text(), QStringLiteral("OH1ZZ"));
     EXPECT_EQ(w.defaultLogName(), "OH1ZZ_CW.log");
-    EXPECT_EQ(w.multTable().count, 18);
+    EXPECT_EQ(multiplierCount(w), 18);
 }
 
 TEST_F(FilesWindowTest, SavedLogOpensAndSavesToTheSameBytes) {

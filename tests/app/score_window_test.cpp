@@ -8,7 +8,6 @@ using ScoreWindowTest = WindowTest;
 
 TEST_F(ScoreWindowTest, ScorePageShowsTheReportAndKeepsItOnABadFrequency) {
     TForm1& w = start();
-    w.BuildMultTable();  // the Finnish table, as after a load
     w.MSGBox1->setCurrentIndex(3);
     const char* rows[][3] = {
         {"3510", "OH2BA", "KE"}, {"3520", "OH2BB", "PP"}, {"7010", "OH2BC", "LA"}};

@@ -187,7 +187,6 @@ void AdifImport::run() {
             kobalog::writeQsos(sheet, at, log.rows);
         },
         kobalog::StationSwap{shown, station});
-    hooks_.contestChanged();
     progress.hide();
     interaction_.showInformation(&window_, summary.join(QChar('\n')));
 }

@@ -21,8 +21,6 @@ public:
     struct Hooks {
         // Keeps the sheet about to be replaced in the history; false: the sheet must stay.
         std::function<bool()> keepSheet;
-        // After the contest changed: the multiplier table.
-        std::function<void()> contestChanged;
     };
 
     // The import sets the contest, the mode, the date and an empty callsign or operators field

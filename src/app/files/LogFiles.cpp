@@ -175,8 +175,7 @@ kobalog::TextLines LogFiles::readLogFile(const QString& fileName) const {
 // holds the station data of one file and the QSOs of another.
 kobalog::ParsedLog LogFiles::readLoadableLog(const kobalog::TextLines& lines,
                                              const QString& fileName) {
-    int tagCursor = 0;
-    kobalog::ParsedLog log = kobalog::parseCabrilloLog(lines.lines(), tagCursor);
+    kobalog::ParsedLog log = kobalog::parseCabrilloLog(lines.lines());
     if (!log.hasQso) {
         return log;
     }

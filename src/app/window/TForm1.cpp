@@ -88,8 +88,7 @@ TForm1::TForm1(Interaction& interaction, kobalog::TimeSource timeSource, QWidget
         fileWriter_);
     adifImport_ = std::make_unique<AdifImport>(
         *this, interaction_, *sheetModel_, *SG1, *stationEditor_,
-        AdifImport::Hooks{[this] { return logFiles_->keepSheetAsReplacedLog(); },
-                          [this] { BuildMultTable(); }});
+        AdifImport::Hooks{[this] { return logFiles_->keepSheetAsReplacedLog(); }});
     FormCreate();
     connectHandlers();
 }
@@ -194,7 +193,6 @@ void TForm1::wireLogCheck() {
             [this](const kobalog::SheetChange& change) {
                 if (change.station && *change.station != stationSetup()) {
                     stationEditor_->show(*change.station);
-                    BuildMultTable();
                 }
             });
     connect(SG1->selectionModel(), &QItemSelectionModel::currentRowChanged, checkUpdater_,
@@ -253,7 +251,6 @@ void TForm1::wireLogFiles() {
         if (region) {
             statusPanels_[kExchangeEchoPanel]->setText(*region);
         }
-        BuildMultTable();
         showBandOfLastQso();
     });
     connect(logFiles_, &LogFiles::saved, checkUpdater_, &LogCheckUpdater::releaseRowBeingTyped);
@@ -562,17 +559,17 @@ void TForm1::followLogOnScorePage() {
     });
 }
 
-void TForm1::BuildMultTable() {
-    kobalog::buildMultTable(MultTable, stationSetup().contest);
-}
-
 kobalog::CheckContext TForm1::checkContext() const {
     return kobalog::CheckContext{stationSetup(), countryFiles_->countries()};
 }
 
 void TForm1::ComputeScore() {
+    // The table and the marks are the score's own: it builds them for the contest as it stands.
+    kobalog::MultTable table;
+    kobalog::WorkedMarks worked40;
+    kobalog::WorkedMarks worked80;
     const kobalog::ScoreReport report =
-        kobalog::scoreContestLog(sheet_, checkContext(), MultTable, Worked40, Worked80);
+        kobalog::scoreContestLog(sheet_, checkContext(), table, worked40, worked80);
     QStringList lines = ScoreTexts::report(report);
     for (const kobalog::FindingText& line : kobalog::scoreExplanation(report)) {
         lines << CheckTexts::text(line);

@@ -55,9 +55,6 @@ public:
     // Run-wide values.
     // The file name "Save As..." proposes for the station setup as it stands now.
     std::string defaultLogName() const;
-    const kobalog::MultTable& multTable() const { return MultTable; }
-    const kobalog::WorkedMarks& worked40() const { return Worked40; }
-    const kobalog::WorkedMarks& worked80() const { return Worked80; }
 
     kobalog::LogSheet& sheet() { return sheet_; }
     // The station setup as the station page holds it now.
@@ -85,7 +82,6 @@ public:
     void setCurrentCell(int column, int row);
 
     // Operations the handlers call; public so that tests can call them as the window does.
-    void BuildMultTable();
     void ComputeScore();
 
     // Runs a handler body; an error it raises is shown in the error box and the program goes on.
@@ -149,9 +145,4 @@ private:
     // The file whose log a command is putting on the sheet, empty for "New", until it is said.
     std::optional<QString> logOnSheet_;
     QTimer scoreRefresh_;
-
-    // Run-wide values.
-    kobalog::MultTable MultTable;
-    kobalog::WorkedMarks Worked40;
-    kobalog::WorkedMarks Worked80;
 };

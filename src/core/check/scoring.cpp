@@ -410,22 +410,10 @@ std::vector<std::string> scoreReportLines(const ScoreReport& report) {
     return lines;
 }
 
-std::vector<std::string> computeScore(const LogSheet& sheet, const CheckContext& context,
-                                      const MultTable& table, WorkedMarks& worked40,
-                                      WorkedMarks& worked80) {
-    return scoreReportLines(scoreLog(sheet, context, table, worked40, worked80));
-}
-
 ScoreReport scoreContestLog(const LogSheet& sheet, const CheckContext& context, MultTable& table,
                             WorkedMarks& worked40, WorkedMarks& worked80) {
     buildMultTable(table, context.station.contest);
     return scoreLog(sheet, context, table, worked40, worked80);
-}
-
-std::vector<std::string> computeContestScore(const LogSheet& sheet, const CheckContext& context,
-                                             MultTable& table, WorkedMarks& worked40,
-                                             WorkedMarks& worked80) {
-    return scoreReportLines(scoreContestLog(sheet, context, table, worked40, worked80));
 }
 
 }  // namespace kobalog

@@ -114,19 +114,10 @@ std::vector<FindingText> scoreExplanation(const ScoreReport& report);
 FindingText zeroPointLine(const ZeroPointQso& qso, const ScoreRules& rules);
 FindingText rulesLine(const ScoreRules& rules);
 
-// Scores the log and returns the report's lines.
-std::vector<std::string> computeScore(const LogSheet& sheet, const CheckContext& context,
-                                      const MultTable& table, WorkedMarks& worked40,
-                                      WorkedMarks& worked80);
-
 // Scores the log with the multiplier table of the contest as it stands now: rebuilds `table` for
 // the context's contest (a log typed in a fresh folder, or a contest changed by hand, scores on
 // its own list), then scores the log as scoreLog does.
 ScoreReport scoreContestLog(const LogSheet& sheet, const CheckContext& context, MultTable& table,
                             WorkedMarks& worked40, WorkedMarks& worked80);
-// scoreContestLog's report as its lines in English.
-std::vector<std::string> computeContestScore(const LogSheet& sheet, const CheckContext& context,
-                                             MultTable& table, WorkedMarks& worked40,
-                                             WorkedMarks& worked80);
 
 }  // namespace kobalog

@@ -97,8 +97,7 @@ bool readReceivedLog(std::string_view fileName, std::vector<char> bytes, Receive
         reason = "not a Cabrillo log (no START-OF-LOG: or QSO: line)";
         return false;
     }
-    int tagCursor = 0;
-    ParsedLog parsed = parseCabrilloLog(lines, tagCursor);
+    ParsedLog parsed = parseCabrilloLog(lines);
     log.fileName = std::string(fileName);
     log.contest = parsed.contest;
     log.category = categoryOf(lines);

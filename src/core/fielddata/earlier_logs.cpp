@@ -95,8 +95,7 @@ std::optional<EarlierLog> readEarlierLog(const std::vector<std::string>& lines) 
     if (!isCabrilloLog(lines)) {
         return std::nullopt;
     }
-    int tagCursor = 0;
-    const ParsedLog parsed = parseCabrilloLog(lines, tagCursor);
+    const ParsedLog parsed = parseCabrilloLog(lines);
     EarlierLog log;
     log.key = logKey(parsed.callsign, parsed.contest, parsed.date);
     log.date = parsed.date;

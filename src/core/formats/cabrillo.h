@@ -112,12 +112,11 @@ struct ParsedLog {
 // neither, and its load would only empty the window.
 bool isCabrilloLog(std::span<const std::string_view> lines);
 
-// Parses the lines of a log file, views into its bytes. `tagCursor` is the window's search
-// cursor, left where the last search ended.
-ParsedLog parseCabrilloLog(std::span<const std::string_view> lines, int& tagCursor);
+// Parses the lines of a log file, views into its bytes.
+ParsedLog parseCabrilloLog(std::span<const std::string_view> lines);
 
 // The same for lines held as strings of their own, as tests and the earlier logs have them.
 bool isCabrilloLog(const std::vector<std::string>& lines);
-ParsedLog parseCabrilloLog(const std::vector<std::string>& lines, int& tagCursor);
+ParsedLog parseCabrilloLog(const std::vector<std::string>& lines);
 
 }  // namespace kobalog

@@ -401,7 +401,7 @@ bool isCabrilloLog(std::span<const std::string_view> lines) {
     });
 }
 
-ParsedLog parseCabrilloLog(std::span<const std::string_view> lines, int& tagCursor) {
+ParsedLog parseCabrilloLog(std::span<const std::string_view> lines) {
     ParsedLog log;
     HeaderReader header;
     // An empty QSO line holds no QSO; the lines after it still count. Room for a QSO on every
@@ -435,8 +435,6 @@ ParsedLog parseCabrilloLog(std::span<const std::string_view> lines, int& tagCurs
     if (log.qsos.size() < log.qsos.capacity() / 2) {
         log.qsos.shrink_to_fit();
     }
-    // The search for the next QSO line ends past the last line.
-    tagCursor = static_cast<int>(lines.size());
 
     auto take = [&](HeaderField field, std::size_t line = 0) {
         return std::move(header.values[field][line]);
@@ -470,9 +468,9 @@ bool isCabrilloLog(const std::vector<std::string>& lines) {
     return isCabrilloLog(views);
 }
 
-ParsedLog parseCabrilloLog(const std::vector<std::string>& lines, int& tagCursor) {
+ParsedLog parseCabrilloLog(const std::vector<std::string>& lines) {
     const std::vector<std::string_view> views(lines.begin(), lines.end());
-    return parseCabrilloLog(views, tagCursor);
+    return parseCabrilloLog(views);
 }
 
 }  // namespace kobalog

@@ -359,8 +359,7 @@ TEST(LogCheck, DupeGroupsFollowTheirFirstQso) {
 namespace fs = std::filesystem;
 
 LogCheck checkedLog(const std::string& file, LogSheet& sheet) {
-    int tagCursor = 0;
-    ParsedLog log = parseCabrilloLog(readTextFile(file), tagCursor);
+    ParsedLog log = parseCabrilloLog(readTextFile(file));
     Cursor cursor;
     replaceQsos(sheet, cursor, std::move(log.qsos));
     LogCheck check;

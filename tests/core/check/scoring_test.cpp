@@ -109,14 +109,16 @@ TEST(ScoringReport, ReproducesTheWorkedExample) {
                                     {"", "KU"}});
     WorkedMarks worked40;
     WorkedMarks worked80;
-    EXPECT_EQ(computeScore(sheet, contextOf("VIITOSTEN-SYYSOTTELU-CW", "PP Pohjois-Pohjanmaa"),
-                           table, worked40, worked80),
-              (Lines{"Band  QSO   Mults  Points", "====  ====  =====  ======",
-                     " 40m     2      1      4", " 80m     3      1      6",
-                     " All     5      2     10", "", "Total: 20", "", "", "Mults 40m:", "LA ", "",
-                     "Mults 80m:", "KE ", "", "Own region PP worked on 80m: it does not count",
-                     "Rules not found: scored as Kalakukko and Sainio are, once per band in each "
-                     "60-minute period"}));
+    EXPECT_EQ(
+        scoreReportLines(scoreLog(sheet,
+                                  contextOf("VIITOSTEN-SYYSOTTELU-CW", "PP Pohjois-Pohjanmaa"),
+                                  table, worked40, worked80)),
+        (Lines{"Band  QSO   Mults  Points", "====  ====  =====  ======", " 40m     2      1      4",
+               " 80m     3      1      6", " All     5      2     10", "", "Total: 20", "", "",
+               "Mults 40m:", "LA ", "", "Mults 80m:", "KE ", "",
+               "Own region PP worked on 80m: it does not count",
+               "Rules not found: scored as Kalakukko and Sainio are, once per band in each "
+               "60-minute period"}));
 }
 
 // Numbers longer than the report's columns widen them, titles and rules too, so that a log of
@@ -132,8 +134,8 @@ TEST(ScoringReport, WidensColumnsForLongNumbers) {
     WorkedMarks worked40;
     WorkedMarks worked80;
     const Lines lines =
-        computeScore(sheet, contextOf("KALAKUKKOKILPAILU CW", "PP Pohjois-Pohjanmaa"),
-                     tableFor("KALAKUKKOKILPAILU CW"), worked40, worked80);
+        scoreReportLines(scoreLog(sheet, contextOf("KALAKUKKOKILPAILU CW", "PP Pohjois-Pohjanmaa"),
+                                  tableFor("KALAKUKKOKILPAILU CW"), worked40, worked80));
     ASSERT_GE(lines.size(), 7U);
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + 5),
               (Lines{"Band  QSO     Mults  Points", "====  ======  =====  =======",
@@ -307,14 +309,15 @@ TEST(ScoringReport, CountsBandsPointsAndMultipliers) {
         WorkedMarks worked80;
         if (c.error != nullptr) {
             try {
-                computeScore(sheetOf(c.rows), context, table, worked40, worked80);
+                scoreReportLines(scoreLog(sheetOf(c.rows), context, table, worked40, worked80));
                 ADD_FAILURE() << "no error";
             } catch (const Error& error) {
                 EXPECT_STREQ(error.what(), c.error);
             }
             continue;
         }
-        const Lines report = computeScore(sheetOf(c.rows), context, table, worked40, worked80);
+        const Lines report =
+            scoreReportLines(scoreLog(sheetOf(c.rows), context, table, worked40, worked80));
         ASSERT_GE(report.size(), 16u);
         EXPECT_EQ((Lines{report[2], report[3], report[4], report[6], report[10], report[13]}),
                   c.lines);
@@ -329,9 +332,9 @@ TEST(ScoringReport, EmptiesTheMarksFirstAndKeepsThoseSetBeforeAnError) {
     worked80[18] = "ZZ";  // one past the list, emptied as well
     worked80[19] = "YY";  // never read, left alone
     const LogSheet sheet = sheetOf({{"3510", "KE"}, {"7010,5", "LA"}, {"7020", "VA"}});
-    EXPECT_THROW(
-        computeScore(sheet, contextOf("KALAKUKKOKILPAILU CW", "PP"), table, worked40, worked80),
-        Error);
+    EXPECT_THROW(scoreReportLines(scoreLog(sheet, contextOf("KALAKUKKOKILPAILU CW", "PP"), table,
+                                           worked40, worked80)),
+                 Error);
     EXPECT_EQ(worked40[0], "");
     EXPECT_EQ(worked80[1], "KE");
     EXPECT_EQ(worked80[18], "");
@@ -341,7 +344,7 @@ TEST(ScoringReport, EmptiesTheMarksFirstAndKeepsThoseSetBeforeAnError) {
     // The NRAU table empties all of its 142 places.
     const MultTable nrau = tableFor("NRAU CW");
     worked80[141] = "ZZ";
-    computeScore(LogSheet{}, contextOf("NRAU CW", "PP"), nrau, worked40, worked80);
+    scoreReportLines(scoreLog(LogSheet{}, contextOf("NRAU CW", "PP"), nrau, worked40, worked80));
     EXPECT_EQ(worked80[141], "");
 }
 
@@ -351,8 +354,8 @@ TEST(ScoringReport, VisitsOnlyTheRowsOfTheSheet) {
     sheet.setRowCount(1);
     WorkedMarks worked40;
     WorkedMarks worked80;
-    const Lines report =
-        computeScore(sheet, contextOf("KALAKUKKOKILPAILU CW", "PP"), table, worked40, worked80);
+    const Lines report = scoreReportLines(
+        scoreLog(sheet, contextOf("KALAKUKKOKILPAILU CW", "PP"), table, worked40, worked80));
     EXPECT_EQ(report[4], " All     1      1      2");
 }
 
@@ -378,8 +381,8 @@ TEST(ScoringReport, CountsTheRowsTheCabrilloLogWrites) {
         sheet.setCell(kColWorkedCall, 1, c.call);
         WorkedMarks worked40;
         WorkedMarks worked80;
-        EXPECT_EQ(computeScore(sheet, contextOf("KALAKUKKOKILPAILU CW", "PP"), table, worked40,
-                               worked80)[4],
+        EXPECT_EQ(scoreReportLines(scoreLog(sheet, contextOf("KALAKUKKOKILPAILU CW", "PP"), table,
+                                            worked40, worked80))[4],
                   c.allRow);
     }
 }
@@ -404,8 +407,8 @@ TEST(ScoringReport, ScoresWithTheTableOfTheContestAsItStands) {
         const LogSheet sheet = sheetOf({{"3510", "KE"}, {"3520", "HM"}, {"3530", "PP"}});
         WorkedMarks worked40;
         WorkedMarks worked80;
-        const Lines report = computeContestScore(
-            sheet, contextOf(c.contest, "PP Pohjois-Pohjanmaa"), table, worked40, worked80);
+        const Lines report = scoreReportLines(scoreContestLog(
+            sheet, contextOf(c.contest, "PP Pohjois-Pohjanmaa"), table, worked40, worked80));
         EXPECT_EQ(table.count, c.count);
         EXPECT_EQ(table.pointsPerQso, 2);
         EXPECT_EQ(report[4], c.allRow);
@@ -594,8 +597,8 @@ TEST(ScoringByContestRules, ScoresEachQsoAndTellsWhyOneScoresNothing) {
         MultTable table;
         WorkedMarks worked40;
         WorkedMarks worked80;
-        const Lines report =
-            computeContestScore(sheetOfQsos(c.qsos), context, table, worked40, worked80);
+        const Lines report = scoreReportLines(
+            scoreContestLog(sheetOfQsos(c.qsos), context, table, worked40, worked80));
         ASSERT_GE(report.size(), 16u);
         EXPECT_EQ(report[4], c.allRow);
         EXPECT_EQ(report[6], c.total);
@@ -609,8 +612,8 @@ TEST(ScoringByContestRules, SaysWhenCountriesWereNotChecked) {
     MultTable table;
     WorkedMarks worked40;
     WorkedMarks worked80;
-    const Lines report = computeContestScore(sheetOfQsos({{"3525", "0906", "DL1ABC", "LA"}}),
-                                             context, table, worked40, worked80);
+    const Lines report = scoreReportLines(scoreContestLog(
+        sheetOfQsos({{"3525", "0906", "DL1ABC", "LA"}}), context, table, worked40, worked80));
     EXPECT_EQ(report[6], "Total: 2");
     EXPECT_EQ(Lines(report.begin() + 15, report.end()),
               (Lines{kNrauCw2022,

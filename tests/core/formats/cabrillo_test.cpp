@@ -120,13 +120,11 @@ TEST(CabrilloHeader, EveryCategoryWritesAValidPowerAndReadsBack) {
         // Only NOVICE-TECH needs an overlay; the other categories write what they always did.
         EXPECT_EQ(overlays, entry == 3 ? 1 : 0);
         EXPECT_EQ(header.size(), entry == 3 ? 17u : 16u);
-        int cursor = 0;
-        EXPECT_EQ(parseCabrilloLog(header, cursor).category, entry);
+        EXPECT_EQ(parseCabrilloLog(header).category, entry);
     }
     const Lines older = {"START-OF-LOG: 3.0", "CATEGORY-OPERATOR: SINGLE-OP",
                          "CATEGORY-POWER: NOVICE-TECH"};
-    int cursor = 0;
-    EXPECT_EQ(parseCabrilloLog(older, cursor).category, 3);
+    EXPECT_EQ(parseCabrilloLog(older).category, 3);
 }
 
 TEST(CabrilloSoapbox, WrapsParagraphsAtTheWidth) {
@@ -244,8 +242,7 @@ TEST(CabrilloDates, ALogPastMidnightReadsBackTheSameLines) {
     EXPECT_EQ(built.lines[17].substr(0, 24), "QSO:  3520 CW 2017-09-18");
 
     // Read back, the log takes the first QSO's date and the same lines come out again.
-    int cursor = 0;
-    ParsedLog log = parseCabrilloLog(built.lines, cursor);
+    ParsedLog log = parseCabrilloLog(built.lines);
     EXPECT_EQ(log.date, "2017-09-17");
     LogSheet reread;
     for (std::size_t row = 0; row < log.qsos.size(); ++row) {
@@ -499,9 +496,7 @@ TEST(CabrilloQsoFields, FindsTheWorkedCallsignInUnevenExchanges) {
 
 TEST(CabrilloParse, ReadsAFileWithItsQuirks) {
     const Lines lines = readTextFile(KOBALOG_TEST_DATA_DIR "/quirks.log");
-    int cursor = 3;
-    const ParsedLog log = parseCabrilloLog(lines, cursor);
-    EXPECT_EQ(cursor, static_cast<int>(lines.size()));
+    const ParsedLog log = parseCabrilloLog(lines);
     EXPECT_EQ(log.contest, "NRAU SSB");
     EXPECT_EQ(log.contestEntry, 10);
     EXPECT_EQ(log.mode, Mode::Phone);
@@ -548,8 +543,7 @@ TEST(CabrilloParse, ReadsBackWhatTheBuilderWrote) {
     station.mode = "PH";
     station.date = "2016-07-24";
     const BuiltLog built = buildCabrilloLog(station, sheet);
-    int cursor = 0;
-    const ParsedLog log = parseCabrilloLog(splitLines(joinLines(built.lines)), cursor);
+    const ParsedLog log = parseCabrilloLog(splitLines(joinLines(built.lines)));
     EXPECT_EQ(log.contest, station.contest);
     EXPECT_EQ(log.contestEntry, 5);
     EXPECT_EQ(log.mode, Mode::Phone);
@@ -587,8 +581,7 @@ TEST(CabrilloParse, TakesTheModeFromTheContestElseFromTheFirstQso) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        int cursor = 0;
-        EXPECT_EQ(parseCabrilloLog(c.lines, cursor).mode, c.mode);
+        EXPECT_EQ(parseCabrilloLog(c.lines).mode, c.mode);
     }
 }
 
@@ -615,9 +608,8 @@ TEST(CabrilloParse, TellsAFileThatIsNoCabrilloLog) {
 }
 
 TEST(CabrilloParse, ALogWithoutQsoLinesHasNoDate) {
-    int cursor = 0;
     const ParsedLog log = parseCabrilloLog(
-        {"START-OF-LOG: 3.0", "CALLSIGN: OH8XYZ", "QSO:  ", "END-OF-LOG:"}, cursor);
+        {"START-OF-LOG: 3.0", "CALLSIGN: OH8XYZ", "QSO:  ", "END-OF-LOG:"});
     EXPECT_FALSE(log.hasQso);
     EXPECT_EQ(log.date, "");
     EXPECT_EQ(log.sentRegion, "");

@@ -51,9 +51,8 @@ TEST(Corpus, EveryLogOfOtherProgramsLoads) {
     for (const CorpusLog& expected : kCorpusLogs) {
         listed.insert(expected.file);
         SCOPED_TRACE(expected.file);
-        int cursor = 0;
         const ParsedLog log =
-            parseCabrilloLog(readTextFile((kCorpus / expected.file).string()), cursor);
+            parseCabrilloLog(readTextFile((kCorpus / expected.file).string()));
         EXPECT_EQ(log.contest, expected.contest);
         EXPECT_EQ(log.callsign, expected.callsign);
         EXPECT_EQ(log.mode, expected.mode);
@@ -79,9 +78,8 @@ TEST(Corpus, EveryLogOfOtherProgramsLoads) {
 TEST(Corpus, LoadedQsosComeBackAfterTheNextSave) {
     for (const CorpusLog& expected : kCorpusLogs) {
         SCOPED_TRACE(expected.file);
-        int cursor = 0;
         const ParsedLog loaded =
-            parseCabrilloLog(readTextFile((kCorpus / expected.file).string()), cursor);
+            parseCabrilloLog(readTextFile((kCorpus / expected.file).string()));
         LogSheet sheet;
         sheet.setRowCount(static_cast<int>(loaded.qsos.size()) + 1);
         for (std::size_t row = 0; row < loaded.qsos.size(); ++row) {
@@ -95,7 +93,7 @@ TEST(Corpus, LoadedQsosComeBackAfterTheNextSave) {
                                    .callsign = loaded.callsign,
                                    .date = loaded.date};
         const BuiltLog built = buildCabrilloLog(station, sheet);
-        const ParsedLog reloaded = parseCabrilloLog(built.lines, cursor);
+        const ParsedLog reloaded = parseCabrilloLog(built.lines);
         EXPECT_EQ(reloaded.qsos, loaded.qsos);
         EXPECT_EQ(reloaded.date, loaded.date);
         EXPECT_EQ(reloaded.sentRegion, loaded.sentRegion);
