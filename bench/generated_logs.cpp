@@ -11,6 +11,7 @@
 #include "contest/contests.h"
 #include "contest/regions.h"
 #include "formats/cabrillo.h"
+#include "formats/categories.h"
 #include "text/text.h"
 #include "text/text_file.h"
 

@@ -15,6 +15,7 @@
 #include "check/scoring.h"
 #include "contest/contests.h"
 #include "formats/cabrillo.h"
+#include "formats/categories.h"
 #include "fuzz_support.h"
 #include "sheet/log_sheet.h"
 #include "text/error.h"

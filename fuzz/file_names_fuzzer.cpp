@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "contest/contests.h"
+#include "formats/file_names.h"
 #include "formats/replaced_logs.h"
 #include "fuzz_support.h"
 

@@ -10,6 +10,8 @@
 #include "formats/typed_rows.h"
 #include "files/ReplacedLogKeeper.h"
 #include "files/TypedRowsKeeper.h"
+#include "formats/categories.h"
+#include "formats/file_names.h"
 #include "grid/LinesModel.h"
 #include "grid/LogSheetModel.h"
 #include "grid/LogSheetView.h"

@@ -14,6 +14,7 @@
 #include "access/OneTabStop.h"
 #include "contest/contests.h"
 #include "contest/regions.h"
+#include "formats/categories.h"
 #include "grid/TypedKey.h"
 #include "sheet/entry_rules.h"
 #include "texts/Cp1252.h"

@@ -32,6 +32,7 @@
 #include "files/Autosave.h"
 #include "files/BackupNotice.h"
 #include "files/LogFiles.h"
+#include "formats/categories.h"
 #include "grid/LinesModel.h"
 #include "grid/LogSheetModel.h"
 #include "grid/LoggingWindow.h"

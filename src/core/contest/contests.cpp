@@ -21,10 +21,6 @@ const std::array<ContestEntry, kContestCount> kContests = {{
     {"NRAU SSB ", Mode::Phone},
 }};
 
-const std::array<const char*, kCategoryCount> kCategories = {
-    "SINGLE-OP HIGH", "SINGLE-OP LOW", "SINGLE-OP QRP", "SINGLE-OP NOVICE-TECH", "MULTI-OP HIGH",
-};
-
 std::string_view modeText(Mode mode) {
     return mode == Mode::Cw ? "CW" : "PH";
 }
@@ -47,22 +43,6 @@ std::string defaultReportForMode(Mode mode) {
     return mode == Mode::Phone ? "59" : "599";
 }
 
-std::string portableFileName(std::string_view text) {
-    constexpr std::string_view kUnfitForFileNames = "/\\:*?\"<>|";
-    std::string name(text);
-    for (char& c : name) {
-        if (static_cast<unsigned char>(c) < 32 ||
-            kUnfitForFileNames.find(c) != std::string_view::npos) {
-            c = '-';
-        }
-    }
-    return name;
-}
-
-std::string defaultLogName(std::string_view callsign, Mode mode) {
-    return portableFileName(callsign) + (mode == Mode::Cw ? "_CW.log" : "_SSB.log");
-}
-
 std::string regionCode(std::string_view regionText) {
     return charRange(regionText, 1, 2);
 }
@@ -71,48 +51,6 @@ std::optional<int> findContest(std::string_view contestText) {
     const std::string wanted = trim(contestText);
     for (int i = 0; i < kContestCount; ++i) {
         if (trim(kContests[static_cast<std::size_t>(i)].name) == wanted) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
-
-std::string categoryOperator(std::string_view category) {
-    return trim(charRange(category, 1, 9));
-}
-
-std::string categoryPower(std::string_view category) {
-    return trim(charRange(category, 10, 15));
-}
-
-namespace {
-
-constexpr std::string_view kNoviceTech = "NOVICE-TECH";
-
-}  // namespace
-
-std::string cabrilloPower(std::string_view category) {
-    const std::string power = categoryPower(category);
-    return power == kNoviceTech ? "LOW" : power;
-}
-
-std::string cabrilloOverlay(std::string_view category) {
-    return categoryPower(category) == kNoviceTech ? std::string(kNoviceTech) : std::string();
-}
-
-std::optional<int> categoryFromTags(std::string_view operatorValue, std::string_view powerValue,
-                                    std::string_view overlayValue) {
-    constexpr int kMultiOpHigh = 4;
-    if (operatorValue.find("SINGLE-OP") == std::string_view::npos) {
-        return kMultiOpHigh;
-    }
-    // The single-operator entries come first, in the order of their power values.
-    constexpr std::array<std::string_view, 4> kSingleOpPowers = {"HIGH", "LOW", "QRP", kNoviceTech};
-    if (overlayValue == kNoviceTech) {
-        return 3;
-    }
-    for (int i = 0; i < static_cast<int>(kSingleOpPowers.size()); ++i) {
-        if (powerValue == kSingleOpPowers[static_cast<std::size_t>(i)]) {
             return i;
         }
     }

@@ -26,24 +26,12 @@ struct ContestEntry {
 };
 
 inline constexpr int kContestCount = 11;
-inline constexpr int kCategoryCount = 5;
 
 // The contest list in its order. The "\xC4" of entry 2 is the capital A with diaeresis.
 extern const std::array<ContestEntry, kContestCount> kContests;
-// The category list in its order.
-extern const std::array<const char*, kCategoryCount> kCategories;
 
 // Returns the default report of a mode: "59" for phone, "599" for CW.
 std::string defaultReportForMode(Mode mode);
-
-// Returns the text with every character a file name on Linux or Windows cannot hold (the control
-// characters below code 32 and / \ : * ? " < > |) replaced by "-". Only ASCII characters change,
-// so the text may be code page 1252 or UTF-8.
-std::string portableFileName(std::string_view text);
-
-// Returns the file name "Save As..." proposes: the callsign as it stands, made portable, then
-// "_CW.log" or "_SSB.log".
-std::string defaultLogName(std::string_view callsign, Mode mode);
 
 // Returns the own region code: the first two characters of the region text (fewer when shorter).
 std::string regionCode(std::string_view regionText);
@@ -51,25 +39,6 @@ std::string regionCode(std::string_view regionText);
 // Returns the position of the contest entry whose text equals the given text once both are
 // trimmed, or nothing.
 std::optional<int> findContest(std::string_view contestText);
-
-// Returns the CATEGORY-OPERATOR value of a category text: characters 1 to 9, trimmed.
-std::string categoryOperator(std::string_view category);
-// Returns the CATEGORY-POWER value of a category text: characters 10 to 24, trimmed.
-std::string categoryPower(std::string_view category);
-
-// The Cabrillo 3.0 values a category writes. Cabrillo 3.0 (WWROF, wwrof.org/cabrillo) allows
-// CATEGORY-POWER HIGH, LOW and QRP only, and names NOVICE-TECH as a CATEGORY-OVERLAY; the
-// NRAU-Baltic robot's parser stops on any other power. So "SINGLE-OP NOVICE-TECH" writes power
-// LOW with that overlay; the other categories have no overlay.
-std::string cabrilloPower(std::string_view category);
-std::string cabrilloOverlay(std::string_view category);
-
-// Returns the category position a loaded log selects from its CATEGORY-OPERATOR,
-// CATEGORY-POWER and CATEGORY-OVERLAY values, or nothing when the selection stays as it was.
-// A single operator's NOVICE-TECH overlay, or the older power value NOVICE-TECH, selects
-// "SINGLE-OP NOVICE-TECH".
-std::optional<int> categoryFromTags(std::string_view operatorValue, std::string_view powerValue,
-                                    std::string_view overlayValue = {});
 
 // Returns the position in the region list (regionListEntries) of the entry of `code`, or
 // nothing.

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "contest/contests.h"
+#include "formats/file_names.h"
 #include "text/file_path.h"
 #include "text/text.h"
 

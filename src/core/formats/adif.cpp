@@ -10,6 +10,7 @@
 
 #include "contest/contest_rules.h"
 #include "contest/contests.h"
+#include "formats/file_names.h"
 #include "sheet/row_name.h"
 #include "text/clock.h"
 #include "text/error.h"

@@ -8,6 +8,7 @@
 
 #include "contest/contests.h"
 #include "formats/cabrillo_tags.h"
+#include "formats/categories.h"
 #include "formats/qso_line_fast_read.h"
 #include "formats/qso_line_layout.h"
 #include "text/error.h"

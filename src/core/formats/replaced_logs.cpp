@@ -6,9 +6,10 @@
 #include <system_error>
 
 #include "contest/contests.h"
+#include "formats/file_names.h"
 #include "text/error.h"
-#include "text/text.h"
 #include "text/file_path.h"
+#include "text/text.h"
 #include "text/text_file.h"
 
 namespace kobalog {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "contest/contests.h"
+#include "formats/categories.h"
 #include "text/text.h"
 #include "text/text_file.h"
 
