@@ -29,8 +29,11 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
+    } catch (const kobalog::Error& e) {
+        // The core's own errors are shown translated, in the encoding they were written in.
+        reportEscaped(errorMessage(e));
     } catch (const std::exception& e) {
-        reportEscaped(QString::fromLocal8Bit(e.what()));
+        reportEscaped(QString::fromUtf8(e.what()));
     } catch (...) {
         reportEscaped(tr("Unknown error"));
     }
