@@ -41,7 +41,6 @@ TEST_F(ScoreWindowTest, ScorePageFollowsUndoNewImportAndOpen) {
     writeFile("one.adi", "<eoh>\n<CALL:5>OH3CC<QSO_DATE:8>20170917<TIME_ON:4>0720<FREQ:5>3.530"
                          "<MODE:2>CW<eor>\n");
     TForm1& w = start();
-    w.BuildMultTable();
     w.sheet().setRowCount(2);
     for (int row = 0; row < 2; ++row) {
         w.sheetModel().setCellText(kobalog::kColFrequency, row, "3510");
