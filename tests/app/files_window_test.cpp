@@ -413,6 +413,37 @@ TEST_F(FilesWindowTest, DamagedFilesOpenWithoutHarm) {
     EXPECT_EQ(w.sheet().rowCount(), 2);  // the QSO line the NUL byte spoils is left out
 }
 
+// A QSO line damaged after the first (its date missing, so its own call stands where the time
+// belongs) stays in the log, named after the load, by the check and by the score.
+TEST_F(FilesWindowTest, OpenKeepsALaterDamagedQsoLineAndScoresItNothing) {
+    writeFile("damaged.log", QByteArray(kBackup).replace("QSO:  3530 PH 2017-09-17 0705",
+                                                         "QSO:  3530 PH 0705"));
+    TForm1& w = start();
+    interaction.openAnswers.push_back(path("damaged.log"));
+    w.Open1->trigger();
+
+    EXPECT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();
+    EXPECT_EQ(interaction.informations,
+              QStringList{"Line 18 is damaged: 'N0CALL' stands where the time belongs. Its QSO "
+                          "with OH2BBB was kept in row 2 and scores no points until the line is "
+                          "mended."});
+    ASSERT_EQ(w.sheet().rowCount(), 3);
+    EXPECT_EQ(rowTexts(1, 1), (QStringList{"3530", "N0CALL", "002", "", "PP", "OH2BBB", "59",
+                                           "011", "KE"}));  // read as it stands
+    QTRY_COMPARE(w.sheetModel().index(1, kobalog::kColTime).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("Error: Time 'N0CALL' is not a UTC time HHMM from 0000 to 2359: "
+                                "the QSO scores no points"));
+
+    w.PageControl1->setCurrentIndex(3);
+    const QStringList score = w.ResultMemo->toPlainText().split(QChar('\n'));
+    ASSERT_GT(score.size(), 15);
+    EXPECT_EQ(score[4], " All     2      1      2") << score.join('|').toStdString();
+    EXPECT_EQ(score[15], "Row 2, OH2BBB 3530 N0CALL: 0 points, the time is not a UTC time HHMM");
+
+    w.close();  // nothing lost: the backup still holds it, to be mended
+    EXPECT_TRUE(readFile("Bak.log").contains("OH2BBB"));
+}
+
 TEST_F(FilesWindowTest, SoapboxLinesAreTheLinesTheMemoShows) {
     TForm1& w = start();
     w.PageControl1->setCurrentIndex(0);

@@ -16,6 +16,8 @@
 #include "grid/LogSheetModel.h"
 #include "grid/LogSheetView.h"
 #include "platform/LocalPath.h"
+#include "sheet/row_name.h"
+#include "text/text.h"
 #include "station/StationEditor.h"
 #include "text/error.h"
 #include "texts/Cp1252.h"
@@ -185,7 +187,8 @@ kobalog::ParsedLog LogFiles::readLoadableLog(const kobalog::TextLines& lines,
     const auto atFirstQso = [&](const QString& message) {
         return kobalog::Error(QCoreApplication::translate("TForm1", "%1, line %2: %3")
                                   .arg(QFileInfo(fileName).fileName())
-                                  .arg(log.firstQsoLine + 1)
+                                  .arg(lines.fileLineNumber(
+                                      static_cast<std::size_t>(log.firstQsoLine)))
                                   .arg(message)
                                   .toStdString(),
                               kobalog::MessageEncoding::Utf8);
@@ -204,22 +207,58 @@ kobalog::ParsedLog LogFiles::readLoadableLog(const kobalog::TextLines& lines,
     return log;
 }
 
+// The QSO lines read with something else where the time belongs, each with the row its QSO
+// was kept in: the score gives them nothing until they are mended.
+QString LogFiles::damagedLinesMessage(const std::vector<kobalog::DamagedQsoLine>& damaged,
+                                      const std::vector<std::size_t>& lineNumbers,
+                                      const std::vector<int>& rows, bool first) const {
+    // A file of another shape would list thousands; the first ones tell what happened.
+    constexpr std::size_t kMostListed = 10;
+    QString message;
+    for (std::size_t i = 0; i < damaged.size() && i < kMostListed; ++i) {
+        message += (first && i == 0 ? QString() : QStringLiteral("\n")) +
+                   QCoreApplication::translate("TForm1",
+                                               "Line %1 is damaged: '%2' stands where the time "
+                                               "belongs. Its QSO with %3 was kept in row %4 and "
+                                               "scores no points until the line is mended.")
+                       .arg(lineNumbers[i])
+                       .arg(cp1252::toQt(damaged[i].time),
+                            cp1252::toQt(std::string(kobalog::trimmedView(
+                                model_.sheet().cell(kobalog::kColWorkedCall, rows[i])))),
+                            cp1252::toQt(kobalog::rowNumber(rows[i])));
+    }
+    if (damaged.size() > kMostListed) {
+        message += QStringLiteral("\n") +
+                   QCoreApplication::translate("TForm1",
+                                               "Damaged lines kept as they are and not listed "
+                                               "here: %1.")
+                       .arg(damaged.size() - kMostListed);
+    }
+    return message;
+}
+
 void LogFiles::applyLog(kobalog::TextLines lines, kobalog::ParsedLog log) {
     // Rows a replaced log kept beside its QSO lines come back with it.
     const std::vector<kobalog::KeptRow> typedRows = kobalog::readTypedRowsOfLog(lines.lines());
-    const std::string unreadable = kobalog::unreadableLinesMessage(lines.unreadable());
+    QString found = cp1252::toQt(kobalog::unreadableLinesMessage(lines.unreadable()));
+    std::vector<std::size_t> damagedLines;
+    std::vector<int> damagedRows;
+    for (const kobalog::DamagedQsoLine& damaged : log.damaged) {
+        damagedLines.push_back(lines.fileLineNumber(static_cast<std::size_t>(damaged.line)));
+        damagedRows.push_back(damaged.qso);  // each QSO goes on its own row
+    }
     showCabrilloText(std::move(lines));
-    // Said once the load is over: the lines it left out are part of what the operator must know
-    // of this file.
-    struct SayUnreadable {
+    // Said once the load is over: the lines it left out or found damaged are part of what the
+    // operator must know of this file.
+    struct SayFound {
         LogFiles& files;
-        const std::string& message;
-        ~SayUnreadable() {
-            if (!message.empty()) {
-                files.interaction_.showInformation(&files.window_, cp1252::toQt(message));
+        const QString& message;
+        ~SayFound() {
+            if (!message.isEmpty()) {
+                files.interaction_.showInformation(&files.window_, message);
             }
         }
-    } sayUnreadable{*this, unreadable};
+    } sayFound{*this, found};
 
     kobalog::StationSetup station = station_.value();
     station.contest = log.contestEntry
@@ -254,9 +293,10 @@ void LogFiles::applyLog(kobalog::TextLines lines, kobalog::ParsedLog log) {
     const kobalog::SheetChange change = model_.edits().loadQsos(currentCell(), std::move(log.qsos));
     kobalog::Cursor cursor = *change.cursor;
     if (!typedRows.empty()) {
-        kobalog::restoreTypedRows(model_.sheet(), cursor, typedRows);
+        kobalog::restoreTypedRows(model_.sheet(), cursor, typedRows, damagedRows);
         model_.refreshAll();
     }
+    found += damagedLinesMessage(log.damaged, damagedLines, damagedRows, found.isEmpty());
     view_.setCurrentIndex(model_.index(cursor.row, cursor.column));
     emit sheetReplaced();
     emit logLoaded(sentRegion);

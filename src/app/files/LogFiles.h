@@ -83,6 +83,9 @@ private:
     kobalog::ParsedLog readLoadableLog(const kobalog::TextLines& lines, const QString& fileName);
     kobalog::TextLines readLogFile(const QString& fileName) const;
     void applyLog(kobalog::TextLines lines, kobalog::ParsedLog log);
+    QString damagedLinesMessage(const std::vector<kobalog::DamagedQsoLine>& damaged,
+                                const std::vector<std::size_t>& lineNumbers,
+                                const std::vector<int>& rows, bool first) const;
     void loadAfterKeepingTheSheet(const QString& fileName);
     // Keeps the file being replaced in the history, then writes the log to it. Throws the
     // writer's errors.

@@ -577,6 +577,14 @@
         <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes (rules: %5 of %6)</source>
         <translation>Tiden %1 er mere end %4 minutter efter den første QSO kl. %2 (%3): uden for konkurrencens %4 minutter (regler: %5 fra %6)</translation>
     </message>
+    <message>
+        <source>Time &apos;%1&apos; is not a UTC time HHMM from 0000 to 2359: the QSO scores no points</source>
+        <translation>Tiden &apos;%1&apos; er ikke et UTC-tidspunkt HHMM fra 0000 til 2359: QSO&apos;en giver ingen point</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, the time is not a UTC time HHMM</source>
+        <translation>Række %1, %2 %3 %4: 0 point, tiden er ikke et UTC-tidspunkt HHMM</translation>
+    </message>
 </context>
 <context>
     <name>Cp1252Validator</name>
@@ -1225,6 +1233,14 @@
     <message>
         <source>The backup could not be written: %1 Close Kobalog without a backup?</source>
         <translation>Sikkerhedskopien kunne ikke skrives: %1 Luk Kobalog uden sikkerhedskopi?</translation>
+    </message>
+    <message>
+        <source>Line %1 is damaged: &apos;%2&apos; stands where the time belongs. Its QSO with %3 was kept in row %4 and scores no points until the line is mended.</source>
+        <translation>Linje %1 i filen er beskadiget: &apos;%2&apos; står, hvor tiden hører til. Dens QSO med %3 blev beholdt i række %4 og giver ingen point, før linjen er rettet.</translation>
+    </message>
+    <message>
+        <source>Damaged lines kept as they are and not listed here: %1.</source>
+        <translation>Beskadigede linjer, der blev beholdt som de er og ikke er nævnt her: %1.</translation>
     </message>
 </context>
 <context>

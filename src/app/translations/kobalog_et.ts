@@ -577,6 +577,14 @@
         <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes (rules: %5 of %6)</source>
         <translation>Aeg %1 on üle %4 minuti pärast esimest QSO-d kell %2 (%3): väljaspool võistluse %4 minutit (reeglid: %5, %6)</translation>
     </message>
+    <message>
+        <source>Time &apos;%1&apos; is not a UTC time HHMM from 0000 to 2359: the QSO scores no points</source>
+        <translation>Aeg &apos;%1&apos; ei ole UTC aeg kujul HHMM vahemikus 0000 kuni 2359: QSO ei anna punkte</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, the time is not a UTC time HHMM</source>
+        <translation>Rida %1, %2 %3 %4: 0 punkti, aeg ei ole UTC aeg kujul HHMM</translation>
+    </message>
 </context>
 <context>
     <name>Cp1252Validator</name>
@@ -1225,6 +1233,14 @@
     <message>
         <source>The backup could not be written: %1 Close Kobalog without a backup?</source>
         <translation>Varukoopiat ei saanud kirjutada: %1 Kas sulgeda Kobalog ilma varukoopiata?</translation>
+    </message>
+    <message>
+        <source>Line %1 is damaged: &apos;%2&apos; stands where the time belongs. Its QSO with %3 was kept in row %4 and scores no points until the line is mended.</source>
+        <translation>Faili rida %1 on rikutud: aja kohal on &apos;%2&apos;. Selle QSO jaamaga %3 jäeti reale %4 ja see ei anna punkte enne, kui rida on parandatud.</translation>
+    </message>
+    <message>
+        <source>Damaged lines kept as they are and not listed here: %1.</source>
+        <translation>Rikutud read, mis jäeti muutmata ja mida siin ei loetleta: %1.</translation>
     </message>
 </context>
 <context>

@@ -577,6 +577,14 @@
         <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes (rules: %5 of %6)</source>
         <translation>Aika %1 on yli %4 minuuttia ensimmäisen yhteyden ajan %2 jälkeen (%3): kilpailun %4 minuutin ulkopuolella (säännöt: %5 vuodelta %6)</translation>
     </message>
+    <message>
+        <source>Time &apos;%1&apos; is not a UTC time HHMM from 0000 to 2359: the QSO scores no points</source>
+        <translation>Aika &apos;%1&apos; ei ole UTC-aika muodossa HHMM väliltä 0000–2359: QSO ei tuota pisteitä</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, the time is not a UTC time HHMM</source>
+        <translation>Rivi %1, %2 %3 %4: 0 pistettä, aika ei ole UTC-aika muodossa HHMM</translation>
+    </message>
 </context>
 <context>
     <name>Cp1252Validator</name>
@@ -1225,6 +1233,14 @@
     <message>
         <source>The backup could not be written: %1 Close Kobalog without a backup?</source>
         <translation>Varmuuskopiota ei voitu kirjoittaa: %1 Suljetaanko Kobalog ilman varmuuskopiota?</translation>
+    </message>
+    <message>
+        <source>Line %1 is damaged: &apos;%2&apos; stands where the time belongs. Its QSO with %3 was kept in row %4 and scores no points until the line is mended.</source>
+        <translation>Tiedoston rivi %1 on vioittunut: ajan paikalla on &apos;%2&apos;. Sen QSO aseman %3 kanssa säilytettiin rivillä %4, eikä se tuota pisteitä ennen kuin rivi korjataan.</translation>
+    </message>
+    <message>
+        <source>Damaged lines kept as they are and not listed here: %1.</source>
+        <translation>Vioittuneita rivejä, jotka säilytettiin sellaisinaan ja joita ei luetella tässä: %1.</translation>
     </message>
 </context>
 <context>

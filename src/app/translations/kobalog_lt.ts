@@ -577,6 +577,14 @@
         <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes (rules: %5 of %6)</source>
         <translation>Laikas %1 yra daugiau nei %4 minutės po pirmojo QSO %2 (%3): už varžybų %4 minučių ribų (taisyklės: %5, %6 m.)</translation>
     </message>
+    <message>
+        <source>Time &apos;%1&apos; is not a UTC time HHMM from 0000 to 2359: the QSO scores no points</source>
+        <translation>Laikas &apos;%1&apos; nėra UTC laikas HHMM formatu nuo 0000 iki 2359: QSO taškų neduoda</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, the time is not a UTC time HHMM</source>
+        <translation>Eilutė %1, %2 %3 %4: 0 taškų, laikas nėra UTC laikas HHMM formatu</translation>
+    </message>
 </context>
 <context>
     <name>Cp1252Validator</name>
@@ -1226,6 +1234,14 @@
     <message>
         <source>The backup could not be written: %1 Close Kobalog without a backup?</source>
         <translation>Atsarginės kopijos nepavyko įrašyti: %1 Uždaryti Kobalog be atsarginės kopijos?</translation>
+    </message>
+    <message>
+        <source>Line %1 is damaged: &apos;%2&apos; stands where the time belongs. Its QSO with %3 was kept in row %4 and scores no points until the line is mended.</source>
+        <translation>Failo eilutė %1 sugadinta: laiko vietoje yra &apos;%2&apos;. Jos QSO su %3 paliktas eilutėje %4 ir taškų neduoda, kol eilutė nepataisyta.</translation>
+    </message>
+    <message>
+        <source>Damaged lines kept as they are and not listed here: %1.</source>
+        <translation>Sugadintos eilutės, paliktos nepakeistos ir čia neišvardytos: %1.</translation>
     </message>
 </context>
 <context>

@@ -577,6 +577,14 @@
         <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes (rules: %5 of %6)</source>
         <translation>Laiks %1 ir vairāk nekā %4 minūtes pēc pirmā QSO %2 (%3): ārpus sacensību %4 minūtēm (noteikumi: %5, %6)</translation>
     </message>
+    <message>
+        <source>Time &apos;%1&apos; is not a UTC time HHMM from 0000 to 2359: the QSO scores no points</source>
+        <translation>Laiks &apos;%1&apos; nav UTC laiks formātā HHMM no 0000 līdz 2359: QSO nedod punktus</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, the time is not a UTC time HHMM</source>
+        <translation>Rinda %1, %2 %3 %4: 0 punktu, laiks nav UTC laiks formātā HHMM</translation>
+    </message>
 </context>
 <context>
     <name>Cp1252Validator</name>
@@ -1226,6 +1234,14 @@
     <message>
         <source>The backup could not be written: %1 Close Kobalog without a backup?</source>
         <translation>Rezerves kopiju nevarēja ierakstīt: %1 Vai aizvērt Kobalog bez rezerves kopijas?</translation>
+    </message>
+    <message>
+        <source>Line %1 is damaged: &apos;%2&apos; stands where the time belongs. Its QSO with %3 was kept in row %4 and scores no points until the line is mended.</source>
+        <translation>Faila rinda %1 ir bojāta: laika vietā ir &apos;%2&apos;. Tās QSO ar %3 ir saglabāts rindā %4 un nedod punktus, kamēr rinda nav izlabota.</translation>
+    </message>
+    <message>
+        <source>Damaged lines kept as they are and not listed here: %1.</source>
+        <translation>Bojātās rindas, kas saglabātas nemainītas un šeit nav uzskaitītas: %1.</translation>
     </message>
 </context>
 <context>

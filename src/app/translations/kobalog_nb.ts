@@ -577,6 +577,14 @@
         <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes (rules: %5 of %6)</source>
         <translation>Tiden %1 er mer enn %4 minutter etter den første QSO-en kl. %2 (%3): utenfor konkurransens %4 minutter (regler: %5 fra %6)</translation>
     </message>
+    <message>
+        <source>Time &apos;%1&apos; is not a UTC time HHMM from 0000 to 2359: the QSO scores no points</source>
+        <translation>Tiden &apos;%1&apos; er ikke en UTC-tid HHMM fra 0000 til 2359: QSO-et gir ingen poeng</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, the time is not a UTC time HHMM</source>
+        <translation>Rad %1, %2 %3 %4: 0 poeng, tiden er ikke en UTC-tid HHMM</translation>
+    </message>
 </context>
 <context>
     <name>Cp1252Validator</name>
@@ -1225,6 +1233,14 @@
     <message>
         <source>The backup could not be written: %1 Close Kobalog without a backup?</source>
         <translation>Sikkerhetskopien kunne ikke skrives: %1 Lukke Kobalog uten sikkerhetskopi?</translation>
+    </message>
+    <message>
+        <source>Line %1 is damaged: &apos;%2&apos; stands where the time belongs. Its QSO with %3 was kept in row %4 and scores no points until the line is mended.</source>
+        <translation>Linje %1 i filen er skadet: &apos;%2&apos; står der tiden hører hjemme. QSO-et med %3 ble beholdt på rad %4 og gir ingen poeng før linjen er rettet.</translation>
+    </message>
+    <message>
+        <source>Damaged lines kept as they are and not listed here: %1.</source>
+        <translation>Skadede linjer som ble beholdt som de er og ikke er listet her: %1.</translation>
     </message>
 </context>
 <context>

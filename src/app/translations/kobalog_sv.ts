@@ -577,6 +577,14 @@
         <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes (rules: %5 of %6)</source>
         <translation>Tiden %1 är mer än %4 minuter efter det första QSO:t kl. %2 (%3): utanför tävlingens %4 minuter (regler: %5 från %6)</translation>
     </message>
+    <message>
+        <source>Time &apos;%1&apos; is not a UTC time HHMM from 0000 to 2359: the QSO scores no points</source>
+        <translation>Tiden &apos;%1&apos; är inte en UTC-tid HHMM mellan 0000 och 2359: QSO:t ger inga poäng</translation>
+    </message>
+    <message>
+        <source>Row %1, %2 %3 %4: 0 points, the time is not a UTC time HHMM</source>
+        <translation>Rad %1, %2 %3 %4: 0 poäng, tiden är inte en UTC-tid HHMM</translation>
+    </message>
 </context>
 <context>
     <name>Cp1252Validator</name>
@@ -1225,6 +1233,14 @@
     <message>
         <source>The backup could not be written: %1 Close Kobalog without a backup?</source>
         <translation>Säkerhetskopian kunde inte skrivas: %1 Stänga Kobalog utan säkerhetskopia?</translation>
+    </message>
+    <message>
+        <source>Line %1 is damaged: &apos;%2&apos; stands where the time belongs. Its QSO with %3 was kept in row %4 and scores no points until the line is mended.</source>
+        <translation>Filens rad %1 är skadad: &apos;%2&apos; står där tiden hör hemma. Dess QSO med %3 behölls på rad %4 och ger inga poäng förrän raden är rättad.</translation>
+    </message>
+    <message>
+        <source>Damaged lines kept as they are and not listed here: %1.</source>
+        <translation>Skadade rader som behölls som de är och inte listas här: %1.</translation>
     </message>
 </context>
 <context>

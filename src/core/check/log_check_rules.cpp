@@ -447,8 +447,12 @@ FindingText CellRules::describe(const Finding& finding, const LogSheet& sheet) c
         case Problem::FrequencyOutsideSegments:
             return {phone ? M::FrequencyOutsideSsbSegments : M::FrequencyOutsideCwSegments,
                     {value(kColFrequency), segmentText(*contest_)}};
-        case Problem::TimeNotHhmm:
-            return {M::TimeNotHhmm, {value(kColTime)}};
+        case Problem::TimeNotHhmm: {
+            // An empty time is a row still being typed; a time cell that holds something else is
+            // a damaged QSO, and the score gives it nothing.
+            std::string time = value(kColTime);
+            return {time.empty() ? M::TimeNotHhmm : M::TimeNotHhmmScoresNothing, {std::move(time)}};
+        }
         case Problem::TimeBeforePrevious:
             return {M::TimeBeforePrevious, {value(kColTime), related(kColTime), relatedRow}};
         case Problem::CallShape:

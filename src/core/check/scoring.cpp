@@ -247,7 +247,12 @@ ScoreReport scoreLog(const LogSheet& sheet, const CheckContext& context, const M
         // robot gives a later valid QSO with that station its points.
         std::optional<ZeroPointReason> reason;
         int relatedRow = -1;
-        if (contest.nrauCountriesOnly && context.countries) {
+        // An empty time is left to the contest's hours; text where the time belongs is damage
+        // (a field missing before it in the file), and such a QSO cannot be claimed.
+        if (minutes < 0 && !isBlank(sheet.cell(kColTime, row))) {
+            reason = ZeroPointReason::TimeNotHhmm;
+        }
+        if (!reason && contest.nrauCountriesOnly && context.countries) {
             const Country* country = context.countries->countryOf(capitals).country;
             if (country != nullptr && !isNrauCountry(country->mainPrefix)) {
                 reason = ZeroPointReason::OutsideNrau;
@@ -314,6 +319,8 @@ FindingText zeroPointLine(const ZeroPointQso& qso, const ScoreRules& rules) {
             arguments.push_back(rowNumber(qso.relatedRow));
             arguments.push_back(durationHours(rules.durationMinutes));
             return {M::ScoreZeroAfterContest, std::move(arguments)};
+        case ZeroPointReason::TimeNotHhmm:
+            return {M::ScoreZeroTimeNotHhmm, std::move(arguments)};
     }
     return {};
 }

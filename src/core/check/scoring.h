@@ -46,6 +46,7 @@ enum class ZeroPointReason : std::uint8_t {
     OutsideSegments,  // outside the contest's segments of the mode
     OutsideHours,     // outside the contest's hours of the log's year (or no HHMM time)
     AfterContest,     // more than the contest's duration after the first QSO
+    TimeNotHhmm,      // the time cell holds something that is no HHMM time: a damaged QSO
 };
 
 // A QSO that scores 0, as the user finds it on the sheet.
@@ -92,8 +93,9 @@ struct ScoreReport {
     ScoreRules rules;
 };
 
-// Scores the log by its contest's rules: a QSO scores the table's points unless it is a dupe,
-// outside the NRAU countries, the segments or the contest's hours (ZeroPointReason); only a
+// Scores the log by its contest's rules: a QSO scores the table's points unless its time is
+// damaged, or it is a dupe, outside the NRAU countries, the segments or the contest's hours
+// (ZeroPointReason); only a
 // scoring QSO marks its multiplier; the own region counts where the contest says so. A QSO is a
 // row the Cabrillo log writes (a frequency and a worked callsign), so the claimed score is the
 // score of the file. Throws the integer reading's error for such a row's frequency that does not

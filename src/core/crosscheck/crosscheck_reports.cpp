@@ -67,6 +67,7 @@ std::string zeroReasonText(const CheckedQso& qso) {
         case ZeroPointReason::OutsideSegments: return "frequency outside the contest's segments";
         case ZeroPointReason::OutsideHours: return "time outside the contest's hours";
         case ZeroPointReason::AfterContest: return "time after the contest's end";
+        case ZeroPointReason::TimeNotHhmm: return "time not HHMM (a damaged QSO line)";
     }
     return {};
 }

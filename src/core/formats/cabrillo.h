@@ -88,6 +88,15 @@ struct QsoFields {
 // field. Returns nothing for a value of blanks only.
 std::optional<QsoFields> readQsoFields(std::string_view value);
 
+// A QSO line whose time field holds something that is no HHMM time, as when a field before it is
+// missing: its QSO is kept as read, for the operator to mend, and scores nothing.
+struct DamagedQsoLine {
+    int line = 0;  // index among the lines
+    int qso = 0;   // index among ParsedLog::qsos
+    std::string time;
+    friend bool operator==(const DamagedQsoLine&, const DamagedQsoLine&) = default;
+};
+
 // A whole log file read into plain values, in the order the window applies them.
 struct ParsedLog {
     std::string contest;              // value of "CONTEST:"
@@ -105,6 +114,7 @@ struct ParsedLog {
     int firstQsoLine = -1;            // index of the first QSO line among the lines
     std::string sentRegion;           // sent region code of the first QSO line
     std::vector<LogSheet::Row> qsos;  // columns 1 to 9 of every QSO
+    std::vector<DamagedQsoLine> damaged;
 };
 
 // Returns true when the lines may be a Cabrillo log: one of them carries "START-OF-LOG:" or

@@ -11,6 +11,7 @@
 #include "formats/categories.h"
 #include "formats/qso_line_fast_read.h"
 #include "formats/qso_line_layout.h"
+#include "text/clock.h"
 #include "text/error.h"
 #include "text/text.h"
 
@@ -421,16 +422,21 @@ ParsedLog parseCabrilloLog(std::span<const std::string_view> lines) {
         }
         if (log.hasQso) {
             appendQso(log.qsos, *value, nullptr);
-            continue;
+        } else {
+            // Only the first QSO's mode, date and sent region count.
+            ModeAndDate modeAndDate;
+            appendQso(log.qsos, *value, &modeAndDate);
+            log.hasQso = true;
+            log.firstQsoLine = index;
+            log.date = std::move(modeAndDate.date);
+            log.sentRegion = std::string(log.qsos.back()[kColSentRegion]);
+            firstQsoMode = std::move(modeAndDate.mode);
         }
-        // Only the first QSO's mode, date and sent region count.
-        ModeAndDate modeAndDate;
-        appendQso(log.qsos, *value, &modeAndDate);
-        log.hasQso = true;
-        log.firstQsoLine = index;
-        log.date = std::move(modeAndDate.date);
-        log.sentRegion = std::string(log.qsos.back()[kColSentRegion]);
-        firstQsoMode = std::move(modeAndDate.mode);
+        const std::string_view time = log.qsos.back()[kColTime];
+        if (!time.empty() && minutesOfDayOrMinusOne(time) < 0) {
+            log.damaged.push_back(
+                {index, static_cast<int>(log.qsos.size()) - 1, std::string(time)});
+        }
     }
     // A file that is mostly other lines does not keep room for them.
     if (log.qsos.size() < log.qsos.capacity() / 2) {

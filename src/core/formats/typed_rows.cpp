@@ -174,7 +174,8 @@ std::vector<KeptRow> readTypedRowsOfLog(std::span<const std::string_view> lines)
     return rows;
 }
 
-void restoreTypedRows(LogSheet& sheet, Cursor& cursor, const std::vector<KeptRow>& kept) {
+void restoreTypedRows(LogSheet& sheet, Cursor& cursor, const std::vector<KeptRow>& kept,
+                      std::span<int> followed) {
     if (kept.empty()) {
         return;
     }
@@ -191,6 +192,11 @@ void restoreTypedRows(LogSheet& sheet, Cursor& cursor, const std::vector<KeptRow
         const auto n = std::min(static_cast<std::size_t>(row.qsoRowsBefore), afterQso.size() - 1);
         return afterQso[n];
     };
+    for (int& row : followed) {
+        row += static_cast<int>(std::count_if(kept.begin(), kept.end(), [&](const KeptRow& put) {
+            return placeOf(put) <= row;
+        }));
+    }
     std::vector<LogSheet::Row> rows;
     rows.reserve(static_cast<std::size_t>(stored) + kept.size());
     std::size_t next = 0;

@@ -41,7 +41,8 @@ std::vector<KeptRow> readTypedRowsOfLog(std::span<const std::string_view> lines)
 
 // Puts the kept rows back among the sheet's QSO rows, each after as many QSO rows as stood above
 // it, or after the last QSO row when the sheet has fewer. The row count grows by the rows put
-// back.
-void restoreTypedRows(LogSheet& sheet, Cursor& cursor, const std::vector<KeptRow>& rows);
+// back. The rows named in `followed` are moved with the rows they name.
+void restoreTypedRows(LogSheet& sheet, Cursor& cursor, const std::vector<KeptRow>& rows,
+                      std::span<int> followed = {});
 
 }  // namespace kobalog

@@ -526,6 +526,17 @@ std::string joinLines(const std::vector<std::string>& lines) {
     return joinedLines(lines);
 }
 
+std::size_t TextLines::fileLineNumber(std::size_t index) const {
+    std::size_t number = index + 1;
+    for (const UnreadableLine& left : unreadable_) {  // in file order
+        if (left.number > number) {
+            break;
+        }
+        ++number;
+    }
+    return number;
+}
+
 std::string TextLines::joined() const {
     return joinedLines(lines_);
 }

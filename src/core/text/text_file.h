@@ -38,6 +38,8 @@ public:
     std::size_t size() const { return lines_.size(); }
     std::string_view operator[](std::size_t index) const { return lines_[index]; }
     const std::vector<UnreadableLine>& unreadable() const { return unreadable_; }
+    // The number, from 1, that line `index` has in the file: the lines left out still count.
+    std::size_t fileLineNumber(std::size_t index) const;
     // The lines as strings of their own.
     std::vector<std::string> copies() const;
     // The lines joined, each followed by CR LF.

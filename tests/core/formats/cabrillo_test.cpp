@@ -520,6 +520,27 @@ TEST(CabrilloParse, ReadsAFileWithItsQuirks) {
                                             "59", "12345", "VAST"}));
 }
 
+// A QSO line with a field missing before its time (here the date) is kept as read and listed;
+// an empty time, as a typed row without one is written, is no damage.
+TEST(CabrilloParse, ListsTheQsoLinesWhoseTimeIsDamaged) {
+    LogSheet typed;
+    setRow(typed, 0, {"3520", "", "599", "003", "PP", "OH1AA", "599", "007", "LA"});
+    const Lines lines = {
+        "START-OF-LOG: 3.0",
+        "QSO:  3512 CW 2017-09-17 0702 N0CALL       599   001   PP NOCALL       599   005   UU",
+        "QSO:  3515 CW 0705 N0CALL 599 002 PP OH9BAD 599 011 KE",
+        qsoLine(kExampleContext, typed, 0),
+        "QSO:  3525 CW 2017-09-17 07:10 N0CALL 599 004 PP OH1AB 599 008 HA",
+        "END-OF-LOG:",
+    };
+    const ParsedLog log = parseCabrilloLog(lines);
+    ASSERT_EQ(log.qsos.size(), 4u);
+    EXPECT_EQ(log.date, "2017-09-17");
+    EXPECT_EQ(log.damaged, (std::vector<DamagedQsoLine>{{2, 1, "N0CALL"}, {4, 3, "07:10"}}));
+    EXPECT_EQ(log.qsos[1][kColWorkedCall], "OH9BAD");  // the rest of the line is read as it stands
+    EXPECT_EQ(log.qsos[2][kColTime], "");
+}
+
 TEST(CabrilloParse, ReadsBackWhatTheBuilderWrote) {
     StationSetup station;
     station.contest = "KESAKISA 24.7.2016-SSB";

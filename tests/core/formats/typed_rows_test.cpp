@@ -81,8 +81,10 @@ TEST(TypedRows, RowsBeyondTheLoadedQsosFollowTheLastOne) {
     const std::vector<KeptRow> kept = readTypedRows(
         {"KOBALOG-TYPED-ROWS: 1", "0\t\t0700\t\t\t\t\t\t\t", "5\t3520\t\t\t\t\t\t\t\t"});
     Cursor cursor;
-    restoreTypedRows(sheet, cursor, kept);
+    std::vector<int> followed = {0, 1};  // the QSO row and the empty one, as a load names them
+    restoreTypedRows(sheet, cursor, kept, followed);
     ASSERT_EQ(sheet.rowCount(), 4);
+    EXPECT_EQ(followed, (std::vector<int>{1, 3}));
     EXPECT_EQ(sheet.cell(kColTime, 0), "0700");
     EXPECT_EQ(sheet.cell(kColWorkedCall, 1), "OH2BB");
     EXPECT_EQ(sheet.cell(kColFrequency, 2), "3520");

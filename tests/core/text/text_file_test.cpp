@@ -108,21 +108,24 @@ TEST(TextFileTextLines, LeavesOutAndListsOnlyTheLinesWithANul) {
         std::string bytes;
         Lines lines;
         std::vector<UnreadableLine> unreadable;
+        std::vector<std::size_t> numbers;  // of the lines read, in the file
     };
     const Case cases[] = {
-        {"no NUL", "A\r\nB\r\n", {"A", "B"}, {}},
-        {"no bytes at all", "", {}, {}},
-        {"a byte-order mark alone", kBom, {}, {}},
+        {"no NUL", "A\r\nB\r\n", {"A", "B"}, {}, {1, 2}},
+        {"no bytes at all", "", {}, {}, {}},
+        {"a byte-order mark alone", kBom, {}, {}, {}},
         {"NUL inside a header line",
          "START\r\nCALL\0SIGN: X\r\nQSO: 1\r\n"s,
          {"START", "QSO: 1"},
-         {{2, 5}}},
-        {"NUL at a line start", "AB\r\n\0CD\r\nEF"s, {"AB", "EF"}, {{2, 1}}},
-        {"NUL first, byte-order mark before it", kBom + "\0AB\nC"s, {"C"}, {{1, 1}}},
+         {{2, 5}},
+         {1, 3}},
+        {"NUL at a line start", "AB\r\n\0CD\r\nEF"s, {"AB", "EF"}, {{2, 1}}, {1, 3}},
+        {"NUL first, byte-order mark before it", kBom + "\0AB\nC"s, {"C"}, {{1, 1}}, {2}},
         {"several lines, numbers counted over every line end",
          "\0\r\rA\nB\0\0\n"s,
          {"", "A"},
-         {{1, 1}, {4, 2}}},
+         {{1, 1}, {4, 2}},
+         {2, 3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,6 +133,12 @@ TEST(TextFileTextLines, LeavesOutAndListsOnlyTheLinesWithANul) {
         EXPECT_EQ(text.copies(), c.lines);
         EXPECT_EQ(text.unreadable(), c.unreadable);
         EXPECT_EQ(splitLines(c.bytes), c.lines);
+        // Each line read keeps its number in the file, for messages that name it.
+        std::vector<std::size_t> numbers;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            numbers.push_back(text.fileLineNumber(i));
+        }
+        EXPECT_EQ(numbers, c.numbers);
     }
 }
 
