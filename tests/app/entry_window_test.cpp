@@ -161,7 +161,9 @@ TEST_F(EntryWindowTest, FirstQsoOfAnEmptyLogThroughTheLoggingWindow) {
     EXPECT_FALSE(w.GroupBox1->isVisible());
 }
 
-TEST_F(EntryWindowTest, LoggingWindowKeepsTheFieldsWhenTheSerialAboveIsNotANumber) {
+// No error box stops a QSO: a log without serials starts the count, a serial above that is no
+// number leaves this one empty, and the log check marks what is wrong.
+TEST_F(EntryWindowTest, LoggingWindowLogsOverASerialAboveThatIsNotANumber) {
     TForm1& w = start();
     w.CBLogon->setChecked(true);
     w.sheet().setCell(1, 0, "3510");  // a QSO typed without a serial
@@ -170,10 +172,21 @@ TEST_F(EntryWindowTest, LoggingWindowKeepsTheFieldsWhenTheSerialAboveIsNotANumbe
     w.CallEdit->setFocus();
     type(QStringLiteral("oh2abc 15pp"));
     press(Qt::Key_Return);
-    EXPECT_EQ(interaction.errors, QStringList{"'' is not a valid integer value."});
-    EXPECT_EQ(w.CallEdit->text(), QStringLiteral("OH2ABC "));
-    EXPECT_EQ(w.MsgEdit->text(), QStringLiteral("15PP"));
-    EXPECT_EQ(QApplication::focusWidget(), w.MsgEdit);
+    EXPECT_EQ(cell(1, 1), QStringLiteral("3510"));
+    EXPECT_EQ(cell(4, 1), QStringLiteral("001"));
+    EXPECT_EQ(cell(6, 1), QStringLiteral("OH2ABC"));
+
+    w.sheetModel().setCellText(4, 1, "0O1");  // a typo in the serial above
+    type(QStringLiteral("oh3xyz 16pp"));
+    press(Qt::Key_Return);
+    EXPECT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();
+    ASSERT_EQ(w.sheet().rowCount(), 3);
+    EXPECT_EQ(cell(6, 2), QStringLiteral("OH3XYZ"));
+    EXPECT_EQ(cell(4, 2), QString());
+    EXPECT_EQ(w.CallEdit->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), w.CallEdit);
+    QTRY_VERIFY(w.sheetModel().index(2, 4).data(Qt::ToolTipRole).toString().contains(
+        QStringLiteral("No sent serial number")));
 }
 
 TEST_F(EntryWindowTest, LabelAndMenuSwitchTheClock) {

@@ -278,16 +278,18 @@ bool holdsTextFrom(const LogSheet& sheet, int row, int firstColumn) {
 
 // The sent serial of a QSO logged into `row`: after the last row above with a serial. Without
 // one, the row above is read as before, and its blank serial is the error the operator sees.
+// The serial after the last one above; the count starts at 001 when no row above has one. A
+// serial above that is no number numbers nothing: the cell stays empty for the log check to mark,
+// since no error box may stop a QSO being logged.
 std::string loggedQsoSerial(const LogSheet& sheet, int row) {
-    if (row == 0) {
-        return serialText(1);
-    }
     for (int above = row - 1; above >= 0; --above) {
-        if (!isBlank(sheet.cell(kColSentSerial, above))) {
-            return nextSerial(sheet.cell(kColSentSerial, above));
+        const std::string_view serial = sheet.cell(kColSentSerial, above);
+        if (!isBlank(serial)) {
+            const std::optional<std::int32_t> previous = parseInteger(serial);
+            return previous ? serialText(std::int64_t{*previous} + 1) : std::string();
         }
     }
-    return nextSerial(sheet.cell(kColSentSerial, row - 1));
+    return serialText(1);
 }
 
 // Moves columns 1 to 9 of `row` and of every stored row below it down one row, leaving `row`
@@ -334,8 +336,11 @@ LoggedQsoPlace addLoggedQso(LogSheet& sheet, const LoggedQso& qso, const EntrySe
         if (place.keepsFrequency) {
             return std::string(sheet.cell(kColFrequency, row));
         }
-        return row == 0 ? bandDefaultFrequency(settings.band)
-                        : carryOverFrequency(settings.band, sheet.cell(kColFrequency, row - 1));
+        // A frequency above that is no number gives the band's own: a QSO logged live is on
+        // the band chosen, and the log check marks the row above.
+        const std::string_view above = row == 0 ? std::string_view() : sheet.cell(kColFrequency, row - 1);
+        return parseInteger(above) ? carryOverFrequency(settings.band, above)
+                                   : bandDefaultFrequency(settings.band);
     };
     std::string frequencyText;
     if (place.movesRowsDown) {

@@ -93,10 +93,10 @@ struct LoggedQso {
 
 // Writes a QSO from the logging window at loggedQsoPlace(sheet): all ten cells of its row (the
 // frequency kept where the place says so), growing the row count when the row is new or rows
-// move down. Its sent serial follows the serial of the last row above that has one (001 on row
-// 0). The cursor does not move. Throws the integer reading's error before any cell is written
-// and before any row moves (the row count of a new last row may have grown by then). Returns the
-// place written.
+// move down. Its sent serial follows the serial of the last row above that has one (001 when
+// none has); one that is no number leaves the serial empty. A frequency above that is no number
+// gives the band default. The cursor does not move. Nothing is refused: the log check marks what
+// is wrong. Returns the place written.
 LoggedQsoPlace addLoggedQso(LogSheet& sheet, const LoggedQso& qso, const EntrySettings& settings);
 
 // What a key typed into the logging window's exchange field does, judged on the texts before it.

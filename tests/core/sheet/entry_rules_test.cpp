@@ -585,29 +585,30 @@ TEST_F(LoggingWindow, FillsTheRowEnterOpenedWithItsFrequency) {
     EXPECT_EQ(sheet.rowCount(), 3);
 }
 
-TEST_F(LoggingWindow, FailsBeforeWritingAnyCell) {
+// Nothing above stops a QSO: what cannot be numbered or carried over is left to the log check.
+TEST_F(LoggingWindow, LogsOverCellsAboveThatAreNoNumbers) {
     struct Case {
         std::string frequencyAbove;
         std::string serialAbove;
-        std::string error;
-        int rowCount;  // the serial is read before the row count grows, the frequency after
+        std::string frequency;  // of the QSO logged
+        std::string serial;
     };
     const Case cases[] = {
-        {"3550", "", "'' is not a valid integer value", 1},  // no serial in the whole log
-        {"3550", "12a", "'12a' is not a valid integer value", 1},
-        {"3.5", "001", "'3.5' is not a valid integer value", 2},
-        {"  ", "001", "'  ' is not a valid integer value", 2},
+        {"3550", "", "3550", "001"},  // no serial in the whole log: the count starts
+        {"3550", "12a", "3550", ""},
+        {"3.5", "001", "3500", "002"},
+        {"  ", "001", "3500", "002"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.error);
+        SCOPED_TRACE(c.frequencyAbove + "|" + c.serialAbove);
         sheet = LogSheet{};
         typeRowsUpTo(0, c.frequencyAbove, c.serialAbove);
         sheet.setCell(kColWorkedCall, 0, "OH1AA");
-        const std::vector<RowTexts> before = contentOf(sheet);
-        EXPECT_EQ(errorMessageOf([&] { addLoggedQso(sheet, qso, settings); }), c.error);
-        EXPECT_EQ(sheet.rowCount(), c.rowCount);
-        EXPECT_EQ(rowOf(sheet, 0), before[0]);
-        EXPECT_EQ(rowOf(sheet, 1), before[1]);
+        const RowTexts above = rowOf(sheet, 0);
+        EXPECT_EQ(addLoggedQso(sheet, qso, settings).row, 1);
+        EXPECT_EQ(rowOf(sheet, 0), above);
+        EXPECT_EQ(rowOf(sheet, 1), (RowTexts{"", c.frequency, "1204", "599", c.serial, "PP",
+                                             "OH2BBB", "599", "15", "PP"}));
     }
 }
 
