@@ -19,6 +19,7 @@
 #include "formats/cabrillo.h"
 #include "fuzz_support.h"
 #include "sheet/log_sheet.h"
+#include "text/clock.h"
 #include "text/text.h"
 #include "text/text_file.h"
 
@@ -132,8 +133,8 @@ kobalog::QsoChoice choiceOf(std::optional<int> contest, kobalog::Mode mode,
     return choice;
 }
 
-// The bytes as an ADIF file: every choice takes the QSOs it counted, each a QSO row in whole kHz,
-// and the records it leaves out add up.
+// The bytes as an ADIF file: every choice takes the QSOs it counted, each with its call and in
+// whole kHz, and the records it leaves out add up.
 void checkImport(std::string_view bytes) {
     kobalog::AdifRecords records;
     try {
@@ -181,11 +182,16 @@ void checkImport(std::string_view bytes) {
                 if (!day) {
                     FUZZ_CHECK(static_cast<int>(log.rows.size()) == dayTotal);
                 }
+                // A frequency that could not be read comes in empty, for the check to mark.
                 for (const kobalog::SheetRow& row : log.rows) {
-                    FUZZ_CHECK(kobalog::isQsoRow(row));
+                    FUZZ_CHECK(!kobalog::isBlank(row[kobalog::kColWorkedCall]));
                     FUZZ_CHECK(row[kobalog::kColFrequency].find('.') == std::string_view::npos);
                 }
-                FUZZ_CHECK(log.rows.empty() == log.date.empty());
+                // Without a date that can be read the log keeps its own.
+                FUZZ_CHECK(!log.rows.empty() || log.date.empty());
+                if (!log.date.empty()) {
+                    FUZZ_CHECK(kobalog::tryParseDate(log.date).has_value());
+                }
                 FUZZ_CHECK(!kobalog::importSummary(log, records).empty());
             }
         }

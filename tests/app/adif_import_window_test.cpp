@@ -243,3 +243,34 @@ TEST_F(AdifImportWindowTest, AnN1mmLogComesInWholeKilohertzWithTheOwnRegionSent)
     ASSERT_NE(qso, lines.end());
     EXPECT_EQ(qso->substr(0, 29), "QSO:  7110 PH 2026-01-11 0702");
 }
+
+// A record whose frequency or date cannot be read comes in all the same: the frequency empty for
+// the check to mark, the date the log's, and the summary names both.
+TEST_F(AdifImportWindowTest, ARecordWithAnUnreadableFrequencyOrDateComesInMarked) {
+    writeFile("damaged.adi", adifRecord("OH2ABC", "20260111", "070215", "7.060", "SSB",
+                                        "NRAU-BALTIC-SSB") +
+                                 adifRecord("OH3ABC", "20260111", "0705", "7,065", "SSB",
+                                            "NRAU-BALTIC-SSB") +
+                                 adifRecord("OH4ABC", "2026-01-11", "0710", "7.070", "SSB",
+                                            "NRAU-BALTIC-SSB"));
+    TForm1& w = start();
+    interaction.adifOpenAnswers.push_back(path("damaged.adi"));
+    w.ImportAdif1->trigger();
+    ASSERT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();
+    ASSERT_FALSE(interaction.informations.isEmpty());
+    EXPECT_TRUE(interaction.informations.last().endsWith(
+        "Taken with the cell left empty, as a value could not be read:\n"
+        "record 2 (OH3ABC): FREQ '7,065' is not a frequency in MHz\n"
+        "record 3 (OH4ABC): QSO_DATE '2026-01-11' is not a date"))
+        << interaction.informations.last().toStdString();
+    EXPECT_TRUE(interaction.informations.last().startsWith("3 QSOs of 3 records"));
+    EXPECT_EQ(rowTexts(1, kobalog::kColFrequency).mid(0, 2), (QStringList{"", "0705"}));
+    EXPECT_EQ(cell(kobalog::kColWorkedCall, 2), QStringLiteral("OH4ABC"));
+    EXPECT_EQ(cell(kobalog::kColFrequency, 2), QStringLiteral("7070"));
+    EXPECT_EQ(w.DateEdit->text(), QStringLiteral("2026-01-11"));
+    QTRY_VERIFY(w.sheetModel()
+                    .index(1, kobalog::kColFrequency)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .startsWith(QStringLiteral("Error")));
+}

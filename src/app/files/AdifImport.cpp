@@ -146,7 +146,8 @@ void AdifImport::run() {
         interaction_.showInformation(&window_, summary.join(QChar('\n')));
         return;
     }
-    if (!station_.canShowDate(kobalog::parseDate(log.date))) {
+    // A file without a date that can be read keeps the log's date.
+    if (!log.date.empty() && !station_.canShowDate(kobalog::parseDate(log.date))) {
         throw kobalog::Error(tr("Failed to set calendar date or time").toStdString(),
                              kobalog::MessageEncoding::Utf8);
     }
@@ -169,7 +170,9 @@ void AdifImport::run() {
     if (kobalog::isBlank(station.operators)) {
         station.operators = log.operatorCall;
     }
-    station.date = log.date;
+    if (!log.date.empty()) {
+        station.date = log.date;
+    }
     station_.show(station);
 
     if (log.rows.size() >= kQsosShownAtWork) {

@@ -235,19 +235,23 @@ std::optional<ExchangeParts> commentExchange(std::string_view part) {
     return exchangeParts(part);
 }
 
-// Converts the values of one record. A date or frequency that cannot be read leaves the record
-// out; a time or number that cannot be read leaves its cell empty. Each is listed.
+// Converts the values of one record. A frequency, time or number that cannot be read leaves its
+// cell empty; a date that cannot be read is the date before. Each is listed, and the record is
+// taken: nothing of the file is lost for one field.
 class RecordReader {
 public:
-    RecordReader(const FieldValues& values, int record, int secondsBefore, AdifRecords& out)
+    RecordReader(const FieldValues& values, int record, int secondsBefore,
+                 std::optional<Date> dateBefore, AdifRecords& out)
         : values_(values),
           record_(record),
           secondsBefore_(secondsBefore),
           secondsTaken_(secondsBefore),
+          dateBefore_(dateBefore),
           out_(out) {}
 
-    // Returns the time of day the record took, for the record after it.
+    // Returns the time of day and the date the record took, for the record after it.
     int secondsTaken() const { return secondsTaken_; }
+    std::optional<Date> dateTaken() const { return dateTaken_; }
 
     void read() {
         AdifQso qso;
@@ -262,10 +266,9 @@ public:
         const std::optional<int> seconds = adifSeconds(value(AdifField::TimeOn));
         std::string_view stx = value(AdifField::Stx);
         std::string_view srx = value(AdifField::Srx);
-        bool readable = check(date.has_value(), AdifField::QsoDate, AdifMessage::RecordNotDate);
+        const bool dated = check(date.has_value(), AdifField::QsoDate, AdifMessage::RecordNotDate);
         const std::optional<std::string> frequency = frequencyCell();
-        readable = frequency.has_value() && readable;
-        // Without its time the QSO keeps its place in the file's order.
+        // Without its date or time the QSO keeps its place in the file's order.
         const bool timeRead =
             check(seconds.has_value(), AdifField::TimeOn, AdifMessage::RecordNotTime);
         if (!check(stx.empty() || isAllDigits(stx), AdifField::Stx,
@@ -277,15 +280,16 @@ public:
             srx = {};
         }
         for (AdifText& text : problems_) {
-            addProblem(out_, std::move(text), !readable);
+            addProblem(out_, std::move(text), false);
         }
-        if (!readable) {
-            return;
-        }
-        qso.date = *date;
+        qso.dated = dated;
+        qso.date = dated ? *date : dateBefore_.value_or(Date{});  // none: dated after the read
+        dateTaken_ = dated || dateBefore_ ? std::optional<Date>(qso.date) : std::nullopt;
         qso.seconds = timeRead ? *seconds : secondsBefore_;
         secondsTaken_ = qso.seconds;
-        qso.onContestBands = withinContestBands(*frequency);
+        // A QSO whose band cannot be told is taken with the others, its frequency for the
+        // operator to fill in.
+        qso.onContestBands = frequency ? withinContestBands(*frequency) : true;
         qso.mode = modeOf(value(AdifField::Mode), value(AdifField::Submode));
         qso.contest = contestOfId(value(AdifField::ContestId));
         qso.stationCall = toCapitals(value(AdifField::StationCallsign));
@@ -304,7 +308,7 @@ public:
             readComment(sent, received, receivedRegion);
         }
         SheetRow& cells = qso.cells;
-        cells.set(kColFrequency, *frequency);
+        cells.set(kColFrequency, frequency.value_or(std::string()));
         cells.set(kColTime, timeRead ? value(AdifField::TimeOn).substr(0, 4) : std::string_view());
         cells.set(kColSentReport, value(AdifField::RstSent));
         cells.set(kColSentSerial, serial(stx, sent.serial));
@@ -394,6 +398,8 @@ private:
     int record_;
     int secondsBefore_;
     int secondsTaken_;
+    std::optional<Date> dateBefore_;
+    std::optional<Date> dateTaken_;
     AdifRecords& out_;
     std::string call_;
     std::vector<AdifText> problems_;  // told once it is known whether the record is taken
@@ -474,6 +480,7 @@ AdifRecords readAdifRecords(std::string_view bytes, std::string_view fileName) {
     FieldValues values{};
     bool anyValue = false;
     int seconds = 0;  // the time of the record before
+    std::optional<Date> date;  // and its date
     bool header = false;
     bool anySpecifier = false;
     std::size_t pos = 0;
@@ -486,9 +493,10 @@ AdifRecords readAdifRecords(std::string_view bytes, std::string_view fileName) {
         pos = tag->end;
         if (!tag->length) {
             if (sameIgnoringCase(tag->name, "EOR")) {
-                RecordReader reader(values, ++out.recordCount, seconds, out);
+                RecordReader reader(values, ++out.recordCount, seconds, date, out);
                 reader.read();
                 seconds = reader.secondsTaken();
+                date = reader.dateTaken();
             } else if (sameIgnoringCase(tag->name, "EOH")) {
                 header = true;  // the fields before it were the header's
             } else {
@@ -519,6 +527,14 @@ AdifRecords readAdifRecords(std::string_view bytes, std::string_view fileName) {
     }
     if (anyValue && !trimmedView(values[static_cast<std::size_t>(AdifField::Call)]).empty()) {
         addProblem(out, {AdifMessage::RecordNoEnd, {std::to_string(out.recordCount + 1)}});
+    }
+    // The records before the first dated one take its date.
+    const auto firstDated = std::find_if(out.qsos.begin(), out.qsos.end(),
+                                         [](const AdifQso& qso) { return qso.hasCall && qso.dated; });
+    if (firstDated != out.qsos.end()) {
+        for (auto qso = out.qsos.begin(); qso != firstDated; ++qso) {
+            qso->date = firstDated->date;
+        }
     }
     return out;
 }
@@ -688,8 +704,11 @@ ImportedLog takeQsos(AdifRecords& records, const QsoChoice& choice) {
             ++log.withoutExchange;
         }
     }
-    if (!taken.empty()) {
-        log.date = dateText(taken.front()->date);
+    // A file without a date that can be read leaves the log's date as it is.
+    const auto dated = std::find_if(taken.begin(), taken.end(),
+                                    [](const AdifQso* qso) { return qso->dated; });
+    if (dated != taken.end()) {
+        log.date = dateText((*dated)->date);
     }
     return log;
 }

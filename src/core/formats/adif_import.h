@@ -40,14 +40,16 @@ struct AdifQso {
     std::optional<Mode> mode;     // none: a mode other than CW and SSB
     int contest = kNoContestId;   // a contest list entry, or kNoContestId / kUnknownContest
     Date date;
-    int seconds = 0;  // time of day
+    bool dated = true;  // its own date was read; else it has the date of a QSO near it
+    int seconds = 0;    // time of day
     std::string stationCall;
     std::string operatorCall;
 };
 
-// The records of an ADI file, with what could not be read of them. A record whose date or
-// frequency cannot be read is left out, as nothing tells where it belongs; one whose time, sent
-// or received number cannot be read is taken with that cell empty, for the check to mark.
+// The records of an ADI file, with what could not be read of them. A record whose frequency,
+// time, sent or received number cannot be read is taken with that cell empty, for the check to
+// mark; one whose date cannot be read takes the date of the record before it (of the first dated
+// record when none before has one), as the sheet holds one date for the log.
 struct AdifRecords {
     std::vector<AdifQso> qsos;
     std::vector<std::string> problems;   // "record 12 (OH2ABC): TIME_ON '2561' is not a time"

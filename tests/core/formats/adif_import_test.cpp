@@ -374,8 +374,9 @@ TEST(AdifImport, RefusesAFileThatIsNoAdif) {
     EXPECT_EQ(readAdifRecords("<ADIF_VER:5>3.1.4 <EOH>\n", "empty.adi").recordCount, 0);
 }
 
-// A record whose date or frequency cannot be read has no place in the log and is left out; one
-// whose time or number cannot be read comes in with that cell empty, for the check to mark.
+// A record whose frequency, time or number cannot be read comes in with that cell empty, for the
+// check to mark; one whose date cannot be read is dated as the record before it. Only a record cut
+// off by the end of the file is left out.
 TEST(AdifImport, ListsUnreadableValuesAndTakesWhatHasItsPlace) {
     const std::string good = record({{"CALL", "OH2A"},
                                      {"QSO_DATE", "20260111"},
@@ -401,21 +402,35 @@ TEST(AdifImport, ListsUnreadableValuesAndTakesWhatHasItsPlace) {
         good + "<CALL:4>OH2D<FREQ:99999999999999999999>3.5";
     AdifRecords records;
     const ImportedLog log = importAll(text, Mode::Cw, &records);
-    ASSERT_EQ(log.rows.size(), 3U);
-    EXPECT_EQ(cellsOf(log.rows[1]), "3530|||||OH2E|||KE");  // in its place in the file
+    ASSERT_EQ(log.rows.size(), 5U);
+    // Each in its place in the file, dated and timed as the record before it.
+    EXPECT_EQ(cellsOf(log.rows[1]), "|||||OH2B|||");
+    EXPECT_EQ(cellsOf(log.rows[2]), "|0700||||OH2C|||");
+    EXPECT_EQ(cellsOf(log.rows[3]), "3530|||||OH2E|||KE");
+    EXPECT_EQ(log.date, "2026-01-11");
     EXPECT_EQ(importSummary(log, records),
               (std::vector<std::string>{
-                  "3 QSOs of 5 records came onto the log sheet.",
+                  "5 QSOs of 5 records came onto the log sheet.",
+                  "2 QSOs came without a received exchange: none in SRX, SRX_STRING, "
+                  "APP_N1MM_EXCHANGE1, STATE or COMMENT.",
                   "Left out, as a value could not be read:",
+                  "record 6: the length of <FREQ> runs past the end of the file",
+                  "Taken with the cell left empty, as a value could not be read:",
                   "record 2 (OH2B): QSO_DATE '20260132' is not a date",
                   "record 2 (OH2B): FREQ '3,520' is not a frequency in MHz",
                   "record 2 (OH2B): TIME_ON '2561' is not a time",
                   "record 3 (OH2C): no QSO_DATE", "record 3 (OH2C): no FREQ or BAND",
                   "record 3 (OH2C): SRX '5a' is not a number",
-                  "record 6: the length of <FREQ> runs past the end of the file",
-                  "Taken with the cell left empty, as a value could not be read:",
                   "record 4 (OH2E): TIME_ON '0761' is not a time",
                   "record 4 (OH2E): SRX '0A5' is not a number"}));
+
+    // A file whose first records have no date takes the first date it has; one without any
+    // date leaves the log's date as it is.
+    const std::string undated = record({{"CALL", "OH2F"}, {"FREQ", "3.520"}, {"MODE", "CW"}});
+    EXPECT_EQ(importAll(undated + good, Mode::Cw).date, "2026-01-11");
+    const ImportedLog none = importAll(undated, Mode::Cw);
+    EXPECT_EQ(none.rows.size(), 1U);
+    EXPECT_EQ(none.date, "");
 }
 
 TEST(AdifImport, MegahertzBecomeTheKilohertzOfTheFrequencyCell) {
