@@ -84,6 +84,15 @@ void acceptDialog(const display::VirtualDisplay& screen, const std::string& titl
     std::this_thread::sleep_for(2s);
     screen.focus(*dialog);
     screen.pressKey(*dialog, XK_Return, 0);
+    // Until the dialog has gone, its owner is disabled, and Wine drops a close request to a
+    // disabled window as Windows does: the next step waits for it.
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (screen.isViewable(*dialog)) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            throw Failure("the dialog \"" + title + "\" did not close");
+        }
+        std::this_thread::sleep_for(200ms);
+    }
 }
 
 // Runs one program through the whole round; returns the seconds until its window showed.
