@@ -38,8 +38,9 @@ if ! qt=$(qt_folder); then
   exit 1
 fi
 
-# The cross compiler, Wine to run the result, NSIS for the installer, Xvfb for the smoke test.
-"$root/scripts/setup.sh" g++-mingw-w64-x86-64-posix wine wine64 nsis zip unzip xvfb
+# The cross compiler, Wine to run the result, NSIS for the installer, Xvfb for the smoke test,
+# the fonts of the window tests.
+"$root/scripts/setup.sh" g++-mingw-w64-x86-64-posix wine wine64 nsis zip unzip xvfb fonts-noto-core
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)

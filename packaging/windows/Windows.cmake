@@ -1,6 +1,7 @@
 # What the portable zip and the installer hold, laid out by `cmake --install` for Windows: the
 # program, the Qt and MinGW runtime DLLs beside it, Qt's platform and style plugins in their
-# folders, the catalogues of Kobalog and of Qt, the icon, and the licences of everything shipped.
+# folders, the catalogues of Kobalog and of Qt, iso-codes' country names, the icon, and the
+# licences of everything shipped.
 set(KOBALOG_WINDOWS_DIR ${CMAKE_CURRENT_LIST_DIR})
 find_package(Qt6 REQUIRED COMPONENTS Widgets Network Concurrent)
 
@@ -32,11 +33,21 @@ foreach(language ${KOBALOG_LANGUAGES})
   endforeach()
 endforeach()
 
+# The country names in those languages: Debian's iso-codes, which Windows has no copy of.
+set(KOBALOG_ISO_CODES_DIR /usr/share CACHE PATH "Where iso-codes keeps its names and catalogues")
+install(FILES ${KOBALOG_ISO_CODES_DIR}/iso-codes/json/iso_3166-1.json DESTINATION iso-codes)
+foreach(language ${KOBALOG_LANGUAGES})
+  install(FILES ${KOBALOG_ISO_CODES_DIR}/locale/${language}/LC_MESSAGES/iso_3166-1.mo
+          DESTINATION iso-codes/locale/${language}/LC_MESSAGES)
+endforeach()
+
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION licenses RENAME Kobalog.txt)
 install(FILES /usr/share/doc/qt6-base-dev/copyright DESTINATION licenses RENAME Qt.txt)
 install(FILES /usr/share/common-licenses/LGPL-3 DESTINATION licenses RENAME LGPL-3.txt)
 install(FILES /usr/share/common-licenses/GPL-3 DESTINATION licenses RENAME GPL-3.txt)
+install(FILES /usr/share/doc/iso-codes/copyright DESTINATION licenses RENAME iso-codes.txt)
+install(FILES /usr/share/common-licenses/LGPL-2.1 DESTINATION licenses RENAME LGPL-2.1.txt)
 install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright DESTINATION licenses
         RENAME MinGW-w64-GCC-runtime.txt)
 install(FILES /usr/share/doc/mingw-w64-x86-64-dev/copyright DESTINATION licenses

@@ -367,10 +367,12 @@ TEST_F(FaultsWindowTest, VanishedOrBlockedPlacesGiveTheProgramsMessageAndLoseNot
              return QStringLiteral(
                  "Autosave failed: Cannot create file Bak.log. Retrying every minute.");
          }},
+#ifndef _WIN32  // Windows does not let the folder a program works in be deleted
         {"the working folder deleted, then the close",
          [&] { ASSERT_TRUE(QDir(work).removeRecursively()); },
          {},
          closeKeepingTheWindow},
+#endif
         {"Save As onto a folder",
          [&] { replaceByFolder("OH7KBL_CW.log"); },
          {},

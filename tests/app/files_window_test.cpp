@@ -388,7 +388,7 @@ TEST_F(FilesWindowTest, DamagedFilesOpenWithoutHarm) {
     const QList<QPair<QString, QByteArray>> files = {
         {"binary.log", binary},
         {"long.log", longLine},
-        {"nul.log", cut},
+        {"nul-byte.log", cut},  // not "nul.log": NUL is a device on Windows
         {"cr.log", crOnly},
         {"bom.log", "\xEF\xBB\xBF" + kBackup},
         {"tabs.log", QByteArray(kBackup).replace("QSO:  3512 PH", "QSO:\t3512\tPH")},
@@ -408,7 +408,7 @@ TEST_F(FilesWindowTest, DamagedFilesOpenWithoutHarm) {
     EXPECT_EQ(w.sheet().rowCount(), 3);
     EXPECT_EQ(w.sheet().cell(6, 0), "NOCALL");
 
-    interaction.openAnswers.push_back(path("nul.log"));
+    interaction.openAnswers.push_back(path("nul-byte.log"));
     w.Open1->trigger();
     EXPECT_EQ(w.sheet().rowCount(), 2);  // the QSO line the NUL byte spoils is left out
 }
@@ -481,9 +481,9 @@ TEST_F(FilesWindowTest, OpenReadsEveryLineAndNamesTheLinesWithANul) {
     bytes.replace("NAME: Pekka Testaaja", QByteArray("NAME: Pek") + nul + "ka Testaaja");
     bytes.replace("QSO:  3530",
                   QByteArray("QSO:  3520 PH 2017-09-17 0703 N0CALL") + nul + "\r\nQSO:  3530");
-    writeFile("nul.log", bytes);
+    writeFile("nul-byte.log", bytes);
     TForm1& w = start();
-    interaction.openAnswers.push_back(path("nul.log"));
+    interaction.openAnswers.push_back(path("nul-byte.log"));
     w.Open1->trigger();
 
     EXPECT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();

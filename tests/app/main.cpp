@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QStandardPaths>
 #include <QFile>
 #include <cstdlib>
@@ -22,6 +24,11 @@ int main(int argc, char** argv) {
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     }
     Application app(argc, argv);
+#ifdef Q_OS_WIN
+    // Windows' offscreen platform reads no system font settings and takes 12 points: the tests get
+    // the 9-point Noto Sans of the Debian runs, from the folder QT_QPA_FONTDIR names.
+    QApplication::setFont(QFont(QStringLiteral("Noto Sans"), 9));
+#endif
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -28,6 +28,18 @@ runtime=("$qt"/bin/Qt6*.dll
   /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll)
 cp -u "${runtime[@]}" "$build/tests/"
 cp -u "${runtime[@]}" "$build/src/app/"
+# The window tests take their catalogues and country names from the zip's own folders, through
+# its qt.conf, as kobalog.exe does.
+stage="$build/kobalog-$version-windows-x64"
+rm -rf "$build/tests/iso-codes" "$build/tests/translations"
+cp -r "$stage/iso-codes" "$stage/translations" "$stage/qt.conf" "$build/tests/"
+# Windows' offscreen platform reads its fonts from one folder: Debian's Noto Sans, and Liberation
+# Mono, the twin of Courier New's metrics, for the fixed-pitch texts.
+fonts="$build/tests/fonts"
+rm -rf "$fonts"
+mkdir -p "$fonts"
+ln -s /usr/share/fonts/truetype/noto/NotoSans-{Regular,Bold,Italic,BoldItalic}.ttf \
+  /usr/share/fonts/truetype/liberation2/LiberationMono-{Regular,Bold}.ttf "$fonts/"
 # QT_PLUGIN_PATH. Wine hands a Windows program no QT_ variable, but a WINEQT_ one without its WINE.
 export WINEQT_PLUGIN_PATH="Z:$qt/plugins"
 
@@ -52,7 +64,7 @@ fail() {
 
 status=0
 run_tests "$build/tests/core_tests.exe" 600 || status=1
-WINEQT_QPA_PLATFORM=offscreen run_tests "$build/tests/app_tests.exe" 900 || status=1
+WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR="Z:$fonts" run_tests "$build/tests/app_tests.exe" 900 || status=1
 
 linux_build=${LINUX_BUILD:-$root/build}
 window_check="$linux_build/tests/display/kobalog_window_check"

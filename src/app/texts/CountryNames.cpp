@@ -1,5 +1,7 @@
 #include "texts/CountryNames.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>
@@ -82,6 +84,22 @@ const QHash<QByteArray, QString>& catalogue(const QString& language) {
 
 }  // namespace
 
+#ifdef Q_OS_WIN
+// Windows has no iso-codes: the zip and the installer carry its names and catalogues.
+namespace {
+QString besideProgram(const QString& path) {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(path);
+}
+}  // namespace
+
+QString CountryNames::isoNamesFile() {
+    return besideProgram(QStringLiteral("iso-codes/iso_3166-1.json"));
+}
+
+QString CountryNames::catalogueFolder() {
+    return besideProgram(QStringLiteral("iso-codes/locale"));
+}
+#else
 QString CountryNames::isoNamesFile() {
     return QStringLiteral("/usr/share/iso-codes/json/iso_3166-1.json");
 }
@@ -89,6 +107,7 @@ QString CountryNames::isoNamesFile() {
 QString CountryNames::catalogueFolder() {
     return QStringLiteral("/usr/share/locale");
 }
+#endif
 
 QString CountryNames::name(const QString& english, const QString& language) {
     const auto row = kobalog::countryCodeOf(english.toStdString());

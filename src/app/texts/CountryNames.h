@@ -6,7 +6,8 @@
 // ISO 3166 names and their gettext catalogues.
 class CountryNames {
 public:
-    // Where Debian's iso-codes keeps the ISO 3166 names and their catalogues.
+    // Where Debian's iso-codes keeps the ISO 3166 names and their catalogues; on Windows, the
+    // iso-codes folder beside kobalog.exe.
     static QString isoNamesFile();
     static QString catalogueFolder();
 
