@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QFile>
 #include <cstdlib>
+#include <utility>
 
 #include "window/Application.h"
 
@@ -25,8 +26,16 @@ int main(int argc, char** argv) {
     }
     Application app(argc, argv);
 #ifdef Q_OS_WIN
-    // Windows' offscreen platform reads no system font settings and takes 12 points: the tests get
-    // the 9-point Noto Sans of the Debian runs, from the folder QT_QPA_FONTDIR names.
+    // Windows' offscreen platform knows only the fonts in the folder QT_QPA_FONTDIR names, with no
+    // stand-ins: the tests get the ones fontconfig gives on Debian for the fonts the forms name,
+    // and the desktop's 9-point sans.
+    const std::pair<const char*, const char*> standIns[] = {{"MS Sans Serif", "Noto Sans"},
+                                                            {"Myriad Pro", "Noto Sans"},
+                                                            {"Arial", "Liberation Sans"},
+                                                            {"Courier New", "Liberation Mono"}};
+    for (const auto& [family, standIn] : standIns) {
+        QFont::insertSubstitution(QString::fromLatin1(family), QString::fromLatin1(standIn));
+    }
     QApplication::setFont(QFont(QStringLiteral("Noto Sans"), 9));
 #endif
     testing::InitGoogleTest(&argc, argv);

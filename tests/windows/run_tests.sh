@@ -33,13 +33,13 @@ cp -u "${runtime[@]}" "$build/src/app/"
 stage="$build/kobalog-$version-windows-x64"
 rm -rf "$build/tests/iso-codes" "$build/tests/translations"
 cp -r "$stage/iso-codes" "$stage/translations" "$stage/qt.conf" "$build/tests/"
-# Windows' offscreen platform reads its fonts from one folder: Debian's Noto Sans, and Liberation
-# Mono, the twin of Courier New's metrics, for the fixed-pitch texts.
+# Windows' offscreen platform reads its fonts from one folder: Debian's Noto Sans, and the
+# Liberation fonts, twins of Arial's and Courier New's metrics.
 fonts="$build/tests/fonts"
 rm -rf "$fonts"
 mkdir -p "$fonts"
 ln -s /usr/share/fonts/truetype/noto/NotoSans-{Regular,Bold,Italic,BoldItalic}.ttf \
-  /usr/share/fonts/truetype/liberation2/LiberationMono-{Regular,Bold}.ttf "$fonts/"
+  /usr/share/fonts/truetype/liberation2/Liberation{Sans,Mono}-{Regular,Bold}.ttf "$fonts/"
 # QT_PLUGIN_PATH. Wine hands a Windows program no QT_ variable, but a WINEQT_ one without its WINE.
 export WINEQT_PLUGIN_PATH="Z:$qt/plugins"
 
