@@ -169,7 +169,14 @@ void logQso(Operator& op, const kobalog::LoggedQso& qso) {
         FUZZ_CHECK(op.sheet.cell(kobalog::kColRcvdSerial, row) == qso.number);
         FUZZ_CHECK(op.sheet.cell(kobalog::kColRcvdRegion, row) == qso.region);
         FUZZ_CHECK(!op.sheet.cell(kobalog::kColFrequency, row).empty());
-        FUZZ_CHECK(kobalog::loggedQsoRow(op.sheet) == row + 1);
+        // The next QSO goes below, unless this one left nothing but its frequency (no call, no
+        // exchange, and no serial since the one above is no number), which it may take over.
+        bool frequencyAlone = true;
+        for (int column = kobalog::kColTime; column < kobalog::kColumnCount; ++column) {
+            frequencyAlone = frequencyAlone && kobalog::isBlank(op.sheet.cell(column, row));
+        }
+        const int next = kobalog::loggedQsoRow(op.sheet);
+        FUZZ_CHECK(next == row + 1 || (frequencyAlone && next == row));
     } catch (const Error& error) {
         expectIntegerError(error);
         FUZZ_CHECK(cellsFingerprint(op.sheet, row, row + 1) == rowBefore);
