@@ -298,7 +298,7 @@ TEST_F(LanguageWindowTest, BalticLanguages) {
          {"&Fails", "&Rediģēt", "&Iestatījumi", "Pār&baude ", "&Palīdzība"},
          "Kļūda: Nav izsaukuma: šī rinda netiek ierakstīta žurnāla failā un netiek ieskaitīta "
          "punktos",
-         "Kļūdas: 1, brīdinājumi: 0",
+         "1 kļūda, 0 brīdinājumu",
          " Visi",
          "Noteikumi nav atrasti:"});
     window.reset();
@@ -307,7 +307,7 @@ TEST_F(LanguageWindowTest, BalticLanguages) {
          {"&Failas", "&Taisa", "&Nuostatos", "Pat&ikra ", "&Žinynas"},
          "Klaida: Nėra šaukinio: ši eilutė neįrašoma į žurnalo failą ir neįskaičiuojama į "
          "taškus",
-         "Klaidų: 1, įspėjimų: 0",
+         "1 klaida, 0 įspėjimų",
          " Visi",
          "Taisyklės nerastos:"});
 }

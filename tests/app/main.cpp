@@ -2,12 +2,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QStandardPaths>
-#include <QFile>
 #include <cstdlib>
 #include <utility>
 
+#include "texts/Translations.h"
 #include "window/Application.h"
 
 int main(int argc, char** argv) {
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
     }
     QApplication::setFont(QFont(QStringLiteral("Noto Sans"), 9));
 #endif
+    // The window speaks English in the tests, with English's own "1 QSO" and "2 QSOs".
+    Translations::install(app, QStringList{QStringLiteral("en")});
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -5,8 +5,11 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <functional>
 
 #include "check/finding_arguments.h"
+#include "formats/adif_messages.h"
+#include "texts/AdifTexts.h"
 #include "texts/CheckTexts.h"
 #include "texts/ScoreTexts.h"
 #include "texts/Translations.h"
@@ -117,6 +120,42 @@ TEST(TranslatedSentences, ListsAndCountriesInTheLanguage) {
         Translations::install(*QCoreApplication::instance(),
                               QStringList{*test.language != '\0' ? test.language : "en"});
         EXPECT_EQ(CheckTexts::text(test.text).toStdString(), test.expected);
+        Translations::uninstall(*QCoreApplication::instance());
+    }
+}
+
+// A text that tells a count takes the form its language gives that count: English too, and
+// Lithuanian's third form for 10 to 20; a count that is no whole number keeps how it is written.
+TEST(TranslatedSentences, CountsInTheFormOfTheirNumber) {
+    const kobalog::AdifText taken{
+        kobalog::AdifMessage::QsosOfRecords, {"1"}, {{kobalog::AdifMessage::OfRecords, {"1"}}}};
+    const kobalog::FindingText oneHour{FindingMessage::TimeAfterContestHours,
+                                       {"1730", "1600", "2", "1"}};
+    const kobalog::FindingText fraction{FindingMessage::ScoreRulesNoDate, {"Kalakukko", "1.5"}};
+    const struct {
+        const char* language;
+        std::function<QString()> text;
+        const char* expected;
+    } cases[] = {
+        {"en", [&] { return CheckTexts::counts(1, 2, 1); }, "1 error, 2 warnings, 1 hint"},
+        {"en", [&] { return AdifTexts::text(taken); },
+         "1 QSO of 1 record came onto the log sheet."},
+        {"en", [&] { return CheckTexts::text(oneHour); },
+         "Time 1730 is more than 1 hour after the first QSO at 1600 (2): outside the contest's 1 "
+         "hour, the QSO scores nothing"},
+        {"en", [&] { return CheckTexts::text(fraction); },
+         "Rules: Kalakukko; no contest date: 1.5 hours from the first QSO"},
+        {"en",
+         [] { return QCoreApplication::translate("TForm1", "Opened %1: %n QSOs", nullptr, 1); },
+         "Opened %1: 1 QSO"},
+        {"fi", [&] { return CheckTexts::counts(1, 2, 0); }, "1 virhe, 2 varoitusta"},
+        {"fi", [&] { return AdifTexts::text(taken); }, "1 QSO 1 tietueesta tuli lokilehdelle."},
+        {"lt", [&] { return CheckTexts::counts(1, 2, 12); }, "1 klaida, 2 įspėjimai, 12 patarimų"},
+        {"sv", [&] { return CheckTexts::counts(1, 2, 0); }, "1 fel, 2 varningar"},
+    };
+    for (const auto& test : cases) {
+        Translations::install(*QCoreApplication::instance(), QStringList{test.language});
+        EXPECT_EQ(test.text().toStdString(), test.expected) << test.language;
         Translations::uninstall(*QCoreApplication::instance());
     }
 }

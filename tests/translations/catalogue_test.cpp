@@ -70,6 +70,7 @@ std::vector<std::string> languages() {
     for (const QString& language : QString::fromUtf8(KOBALOG_LANGUAGES).split(u',')) {
         found.push_back(language.toStdString());
     }
+    found.emplace_back("en");  // its own forms of the texts that tell a count
     return found;
 }
 
@@ -108,6 +109,10 @@ TEST_P(Catalogue, HoldsExactlyTheTextsOfTheSources) {
     QStringList arguments = QString::fromUtf8(sourceList.readAll()).split(u';', Qt::SkipEmptyParts);
     arguments << QStringLiteral("-no-obsolete") << QStringLiteral("-locations")
               << QStringLiteral("none") << QStringLiteral("-silent");
+    if (GetParam() == "en") {
+        // English translates only the texts that tell a count.
+        arguments << QStringLiteral("-pluralonly");
+    }
     arguments << QStringLiteral("-ts") << copy;
     QProcess lupdate;
     lupdate.start(QString::fromUtf8(KOBALOG_LUPDATE), arguments);

@@ -13,20 +13,20 @@
 #include <utility>
 #include <vector>
 
-#include "texts/AdifTexts.h"
-#include "texts/Cp1252.h"
-#include "widgets/Interaction.h"
-#include "platform/LocalPath.h"
-#include "grid/LogSheetModel.h"
-#include "grid/LogSheetView.h"
-#include "station/StationEditor.h"
 #include "contest/contests.h"
 #include "formats/adif_import.h"
 #include "formats/log_load.h"
+#include "grid/LogSheetModel.h"
+#include "grid/LogSheetView.h"
+#include "platform/LocalPath.h"
+#include "station/StationEditor.h"
 #include "text/clock.h"
 #include "text/error.h"
 #include "text/text.h"
 #include "text/text_file.h"
+#include "texts/AdifTexts.h"
+#include "texts/Cp1252.h"
+#include "widgets/Interaction.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ kobalog::AdifRecords readOffTheEventLoop(const QString& fileName) {
 }
 
 QString countText(int count) {
-    return count == 1 ? AdifImport::tr("1 QSO") : AdifImport::tr("%1 QSOs").arg(count);
+    return AdifImport::tr("%n QSOs", nullptr, count);
 }
 
 }  // namespace

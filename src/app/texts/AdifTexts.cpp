@@ -2,6 +2,7 @@
 
 #include "texts/CheckTexts.h"
 #include "texts/Cp1252.h"
+#include "texts/Translations.h"
 
 namespace {
 
@@ -19,8 +20,19 @@ QString AdifTexts::text(const kobalog::AdifText& text) {
         return {};
     }
     QStringList arguments;
+    for (const kobalog::AdifText& inner : text.inner) {
+        arguments << AdifTexts::text(inner);
+    }
     for (const std::string& argument : text.arguments) {
         arguments << cp1252::toQt(argument);
+    }
+    const kobalog::AdifTemplate& entry =
+        kobalog::adifCatalogue()[static_cast<std::size_t>(text.message)];
+    if (entry.counted() && entry.countAt < static_cast<std::size_t>(arguments.size())) {
+        return CheckTexts::filled(
+            Translations::counted("AdifTexts", entry.english.data(),
+                                  arguments[static_cast<qsizetype>(entry.countAt)]),
+            arguments);
     }
     return CheckTexts::filled(source(text.message), arguments);
 }

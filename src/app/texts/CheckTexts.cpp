@@ -68,6 +68,13 @@ QString CheckTexts::text(const kobalog::FindingText& text) {
         }
         arguments << argument;
     }
+    const kobalog::MessageTemplate& entry =
+        kobalog::messageCatalogue()[static_cast<std::size_t>(text.message)];
+    if (entry.counted() && entry.countAt < static_cast<std::size_t>(arguments.size())) {
+        return filled(Translations::counted("CheckTexts", entry.english.data(),
+                                            arguments[static_cast<qsizetype>(entry.countAt)]),
+                      arguments);
+    }
     return filled(source(text.message), arguments);
 }
 
@@ -76,5 +83,9 @@ QString CheckTexts::severity(kobalog::Severity severity) {
 }
 
 QString CheckTexts::counts(int errors, int warnings, int hints) {
-    return text(kobalog::findingCounts(errors, warnings, hints));
+    QStringList parts;
+    for (const kobalog::FindingText& part : kobalog::findingCounts(errors, warnings, hints)) {
+        parts << text(part);
+    }
+    return parts.join(QStringLiteral(", "));
 }

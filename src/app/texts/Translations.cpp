@@ -17,6 +17,13 @@ std::vector<std::unique_ptr<QTranslator>>& installed() {
     return translators;
 }
 
+// English's own forms of the texts that tell a count: installed once, first, and kept when a
+// language is taken out, so that every other catalogue is asked before it.
+std::unique_ptr<QTranslator>& englishForms() {
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
 QString& current() {
     static QString language;
     return language;
@@ -54,6 +61,11 @@ QString Translations::install(QCoreApplication& app, const QLocale& locale,
 QString Translations::install(QCoreApplication& app, const QStringList& uiLanguages,
                               const QStringList& folders) {
     uninstall(app);
+    if (auto english = std::make_unique<QTranslator>();
+        !englishForms() && loadFrom(*english, QStringLiteral("kobalog_en.qm"), folders)) {
+        app.installTranslator(english.get());
+        englishForms() = std::move(english);
+    }
     auto own = std::make_unique<QTranslator>();
     // QTranslator's own walk skips a language without a catalogue, English among them.
     QString language;
@@ -91,6 +103,25 @@ QString Translations::install(QCoreApplication& app, const QStringList& uiLangua
     }
     current() = language;
     return language;
+}
+
+QString Translations::counted(const char* context, const char* source, const QString& count) {
+    bool whole = false;
+    const int parsed = count.toInt(&whole);
+    const int n = whole && parsed >= 0 ? parsed : 2;
+    // Asked as the application asks them, the last installed first; QTranslator leaves %n alone,
+    // so that the count keeps how it is written.
+    QString text;
+    for (auto it = installed().rbegin(); it != installed().rend() && text.isEmpty(); ++it) {
+        text = (*it)->translate(context, source, nullptr, n);
+    }
+    if (text.isEmpty() && englishForms()) {
+        text = englishForms()->translate(context, source, nullptr, n);
+    }
+    if (text.isEmpty()) {
+        text = QString::fromUtf8(source);
+    }
+    return text.replace(QStringLiteral("%n"), count);
 }
 
 QString Translations::language() {

@@ -26,6 +26,11 @@ public:
     // The language installed ("fi"), or an empty text for English.
     static QString language();
 
-    // Takes the installed catalogues out again (tests switch languages).
+    // A text that tells a count, in the installed language: the form for the count chosen by the
+    // language's rules (a count that is no whole number takes the form of 2), its %n replaced by
+    // the count as written ("1.5").
+    static QString counted(const char* context, const char* source, const QString& count);
+
+    // Takes the installed language out again, back to English (tests switch languages).
     static void uninstall(QCoreApplication& app);
 };

@@ -15,14 +15,6 @@
         <translation>Læser %1...</translation>
     </message>
     <message>
-        <source>1 QSO</source>
-        <translation>1 QSO</translation>
-    </message>
-    <message>
-        <source>%1 QSOs</source>
-        <translation>%1 QSO&apos;er</translation>
-    </message>
-    <message>
         <source>The file holds QSOs of several contests. Which contest do you want to import?</source>
         <translation>Filen indeholder QSO&apos;er fra flere konkurrencer. Hvilken konkurrence vil du importere?</translation>
     </message>
@@ -34,65 +26,16 @@
         <source>Failed to set calendar date or time</source>
         <translation>Kunne ikke indstille kalenderdato eller tid</translation>
     </message>
+    <message numerus="yes">
+        <source>%n QSOs</source>
+        <translation>
+            <numerusform>%n QSO</numerusform>
+            <numerusform>%n QSO&apos;er</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AdifTexts</name>
-    <message>
-        <source>%1 QSO of %2 record came onto the log sheet.</source>
-        <translation>%1 QSO af %2 post kom over på logarket.</translation>
-    </message>
-    <message>
-        <source>%1 QSOs of %2 record came onto the log sheet.</source>
-        <translation>%1 QSO&apos;er af %2 post kom over på logarket.</translation>
-    </message>
-    <message>
-        <source>%1 QSO of %2 records came onto the log sheet.</source>
-        <translation>%1 QSO af %2 poster kom over på logarket.</translation>
-    </message>
-    <message>
-        <source>%1 QSOs of %2 records came onto the log sheet.</source>
-        <translation>%1 QSO&apos;er af %2 poster kom over på logarket.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record without CALL.</source>
-        <translation>Udeladt: %1 post uden CALL.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records without CALL.</source>
-        <translation>Udeladt: %1 poster uden CALL.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record of another contest.</source>
-        <translation>Udeladt: %1 post fra en anden konkurrence.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records of another contest.</source>
-        <translation>Udeladt: %1 poster fra en anden konkurrence.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record on another band.</source>
-        <translation>Udeladt: %1 post på et andet bånd.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records on another band.</source>
-        <translation>Udeladt: %1 poster på et andet bånd.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record in another mode.</source>
-        <translation>Udeladt: %1 post i en anden sendeart.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records in another mode.</source>
-        <translation>Udeladt: %1 poster i en anden sendeart.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record of another day.</source>
-        <translation>Udeladt: %1 post fra en anden dag.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records of another day.</source>
-        <translation>Udeladt: %1 poster fra en anden dag.</translation>
-    </message>
     <message>
         <source>Left out, as a value could not be read:</source>
         <translation>Udeladt, da en værdi ikke kunne læses:</translation>
@@ -173,21 +116,68 @@
         <source>Taken with the cell left empty, as a value could not be read:</source>
         <translation>Taget med tom celle, da en værdi ikke kunne læses:</translation>
     </message>
-    <message>
-        <source>%1 frequency was rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
-        <translation>%1 frekvens blev rundet ned til hele kHz, da afrunding opad ville krydse en grænse for konkurrencens bånd eller segmenter.</translation>
+    <message numerus="yes">
+        <source>%n QSOs of %1 came onto the log sheet.</source>
+        <translation>
+            <numerusform>%n QSO af %1 kom over på logarket.</numerusform>
+            <numerusform>%n QSO&apos;er af %1 kom over på logarket.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 frequencies were rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
-        <translation>%1 frekvenser blev rundet ned til hele kHz, da afrunding opad ville krydse en grænse for konkurrencens bånd eller segmenter.</translation>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n post</numerusform>
+            <numerusform>%n poster</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 QSO came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
-        <translation>%1 QSO kom uden modtaget udveksling: ingen i SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE eller COMMENT.</translation>
+    <message numerus="yes">
+        <source>Left out: %n records without CALL.</source>
+        <translation>
+            <numerusform>Udeladt: %n post uden CALL.</numerusform>
+            <numerusform>Udeladt: %n poster uden CALL.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 QSOs came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
-        <translation>%1 QSO&apos;er kom uden modtaget udveksling: ingen i SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE eller COMMENT.</translation>
+    <message numerus="yes">
+        <source>Left out: %n records of another contest.</source>
+        <translation>
+            <numerusform>Udeladt: %n post fra en anden konkurrence.</numerusform>
+            <numerusform>Udeladt: %n poster fra en anden konkurrence.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: %n records on another band.</source>
+        <translation>
+            <numerusform>Udeladt: %n post på et andet bånd.</numerusform>
+            <numerusform>Udeladt: %n poster på et andet bånd.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: %n records in another mode.</source>
+        <translation>
+            <numerusform>Udeladt: %n post i en anden sendeart.</numerusform>
+            <numerusform>Udeladt: %n poster i en anden sendeart.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: %n records of another day.</source>
+        <translation>
+            <numerusform>Udeladt: %n post fra en anden dag.</numerusform>
+            <numerusform>Udeladt: %n poster fra en anden dag.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frequencies were rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>
+            <numerusform>%n frekvens blev rundet ned til hele kHz, da afrunding opad ville krydse en grænse for konkurrencens bånd eller segmenter.</numerusform>
+            <numerusform>%n frekvenser blev rundet ned til hele kHz, da afrunding opad ville krydse en grænse for konkurrencens bånd eller segmenter.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n QSOs came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>
+            <numerusform>%n QSO kom uden modtaget udveksling: ingen i SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE eller COMMENT.</numerusform>
+            <numerusform>%n QSO&apos;er kom uden modtaget udveksling: ingen i SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE eller COMMENT.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -305,24 +295,8 @@
         <translation>Tiden %1 er tidligere end %2 for QSO&apos;en før (%3)</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
-        <translation>Tiden %1 er mere end %4 time efter den første QSO kl. %2 (%3): uden for konkurrencens %4 time, QSO&apos;en giver ingen point</translation>
-    </message>
-    <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
-        <translation>Tiden %1 er mere end %4 timer efter den første QSO kl. %2 (%3): uden for konkurrencens %4 timer, QSO&apos;en giver ingen point</translation>
-    </message>
-    <message>
         <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
         <translation>Tiden %1 er mere end %4 minutter efter den første QSO kl. %2 (%3): uden for konkurrencens %4 minutter, QSO&apos;en giver ingen point</translation>
-    </message>
-    <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest if it lasts %4 hour, as %5 do</source>
-        <translation>Tiden %1 er mere end %4 time efter den første QSO kl. %2 (%3): uden for konkurrencen, hvis den varer %4 time, som %5 gør</translation>
-    </message>
-    <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest if it lasts %4 hours, as %5 do</source>
-        <translation>Tiden %1 er mere end %4 timer efter den første QSO kl. %2 (%3): uden for konkurrencen, hvis den varer %4 timer, som %5 gør</translation>
     </message>
     <message>
         <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest if it lasts %4 minutes, as %5 do</source>
@@ -421,14 +395,6 @@
         <translation>Området %1 er en kode for %2, men %3 er i %4</translation>
     </message>
     <message>
-        <source>%1 sent %2 in %3 earlier log (last %4)</source>
-        <translation>%1 sendte %2 i %3 tidligere log (senest %4)</translation>
-    </message>
-    <message>
-        <source>%1 sent %2 in %3 earlier logs (last %4)</source>
-        <translation>%1 sendte %2 i %3 tidligere logs (senest %4)</translation>
-    </message>
-    <message>
         <source>%1 is not in your earlier logs; did you mean %2?</source>
         <translation>%1 findes ikke i dine tidligere logs; mente du %2?</translation>
     </message>
@@ -439,54 +405,6 @@
     <message>
         <source>%1 is not in your earlier logs; did you mean %2, %3 or %4?</source>
         <translation>%1 findes ikke i dine tidligere logs; mente du %2, %3 eller %4?</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warning</source>
-        <translation>%1 fejl, %2 advarsel</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warnings</source>
-        <translation>%1 fejl, %2 advarsler</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warning</source>
-        <translation>%1 fejl, %2 advarsel</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings</source>
-        <translation>%1 fejl, %2 advarsler</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warning, %3 hint</source>
-        <translation>%1 fejl, %2 advarsel, %3 tip</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warning, %3 hints</source>
-        <translation>%1 fejl, %2 advarsel, %3 tips</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warnings, %3 hint</source>
-        <translation>%1 fejl, %2 advarsler, %3 tip</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warnings, %3 hints</source>
-        <translation>%1 fejl, %2 advarsler, %3 tips</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warning, %3 hint</source>
-        <translation>%1 fejl, %2 advarsel, %3 tip</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warning, %3 hints</source>
-        <translation>%1 fejl, %2 advarsel, %3 tips</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 hint</source>
-        <translation>%1 fejl, %2 advarsler, %3 tip</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 hints</source>
-        <translation>%1 fejl, %2 advarsler, %3 tips</translation>
     </message>
     <message>
         <source>Time %1 is outside the contest&apos;s hours %2 in %3: the QSO scores no points</source>
@@ -529,20 +447,8 @@
         <translation>Række %1, %2 %3 %4: 0 point, uden for konkurrencens tider %5</translation>
     </message>
     <message>
-        <source>Row %1, %2 %3 %4: 0 points, more than %6 hours after the first QSO (row %5)</source>
-        <translation>Række %1, %2 %3 %4: 0 point, mere end %6 timer efter den første QSO (række %5)</translation>
-    </message>
-    <message>
         <source>Rules: %1 of %2, hours %3</source>
         <translation>Regler: %1 for %2, tider %3</translation>
-    </message>
-    <message>
-        <source>Rules: %1; no hours cited for %2: %3 hours from the first QSO</source>
-        <translation>Regler: %1; ingen tider angivet for %2: %3 timer fra den første QSO</translation>
-    </message>
-    <message>
-        <source>Rules: %1; no contest date: %2 hours from the first QSO</source>
-        <translation>Regler: %1; ingen konkurrencedato: %2 timer fra den første QSO</translation>
     </message>
     <message>
         <source>Rules: %1 of %2</source>
@@ -566,16 +472,78 @@
         <translation>og</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour (rules: %5 of %6)</source>
-        <translation>Tiden %1 er mere end %4 time efter den første QSO kl. %2 (%3): uden for konkurrencens %4 time (regler: %5 fra %6)</translation>
-    </message>
-    <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours (rules: %5 of %6)</source>
-        <translation>Tiden %1 er mere end %4 timer efter den første QSO kl. %2 (%3): uden for konkurrencens %4 timer (regler: %5 fra %6)</translation>
-    </message>
-    <message>
         <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes (rules: %5 of %6)</source>
         <translation>Tiden %1 er mere end %4 minutter efter den første QSO kl. %2 (%3): uden for konkurrencens %4 minutter (regler: %5 fra %6)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Time %1 is more than %n hours after the first QSO at %2 (%3): outside the contest&apos;s %n hours, the QSO scores nothing</source>
+        <translation>
+            <numerusform>Tiden %1 er mere end %n time efter den første QSO kl. %2 (%3): uden for konkurrencens %n time, QSO&apos;en giver ingen point</numerusform>
+            <numerusform>Tiden %1 er mere end %n timer efter den første QSO kl. %2 (%3): uden for konkurrencens %n timer, QSO&apos;en giver ingen point</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time %1 is more than %n hours after the first QSO at %2 (%3): outside the contest if it lasts %n hours, as %5 do</source>
+        <translation>
+            <numerusform>Tiden %1 er mere end %n time efter den første QSO kl. %2 (%3): uden for konkurrencen, hvis den varer %n time, som %5 gør</numerusform>
+            <numerusform>Tiden %1 er mere end %n timer efter den første QSO kl. %2 (%3): uden for konkurrencen, hvis den varer %n timer, som %5 gør</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time %1 is more than %n hours after the first QSO at %2 (%3): outside the contest&apos;s %n hours (rules: %5 of %6)</source>
+        <translation>
+            <numerusform>Tiden %1 er mere end %n time efter den første QSO kl. %2 (%3): uden for konkurrencens %n time (regler: %5 fra %6)</numerusform>
+            <numerusform>Tiden %1 er mere end %n timer efter den første QSO kl. %2 (%3): uden for konkurrencens %n timer (regler: %5 fra %6)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sent %2 in %n earlier logs (last %4)</source>
+        <translation>
+            <numerusform>%1 sendte %2 i %n tidligere log (senest %4)</numerusform>
+            <numerusform>%1 sendte %2 i %n tidligere logs (senest %4)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n fejl</numerusform>
+            <numerusform>%n fejl</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n advarsel</numerusform>
+            <numerusform>%n advarsler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hints</source>
+        <translation>
+            <numerusform>%n tip</numerusform>
+            <numerusform>%n tips</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1, %2 %3 %4: 0 points, more than %n hours after the first QSO (row %5)</source>
+        <translation>
+            <numerusform>Række %1, %2 %3 %4: 0 point, mere end %n time efter den første QSO (række %5)</numerusform>
+            <numerusform>Række %1, %2 %3 %4: 0 point, mere end %n timer efter den første QSO (række %5)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rules: %1; no hours cited for %2: %n hours from the first QSO</source>
+        <translation>
+            <numerusform>Regler: %1; ingen tider angivet for %2: %n time fra den første QSO</numerusform>
+            <numerusform>Regler: %1; ingen tider angivet for %2: %n timer fra den første QSO</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rules: %1; no contest date: %n hours from the first QSO</source>
+        <translation>
+            <numerusform>Regler: %1; ingen konkurrencedato: %n time fra den første QSO</numerusform>
+            <numerusform>Regler: %1; ingen konkurrencedato: %n timer fra den første QSO</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time &apos;%1&apos; is not a UTC time HHMM from 0000 to 2359: the QSO scores no points</source>

@@ -15,14 +15,6 @@
         <translation>Loen %1...</translation>
     </message>
     <message>
-        <source>1 QSO</source>
-        <translation>1 QSO</translation>
-    </message>
-    <message>
-        <source>%1 QSOs</source>
-        <translation>%1 QSO-d</translation>
-    </message>
-    <message>
         <source>The file holds QSOs of several contests. Which contest do you want to import?</source>
         <translation>Failis on mitme võistluse QSO-sid. Millise võistluse QSO-d importida?</translation>
     </message>
@@ -34,65 +26,16 @@
         <source>Failed to set calendar date or time</source>
         <translation>Kalendri kuupäeva või aega ei õnnestunud seada</translation>
     </message>
+    <message numerus="yes">
+        <source>%n QSOs</source>
+        <translation>
+            <numerusform>%n QSO</numerusform>
+            <numerusform>%n QSO-d</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AdifTexts</name>
-    <message>
-        <source>%1 QSO of %2 record came onto the log sheet.</source>
-        <translation>%1 QSO %2 kirjest kanti logilehele.</translation>
-    </message>
-    <message>
-        <source>%1 QSOs of %2 record came onto the log sheet.</source>
-        <translation>%1 QSO-d %2 kirjest kanti logilehele.</translation>
-    </message>
-    <message>
-        <source>%1 QSO of %2 records came onto the log sheet.</source>
-        <translation>%1 QSO %2 kirjest kanti logilehele.</translation>
-    </message>
-    <message>
-        <source>%1 QSOs of %2 records came onto the log sheet.</source>
-        <translation>%1 QSO-d %2 kirjest kanti logilehele.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record without CALL.</source>
-        <translation>Välja jäeti: %1 kirje ilma CALL-väljata.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records without CALL.</source>
-        <translation>Välja jäeti: %1 kirjet ilma CALL-väljata.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record of another contest.</source>
-        <translation>Välja jäeti: %1 kirje teiselt võistluselt.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records of another contest.</source>
-        <translation>Välja jäeti: %1 kirjet teiselt võistluselt.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record on another band.</source>
-        <translation>Välja jäeti: %1 kirje teiselt bändilt.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records on another band.</source>
-        <translation>Välja jäeti: %1 kirjet teiselt bändilt.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record in another mode.</source>
-        <translation>Välja jäeti: %1 kirje teises tööliigis.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records in another mode.</source>
-        <translation>Välja jäeti: %1 kirjet teises tööliigis.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record of another day.</source>
-        <translation>Välja jäeti: %1 kirje teiselt päevalt.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records of another day.</source>
-        <translation>Välja jäeti: %1 kirjet teiselt päevalt.</translation>
-    </message>
     <message>
         <source>Left out, as a value could not be read:</source>
         <translation>Välja jäeti, sest väärtust ei õnnestunud lugeda:</translation>
@@ -173,21 +116,68 @@
         <source>Taken with the cell left empty, as a value could not be read:</source>
         <translation>Võeti tühja lahtriga, sest väärtust ei õnnestunud lugeda:</translation>
     </message>
-    <message>
-        <source>%1 frequency was rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
-        <translation>%1 sagedus ümardati alla täis-kHz-ni, sest üles ümardamine oleks ületanud võistluse bändi või segmendi piiri.</translation>
+    <message numerus="yes">
+        <source>%n QSOs of %1 came onto the log sheet.</source>
+        <translation>
+            <numerusform>%n QSO %1 kanti logilehele.</numerusform>
+            <numerusform>%n QSO-d %1 kanti logilehele.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 frequencies were rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
-        <translation>%1 sagedust ümardati alla täis-kHz-ni, sest üles ümardamine oleks ületanud võistluse bändi või segmendi piiri.</translation>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n kirjest</numerusform>
+            <numerusform>%n kirjest</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 QSO came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
-        <translation>%1 QSO tuli ilma vastuvõetud kontrollnumbrita: seda pole väljades SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE ega COMMENT.</translation>
+    <message numerus="yes">
+        <source>Left out: %n records without CALL.</source>
+        <translation>
+            <numerusform>Välja jäeti: %n kirje ilma CALL-väljata.</numerusform>
+            <numerusform>Välja jäeti: %n kirjet ilma CALL-väljata.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 QSOs came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
-        <translation>%1 QSO-d tulid ilma vastuvõetud kontrollnumbrita: seda pole väljades SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE ega COMMENT.</translation>
+    <message numerus="yes">
+        <source>Left out: %n records of another contest.</source>
+        <translation>
+            <numerusform>Välja jäeti: %n kirje teiselt võistluselt.</numerusform>
+            <numerusform>Välja jäeti: %n kirjet teiselt võistluselt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: %n records on another band.</source>
+        <translation>
+            <numerusform>Välja jäeti: %n kirje teiselt bändilt.</numerusform>
+            <numerusform>Välja jäeti: %n kirjet teiselt bändilt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: %n records in another mode.</source>
+        <translation>
+            <numerusform>Välja jäeti: %n kirje teises tööliigis.</numerusform>
+            <numerusform>Välja jäeti: %n kirjet teises tööliigis.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: %n records of another day.</source>
+        <translation>
+            <numerusform>Välja jäeti: %n kirje teiselt päevalt.</numerusform>
+            <numerusform>Välja jäeti: %n kirjet teiselt päevalt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frequencies were rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>
+            <numerusform>%n sagedus ümardati alla täis-kHz-ni, sest üles ümardamine oleks ületanud võistluse bändi või segmendi piiri.</numerusform>
+            <numerusform>%n sagedust ümardati alla täis-kHz-ni, sest üles ümardamine oleks ületanud võistluse bändi või segmendi piiri.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n QSOs came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>
+            <numerusform>%n QSO tuli ilma vastuvõetud kontrollnumbrita: seda pole väljades SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE ega COMMENT.</numerusform>
+            <numerusform>%n QSO-d tulid ilma vastuvõetud kontrollnumbrita: seda pole väljades SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE ega COMMENT.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -305,24 +295,8 @@
         <translation>Aeg %1 on varasem kui eelmise QSO aeg %2 (%3)</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
-        <translation>Aeg %1 on rohkem kui %4 tund pärast esimest QSO-d kell %2 (%3): väljaspool võistluse kestust (%4 tund), QSO ei anna punkte</translation>
-    </message>
-    <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
-        <translation>Aeg %1 on rohkem kui %4 tundi pärast esimest QSO-d kell %2 (%3): väljaspool võistluse kestust (%4 tundi), QSO ei anna punkte</translation>
-    </message>
-    <message>
         <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
         <translation>Aeg %1 on rohkem kui %4 minutit pärast esimest QSO-d kell %2 (%3): väljaspool võistluse kestust (%4 minutit), QSO ei anna punkte</translation>
-    </message>
-    <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest if it lasts %4 hour, as %5 do</source>
-        <translation>Aeg %1 on rohkem kui %4 tund pärast esimest QSO-d kell %2 (%3): väljaspool võistlust, kui see kestab %4 tund nagu %5</translation>
-    </message>
-    <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest if it lasts %4 hours, as %5 do</source>
-        <translation>Aeg %1 on rohkem kui %4 tundi pärast esimest QSO-d kell %2 (%3): väljaspool võistlust, kui see kestab %4 tundi nagu %5</translation>
     </message>
     <message>
         <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest if it lasts %4 minutes, as %5 do</source>
@@ -421,14 +395,6 @@
         <translation>Piirkond %1 on maa %2 kood, aga %3 asub maal %4</translation>
     </message>
     <message>
-        <source>%1 sent %2 in %3 earlier log (last %4)</source>
-        <translation>%1 saatis %2 %3 varasemas logis (viimati %4)</translation>
-    </message>
-    <message>
-        <source>%1 sent %2 in %3 earlier logs (last %4)</source>
-        <translation>%1 saatis %2 %3 varasemas logis (viimati %4)</translation>
-    </message>
-    <message>
         <source>%1 is not in your earlier logs; did you mean %2?</source>
         <translation>%1 pole sinu varasemates logides; kas mõtlesid %2?</translation>
     </message>
@@ -439,54 +405,6 @@
     <message>
         <source>%1 is not in your earlier logs; did you mean %2, %3 or %4?</source>
         <translation>%1 pole sinu varasemates logides; kas mõtlesid %2, %3 või %4?</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warning</source>
-        <translation>%1 viga, %2 hoiatus</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warnings</source>
-        <translation>%1 viga, %2 hoiatust</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warning</source>
-        <translation>%1 viga, %2 hoiatus</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings</source>
-        <translation>%1 viga, %2 hoiatust</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warning, %3 hint</source>
-        <translation>%1 viga, %2 hoiatus, %3 vihje</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warning, %3 hints</source>
-        <translation>%1 viga, %2 hoiatus, %3 vihjet</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warnings, %3 hint</source>
-        <translation>%1 viga, %2 hoiatust, %3 vihje</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warnings, %3 hints</source>
-        <translation>%1 viga, %2 hoiatust, %3 vihjet</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warning, %3 hint</source>
-        <translation>%1 viga, %2 hoiatus, %3 vihje</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warning, %3 hints</source>
-        <translation>%1 viga, %2 hoiatus, %3 vihjet</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 hint</source>
-        <translation>%1 viga, %2 hoiatust, %3 vihje</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 hints</source>
-        <translation>%1 viga, %2 hoiatust, %3 vihjet</translation>
     </message>
     <message>
         <source>Time %1 is outside the contest&apos;s hours %2 in %3: the QSO scores no points</source>
@@ -529,20 +447,8 @@
         <translation>Rida %1, %2 %3 %4: 0 punkti, väljaspool võistluse aega %5</translation>
     </message>
     <message>
-        <source>Row %1, %2 %3 %4: 0 points, more than %6 hours after the first QSO (row %5)</source>
-        <translation>Rida %1, %2 %3 %4: 0 punkti, rohkem kui %6 tundi pärast esimest QSO-d (rida %5)</translation>
-    </message>
-    <message>
         <source>Rules: %1 of %2, hours %3</source>
         <translation>Reeglid: %1, aasta %2, aeg %3</translation>
-    </message>
-    <message>
-        <source>Rules: %1; no hours cited for %2: %3 hours from the first QSO</source>
-        <translation>Reeglid: %1; aastaks %2 pole aega antud: %3 tundi alates esimesest QSO-st</translation>
-    </message>
-    <message>
-        <source>Rules: %1; no contest date: %2 hours from the first QSO</source>
-        <translation>Reeglid: %1; võistluse kuupäev puudub: %2 tundi alates esimesest QSO-st</translation>
     </message>
     <message>
         <source>Rules: %1 of %2</source>
@@ -566,16 +472,78 @@
         <translation>ja</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour (rules: %5 of %6)</source>
-        <translation>Aeg %1 on üle %4 tunni pärast esimest QSO-d kell %2 (%3): väljaspool võistluse %4 tundi (reeglid: %5, %6)</translation>
-    </message>
-    <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours (rules: %5 of %6)</source>
-        <translation>Aeg %1 on üle %4 tunni pärast esimest QSO-d kell %2 (%3): väljaspool võistluse %4 tundi (reeglid: %5, %6)</translation>
-    </message>
-    <message>
         <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes (rules: %5 of %6)</source>
         <translation>Aeg %1 on üle %4 minuti pärast esimest QSO-d kell %2 (%3): väljaspool võistluse %4 minutit (reeglid: %5, %6)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Time %1 is more than %n hours after the first QSO at %2 (%3): outside the contest&apos;s %n hours, the QSO scores nothing</source>
+        <translation>
+            <numerusform>Aeg %1 on rohkem kui %n tund pärast esimest QSO-d kell %2 (%3): väljaspool võistluse kestust (%n tund), QSO ei anna punkte</numerusform>
+            <numerusform>Aeg %1 on rohkem kui %n tundi pärast esimest QSO-d kell %2 (%3): väljaspool võistluse kestust (%n tundi), QSO ei anna punkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time %1 is more than %n hours after the first QSO at %2 (%3): outside the contest if it lasts %n hours, as %5 do</source>
+        <translation>
+            <numerusform>Aeg %1 on rohkem kui %n tund pärast esimest QSO-d kell %2 (%3): väljaspool võistlust, kui see kestab %n tund nagu %5</numerusform>
+            <numerusform>Aeg %1 on rohkem kui %n tundi pärast esimest QSO-d kell %2 (%3): väljaspool võistlust, kui see kestab %n tundi nagu %5</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time %1 is more than %n hours after the first QSO at %2 (%3): outside the contest&apos;s %n hours (rules: %5 of %6)</source>
+        <translation>
+            <numerusform>Aeg %1 on üle %n tunni pärast esimest QSO-d kell %2 (%3): väljaspool võistluse %n tundi (reeglid: %5, %6)</numerusform>
+            <numerusform>Aeg %1 on üle %n tunni pärast esimest QSO-d kell %2 (%3): väljaspool võistluse %n tundi (reeglid: %5, %6)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sent %2 in %n earlier logs (last %4)</source>
+        <translation>
+            <numerusform>%1 saatis %2 %n varasemas logis (viimati %4)</numerusform>
+            <numerusform>%1 saatis %2 %n varasemas logis (viimati %4)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n viga</numerusform>
+            <numerusform>%n viga</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n hoiatus</numerusform>
+            <numerusform>%n hoiatust</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hints</source>
+        <translation>
+            <numerusform>%n vihje</numerusform>
+            <numerusform>%n vihjet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1, %2 %3 %4: 0 points, more than %n hours after the first QSO (row %5)</source>
+        <translation>
+            <numerusform>Rida %1, %2 %3 %4: 0 punkti, rohkem kui %n tund pärast esimest QSO-d (rida %5)</numerusform>
+            <numerusform>Rida %1, %2 %3 %4: 0 punkti, rohkem kui %n tundi pärast esimest QSO-d (rida %5)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rules: %1; no hours cited for %2: %n hours from the first QSO</source>
+        <translation>
+            <numerusform>Reeglid: %1; aastaks %2 pole aega antud: %n tund alates esimesest QSO-st</numerusform>
+            <numerusform>Reeglid: %1; aastaks %2 pole aega antud: %n tundi alates esimesest QSO-st</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rules: %1; no contest date: %n hours from the first QSO</source>
+        <translation>
+            <numerusform>Reeglid: %1; võistluse kuupäev puudub: %n tund alates esimesest QSO-st</numerusform>
+            <numerusform>Reeglid: %1; võistluse kuupäev puudub: %n tundi alates esimesest QSO-st</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time &apos;%1&apos; is not a UTC time HHMM from 0000 to 2359: the QSO scores no points</source>

@@ -15,14 +15,6 @@
         <translation>Luetaan %1...</translation>
     </message>
     <message>
-        <source>1 QSO</source>
-        <translation>1 QSO</translation>
-    </message>
-    <message>
-        <source>%1 QSOs</source>
-        <translation>%1 QSO:ta</translation>
-    </message>
-    <message>
         <source>The file holds QSOs of several contests. Which contest do you want to import?</source>
         <translation>Tiedostossa on useamman kilpailun QSO:ita. Minkä kilpailun QSO:t tuodaan?</translation>
     </message>
@@ -34,65 +26,16 @@
         <source>Failed to set calendar date or time</source>
         <translation>Kalenterin päivää tai aikaa ei voitu asettaa</translation>
     </message>
+    <message numerus="yes">
+        <source>%n QSOs</source>
+        <translation>
+            <numerusform>%n QSO</numerusform>
+            <numerusform>%n QSO:ta</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AdifTexts</name>
-    <message>
-        <source>%1 QSO of %2 record came onto the log sheet.</source>
-        <translation>%1 QSO %2 tietueesta tuli lokilehdelle.</translation>
-    </message>
-    <message>
-        <source>%1 QSOs of %2 record came onto the log sheet.</source>
-        <translation>%1 QSO:ta %2 tietueesta tuli lokilehdelle.</translation>
-    </message>
-    <message>
-        <source>%1 QSO of %2 records came onto the log sheet.</source>
-        <translation>%1 QSO %2 tietueesta tuli lokilehdelle.</translation>
-    </message>
-    <message>
-        <source>%1 QSOs of %2 records came onto the log sheet.</source>
-        <translation>%1 QSO:ta %2 tietueesta tuli lokilehdelle.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record without CALL.</source>
-        <translation>Jätettiin pois: %1 tietue ilman CALL-kenttää.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records without CALL.</source>
-        <translation>Jätettiin pois: %1 tietuetta ilman CALL-kenttää.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record of another contest.</source>
-        <translation>Jätettiin pois: %1 tietue toisesta kilpailusta.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records of another contest.</source>
-        <translation>Jätettiin pois: %1 tietuetta toisesta kilpailusta.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record on another band.</source>
-        <translation>Jätettiin pois: %1 tietue toiselta bandilta.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records on another band.</source>
-        <translation>Jätettiin pois: %1 tietuetta toiselta bandilta.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record in another mode.</source>
-        <translation>Jätettiin pois: %1 tietue toisella lähetelajilla.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records in another mode.</source>
-        <translation>Jätettiin pois: %1 tietuetta toisella lähetelajilla.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record of another day.</source>
-        <translation>Jätettiin pois: %1 tietue toiselta päivältä.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records of another day.</source>
-        <translation>Jätettiin pois: %1 tietuetta toiselta päivältä.</translation>
-    </message>
     <message>
         <source>Left out, as a value could not be read:</source>
         <translation>Jätettiin pois, koska arvoa ei voitu lukea:</translation>
@@ -173,21 +116,68 @@
         <source>Taken with the cell left empty, as a value could not be read:</source>
         <translation>Otettiin solu tyhjänä, koska arvoa ei voitu lukea:</translation>
     </message>
-    <message>
-        <source>%1 frequency was rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
-        <translation>%1 taajuus pyöristettiin alaspäin kokonaisiin kHz:iin, koska ylöspäin pyöristys olisi ylittänyt kilpailun bändin tai segmentin rajan.</translation>
+    <message numerus="yes">
+        <source>%n QSOs of %1 came onto the log sheet.</source>
+        <translation>
+            <numerusform>%n QSO %1 tuli lokilehdelle.</numerusform>
+            <numerusform>%n QSO:ta %1 tuli lokilehdelle.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 frequencies were rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
-        <translation>%1 taajuutta pyöristettiin alaspäin kokonaisiin kHz:iin, koska ylöspäin pyöristys olisi ylittänyt kilpailun bändin tai segmentin rajan.</translation>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n tietueesta</numerusform>
+            <numerusform>%n tietueesta</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 QSO came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
-        <translation>%1 QSO tuli ilman vastaanotettua sanomaa: sitä ei ole kentissä SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE eikä COMMENT.</translation>
+    <message numerus="yes">
+        <source>Left out: %n records without CALL.</source>
+        <translation>
+            <numerusform>Jätettiin pois: %n tietue ilman CALL-kenttää.</numerusform>
+            <numerusform>Jätettiin pois: %n tietuetta ilman CALL-kenttää.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 QSOs came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
-        <translation>%1 QSO:ta tuli ilman vastaanotettua sanomaa: sitä ei ole kentissä SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE eikä COMMENT.</translation>
+    <message numerus="yes">
+        <source>Left out: %n records of another contest.</source>
+        <translation>
+            <numerusform>Jätettiin pois: %n tietue toisesta kilpailusta.</numerusform>
+            <numerusform>Jätettiin pois: %n tietuetta toisesta kilpailusta.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: %n records on another band.</source>
+        <translation>
+            <numerusform>Jätettiin pois: %n tietue toiselta bandilta.</numerusform>
+            <numerusform>Jätettiin pois: %n tietuetta toiselta bandilta.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: %n records in another mode.</source>
+        <translation>
+            <numerusform>Jätettiin pois: %n tietue toisella lähetelajilla.</numerusform>
+            <numerusform>Jätettiin pois: %n tietuetta toisella lähetelajilla.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: %n records of another day.</source>
+        <translation>
+            <numerusform>Jätettiin pois: %n tietue toiselta päivältä.</numerusform>
+            <numerusform>Jätettiin pois: %n tietuetta toiselta päivältä.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frequencies were rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>
+            <numerusform>%n taajuus pyöristettiin alaspäin kokonaisiin kHz:iin, koska ylöspäin pyöristys olisi ylittänyt kilpailun bändin tai segmentin rajan.</numerusform>
+            <numerusform>%n taajuutta pyöristettiin alaspäin kokonaisiin kHz:iin, koska ylöspäin pyöristys olisi ylittänyt kilpailun bändin tai segmentin rajan.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n QSOs came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>
+            <numerusform>%n QSO tuli ilman vastaanotettua sanomaa: sitä ei ole kentissä SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE eikä COMMENT.</numerusform>
+            <numerusform>%n QSO:ta tuli ilman vastaanotettua sanomaa: sitä ei ole kentissä SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE eikä COMMENT.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -305,24 +295,8 @@
         <translation>Aika %1 on aiempi kuin edellisen QSO:n aika %2 (%3)</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
-        <translation>Aika %1 on yli %4 tunti ensimmäisen QSO:n ajan %2 jälkeen (%3): kilpailun %4 tunnin ulkopuolella, QSO ei tuota pisteitä</translation>
-    </message>
-    <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
-        <translation>Aika %1 on yli %4 tuntia ensimmäisen QSO:n ajan %2 jälkeen (%3): kilpailun %4 tunnin ulkopuolella, QSO ei tuota pisteitä</translation>
-    </message>
-    <message>
         <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
         <translation>Aika %1 on yli %4 minuuttia ensimmäisen QSO:n ajan %2 jälkeen (%3): kilpailun %4 minuutin ulkopuolella, QSO ei tuota pisteitä</translation>
-    </message>
-    <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest if it lasts %4 hour, as %5 do</source>
-        <translation>Aika %1 on yli %4 tunti ensimmäisen QSO:n ajan %2 jälkeen (%3): kilpailun ulkopuolella, jos kilpailu kestää %4 tunnin kuten %5</translation>
-    </message>
-    <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest if it lasts %4 hours, as %5 do</source>
-        <translation>Aika %1 on yli %4 tuntia ensimmäisen QSO:n ajan %2 jälkeen (%3): kilpailun ulkopuolella, jos kilpailu kestää %4 tuntia kuten %5</translation>
     </message>
     <message>
         <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest if it lasts %4 minutes, as %5 do</source>
@@ -421,14 +395,6 @@
         <translation>Alue %1 on maan %2 tunnus, mutta %3 on maassa %4</translation>
     </message>
     <message>
-        <source>%1 sent %2 in %3 earlier log (last %4)</source>
-        <translation>%1 lähetti %2 %3 aiemmassa lokissa (viimeksi %4)</translation>
-    </message>
-    <message>
-        <source>%1 sent %2 in %3 earlier logs (last %4)</source>
-        <translation>%1 lähetti %2 %3 aiemmassa lokissa (viimeksi %4)</translation>
-    </message>
-    <message>
         <source>%1 is not in your earlier logs; did you mean %2?</source>
         <translation>%1 ei ole aiemmissa lokeissasi; tarkoititko %2?</translation>
     </message>
@@ -439,54 +405,6 @@
     <message>
         <source>%1 is not in your earlier logs; did you mean %2, %3 or %4?</source>
         <translation>%1 ei ole aiemmissa lokeissasi; tarkoititko %2, %3 tai %4?</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warning</source>
-        <translation>%1 virhe, %2 varoitus</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warnings</source>
-        <translation>%1 virhe, %2 varoitusta</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warning</source>
-        <translation>%1 virhettä, %2 varoitus</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings</source>
-        <translation>%1 virhettä, %2 varoitusta</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warning, %3 hint</source>
-        <translation>%1 virhe, %2 varoitus, %3 vihje</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warning, %3 hints</source>
-        <translation>%1 virhe, %2 varoitus, %3 vihjettä</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warnings, %3 hint</source>
-        <translation>%1 virhe, %2 varoitusta, %3 vihje</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warnings, %3 hints</source>
-        <translation>%1 virhe, %2 varoitusta, %3 vihjettä</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warning, %3 hint</source>
-        <translation>%1 virhettä, %2 varoitus, %3 vihje</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warning, %3 hints</source>
-        <translation>%1 virhettä, %2 varoitus, %3 vihjettä</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 hint</source>
-        <translation>%1 virhettä, %2 varoitusta, %3 vihje</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 hints</source>
-        <translation>%1 virhettä, %2 varoitusta, %3 vihjettä</translation>
     </message>
     <message>
         <source>Time %1 is outside the contest&apos;s hours %2 in %3: the QSO scores no points</source>
@@ -529,20 +447,8 @@
         <translation>Rivi %1, %2 %3 %4: 0 pistettä, kilpailuajan %5 ulkopuolella</translation>
     </message>
     <message>
-        <source>Row %1, %2 %3 %4: 0 points, more than %6 hours after the first QSO (row %5)</source>
-        <translation>Rivi %1, %2 %3 %4: 0 pistettä, yli %6 tuntia ensimmäisen QSO:n jälkeen (rivi %5)</translation>
-    </message>
-    <message>
         <source>Rules: %1 of %2, hours %3</source>
         <translation>Säännöt: %1 vuodelta %2, kilpailuaika %3</translation>
-    </message>
-    <message>
-        <source>Rules: %1; no hours cited for %2: %3 hours from the first QSO</source>
-        <translation>Säännöt: %1; vuodelle %2 ei ole kilpailuaikaa: %3 tuntia ensimmäisestä QSO:sta</translation>
-    </message>
-    <message>
-        <source>Rules: %1; no contest date: %2 hours from the first QSO</source>
-        <translation>Säännöt: %1; ei kilpailupäivää: %2 tuntia ensimmäisestä QSO:sta</translation>
     </message>
     <message>
         <source>Rules: %1 of %2</source>
@@ -566,16 +472,78 @@
         <translation>ja</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour (rules: %5 of %6)</source>
-        <translation>Aika %1 on yli %4 tunti ensimmäisen yhteyden ajan %2 jälkeen (%3): kilpailun %4 tunnin ulkopuolella (säännöt: %5 vuodelta %6)</translation>
-    </message>
-    <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours (rules: %5 of %6)</source>
-        <translation>Aika %1 on yli %4 tuntia ensimmäisen yhteyden ajan %2 jälkeen (%3): kilpailun %4 tunnin ulkopuolella (säännöt: %5 vuodelta %6)</translation>
-    </message>
-    <message>
         <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes (rules: %5 of %6)</source>
-        <translation>Aika %1 on yli %4 minuuttia ensimmäisen yhteyden ajan %2 jälkeen (%3): kilpailun %4 minuutin ulkopuolella (säännöt: %5 vuodelta %6)</translation>
+        <translation>Aika %1 on yli %4 minuuttia ensimmäisen QSO:n ajan %2 jälkeen (%3): kilpailun %4 minuutin ulkopuolella (säännöt: %5 vuodelta %6)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Time %1 is more than %n hours after the first QSO at %2 (%3): outside the contest&apos;s %n hours, the QSO scores nothing</source>
+        <translation>
+            <numerusform>Aika %1 on yli %n tunti ensimmäisen QSO:n ajan %2 jälkeen (%3): kilpailun %n tunnin ulkopuolella, QSO ei tuota pisteitä</numerusform>
+            <numerusform>Aika %1 on yli %n tuntia ensimmäisen QSO:n ajan %2 jälkeen (%3): kilpailun %n tunnin ulkopuolella, QSO ei tuota pisteitä</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time %1 is more than %n hours after the first QSO at %2 (%3): outside the contest if it lasts %n hours, as %5 do</source>
+        <translation>
+            <numerusform>Aika %1 on yli %n tunti ensimmäisen QSO:n ajan %2 jälkeen (%3): kilpailun ulkopuolella, jos kilpailu kestää %n tunnin kuten %5</numerusform>
+            <numerusform>Aika %1 on yli %n tuntia ensimmäisen QSO:n ajan %2 jälkeen (%3): kilpailun ulkopuolella, jos kilpailu kestää %n tuntia kuten %5</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time %1 is more than %n hours after the first QSO at %2 (%3): outside the contest&apos;s %n hours (rules: %5 of %6)</source>
+        <translation>
+            <numerusform>Aika %1 on yli %n tunti ensimmäisen QSO:n ajan %2 jälkeen (%3): kilpailun %n tunnin ulkopuolella (säännöt: %5 vuodelta %6)</numerusform>
+            <numerusform>Aika %1 on yli %n tuntia ensimmäisen QSO:n ajan %2 jälkeen (%3): kilpailun %n tunnin ulkopuolella (säännöt: %5 vuodelta %6)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sent %2 in %n earlier logs (last %4)</source>
+        <translation>
+            <numerusform>%1 lähetti %2 %n aiemmassa lokissa (viimeksi %4)</numerusform>
+            <numerusform>%1 lähetti %2 %n aiemmassa lokissa (viimeksi %4)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n virhe</numerusform>
+            <numerusform>%n virhettä</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n varoitus</numerusform>
+            <numerusform>%n varoitusta</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hints</source>
+        <translation>
+            <numerusform>%n vihje</numerusform>
+            <numerusform>%n vihjettä</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1, %2 %3 %4: 0 points, more than %n hours after the first QSO (row %5)</source>
+        <translation>
+            <numerusform>Rivi %1, %2 %3 %4: 0 pistettä, yli %n tunti ensimmäisen QSO:n jälkeen (rivi %5)</numerusform>
+            <numerusform>Rivi %1, %2 %3 %4: 0 pistettä, yli %n tuntia ensimmäisen QSO:n jälkeen (rivi %5)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rules: %1; no hours cited for %2: %n hours from the first QSO</source>
+        <translation>
+            <numerusform>Säännöt: %1; vuodelle %2 ei ole kilpailuaikaa: %n tunti ensimmäisestä QSO:sta</numerusform>
+            <numerusform>Säännöt: %1; vuodelle %2 ei ole kilpailuaikaa: %n tuntia ensimmäisestä QSO:sta</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rules: %1; no contest date: %n hours from the first QSO</source>
+        <translation>
+            <numerusform>Säännöt: %1; ei kilpailupäivää: %n tunti ensimmäisestä QSO:sta</numerusform>
+            <numerusform>Säännöt: %1; ei kilpailupäivää: %n tuntia ensimmäisestä QSO:sta</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time &apos;%1&apos; is not a UTC time HHMM from 0000 to 2359: the QSO scores no points</source>
@@ -1218,8 +1186,8 @@
     <message numerus="yes">
         <source>Opened %1: %n QSOs</source>
         <translation>
-            <numerusform>Avattu %1: %n yhteys</numerusform>
-            <numerusform>Avattu %1: %n yhteyttä</numerusform>
+            <numerusform>Avattu %1: %n QSO</numerusform>
+            <numerusform>Avattu %1: %n QSO:ta</numerusform>
         </translation>
     </message>
     <message>

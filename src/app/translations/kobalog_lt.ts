@@ -15,14 +15,6 @@
         <translation>Skaitomas %1...</translation>
     </message>
     <message>
-        <source>1 QSO</source>
-        <translation>1 QSO</translation>
-    </message>
-    <message>
-        <source>%1 QSOs</source>
-        <translation>%1 QSO</translation>
-    </message>
-    <message>
         <source>The file holds QSOs of several contests. Which contest do you want to import?</source>
         <translation>Faile yra kelių varžybų QSO. Kurias varžybas importuoti?</translation>
     </message>
@@ -34,65 +26,17 @@
         <source>Failed to set calendar date or time</source>
         <translation>Nepavyko nustatyti kalendoriaus datos ar laiko</translation>
     </message>
+    <message numerus="yes">
+        <source>%n QSOs</source>
+        <translation>
+            <numerusform>%n QSO</numerusform>
+            <numerusform>%n QSO</numerusform>
+            <numerusform>%n QSO</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AdifTexts</name>
-    <message>
-        <source>%1 QSO of %2 record came onto the log sheet.</source>
-        <translation>Į žurnalo lapą perkelta QSO: %1 (įrašų faile: %2).</translation>
-    </message>
-    <message>
-        <source>%1 QSOs of %2 record came onto the log sheet.</source>
-        <translation>Į žurnalo lapą perkelta QSO: %1 (įrašų faile: %2).</translation>
-    </message>
-    <message>
-        <source>%1 QSO of %2 records came onto the log sheet.</source>
-        <translation>Į žurnalo lapą perkelta QSO: %1 (įrašų faile: %2).</translation>
-    </message>
-    <message>
-        <source>%1 QSOs of %2 records came onto the log sheet.</source>
-        <translation>Į žurnalo lapą perkelta QSO: %1 (įrašų faile: %2).</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record without CALL.</source>
-        <translation>Praleisti įrašai be CALL: %1.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records without CALL.</source>
-        <translation>Praleisti įrašai be CALL: %1.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record of another contest.</source>
-        <translation>Praleisti kitų varžybų įrašai: %1.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records of another contest.</source>
-        <translation>Praleisti kitų varžybų įrašai: %1.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record on another band.</source>
-        <translation>Praleisti kitų diapazonų įrašai: %1.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records on another band.</source>
-        <translation>Praleisti kitų diapazonų įrašai: %1.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record in another mode.</source>
-        <translation>Praleisti kitų darbo rūšių įrašai: %1.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records in another mode.</source>
-        <translation>Praleisti kitų darbo rūšių įrašai: %1.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record of another day.</source>
-        <translation>Praleisti kitų dienų įrašai: %1.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records of another day.</source>
-        <translation>Praleisti kitų dienų įrašai: %1.</translation>
-    </message>
     <message>
         <source>Left out, as a value could not be read:</source>
         <translation>Praleista, nes nepavyko perskaityti reikšmės:</translation>
@@ -173,21 +117,77 @@
         <source>Taken with the cell left empty, as a value could not be read:</source>
         <translation>Paimta su tuščiu langeliu, nes nepavyko perskaityti reikšmės:</translation>
     </message>
-    <message>
-        <source>%1 frequency was rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
-        <translation>%1 dažnis suapvalintas žemyn iki sveikų kHz, nes apvalinant aukštyn būtų peržengta varžybų juostos ar segmento riba.</translation>
+    <message numerus="yes">
+        <source>%n QSOs of %1 came onto the log sheet.</source>
+        <translation>
+            <numerusform>Į žurnalo lapą perkelta QSO: %n (%1).</numerusform>
+            <numerusform>Į žurnalo lapą perkelta QSO: %n (%1).</numerusform>
+            <numerusform>Į žurnalo lapą perkelta QSO: %n (%1).</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 frequencies were rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
-        <translation>%1 dažniai suapvalinti žemyn iki sveikų kHz, nes apvalinant aukštyn būtų peržengta varžybų juostos ar segmento riba.</translation>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>įrašų faile: %n</numerusform>
+            <numerusform>įrašų faile: %n</numerusform>
+            <numerusform>įrašų faile: %n</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 QSO came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
-        <translation>%1 QSO atėjo be priimto pasikeitimo: jo nėra laukuose SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE ar COMMENT.</translation>
+    <message numerus="yes">
+        <source>Left out: %n records without CALL.</source>
+        <translation>
+            <numerusform>Praleisti įrašai be CALL: %n.</numerusform>
+            <numerusform>Praleisti įrašai be CALL: %n.</numerusform>
+            <numerusform>Praleisti įrašai be CALL: %n.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 QSOs came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
-        <translation>%1 QSO atėjo be priimtų pasikeitimų: jų nėra laukuose SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE ar COMMENT.</translation>
+    <message numerus="yes">
+        <source>Left out: %n records of another contest.</source>
+        <translation>
+            <numerusform>Praleisti kitų varžybų įrašai: %n.</numerusform>
+            <numerusform>Praleisti kitų varžybų įrašai: %n.</numerusform>
+            <numerusform>Praleisti kitų varžybų įrašai: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: %n records on another band.</source>
+        <translation>
+            <numerusform>Praleisti kitų diapazonų įrašai: %n.</numerusform>
+            <numerusform>Praleisti kitų diapazonų įrašai: %n.</numerusform>
+            <numerusform>Praleisti kitų diapazonų įrašai: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: %n records in another mode.</source>
+        <translation>
+            <numerusform>Praleisti kitų darbo rūšių įrašai: %n.</numerusform>
+            <numerusform>Praleisti kitų darbo rūšių įrašai: %n.</numerusform>
+            <numerusform>Praleisti kitų darbo rūšių įrašai: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: %n records of another day.</source>
+        <translation>
+            <numerusform>Praleisti kitų dienų įrašai: %n.</numerusform>
+            <numerusform>Praleisti kitų dienų įrašai: %n.</numerusform>
+            <numerusform>Praleisti kitų dienų įrašai: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frequencies were rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>
+            <numerusform>%n dažnis suapvalintas žemyn iki sveikų kHz, nes apvalinant aukštyn būtų peržengta varžybų juostos ar segmento riba.</numerusform>
+            <numerusform>%n dažniai suapvalinti žemyn iki sveikų kHz, nes apvalinant aukštyn būtų peržengta varžybų juostos ar segmento riba.</numerusform>
+            <numerusform>%n dažniai suapvalinti žemyn iki sveikų kHz, nes apvalinant aukštyn būtų peržengta varžybų juostos ar segmento riba.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n QSOs came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>
+            <numerusform>%n QSO atėjo be priimto pasikeitimo: jo nėra laukuose SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE ar COMMENT.</numerusform>
+            <numerusform>%n QSO atėjo be priimtų pasikeitimų: jų nėra laukuose SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE ar COMMENT.</numerusform>
+            <numerusform>%n QSO atėjo be priimtų pasikeitimų: jų nėra laukuose SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE ar COMMENT.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -305,24 +305,8 @@
         <translation>Laikas %1 ankstesnis nei ankstesnio QSO laikas %2 (%3)</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
-        <translation>Laikas %1 yra daugiau nei %4 val. po pirmojo QSO %2 (%3): už varžybų trukmės (%4 val.) ribų, QSO taškų neduoda</translation>
-    </message>
-    <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
-        <translation>Laikas %1 yra daugiau nei %4 val. po pirmojo QSO %2 (%3): už varžybų trukmės (%4 val.) ribų, QSO taškų neduoda</translation>
-    </message>
-    <message>
         <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
         <translation>Laikas %1 yra daugiau nei %4 min. po pirmojo QSO %2 (%3): už varžybų trukmės (%4 min.) ribų, QSO taškų neduoda</translation>
-    </message>
-    <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest if it lasts %4 hour, as %5 do</source>
-        <translation>Laikas %1 yra daugiau nei %4 val. po pirmojo QSO %2 (%3): už varžybų ribų, jei jos trunka %4 val., kaip %5</translation>
-    </message>
-    <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest if it lasts %4 hours, as %5 do</source>
-        <translation>Laikas %1 yra daugiau nei %4 val. po pirmojo QSO %2 (%3): už varžybų ribų, jei jos trunka %4 val., kaip %5</translation>
     </message>
     <message>
         <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest if it lasts %4 minutes, as %5 do</source>
@@ -421,14 +405,6 @@
         <translation>Regionas %1 yra šalies %2 kodas, bet %3 yra šalyje %4</translation>
     </message>
     <message>
-        <source>%1 sent %2 in %3 earlier log (last %4)</source>
-        <translation>%1 siuntė %2 %3 ankstesniame žurnale (paskutinį kartą %4)</translation>
-    </message>
-    <message>
-        <source>%1 sent %2 in %3 earlier logs (last %4)</source>
-        <translation>%1 siuntė %2 ankstesniuose žurnaluose: %3 (paskutinį kartą %4)</translation>
-    </message>
-    <message>
         <source>%1 is not in your earlier logs; did you mean %2?</source>
         <translation>%1 nėra jūsų ankstesniuose žurnaluose; gal turėjote omenyje %2?</translation>
     </message>
@@ -439,54 +415,6 @@
     <message>
         <source>%1 is not in your earlier logs; did you mean %2, %3 or %4?</source>
         <translation>%1 nėra jūsų ankstesniuose žurnaluose; gal turėjote omenyje %2, %3 ar %4?</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warning</source>
-        <translation>Klaidų: %1, įspėjimų: %2</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warnings</source>
-        <translation>Klaidų: %1, įspėjimų: %2</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warning</source>
-        <translation>Klaidų: %1, įspėjimų: %2</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings</source>
-        <translation>Klaidų: %1, įspėjimų: %2</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warning, %3 hint</source>
-        <translation>Klaidų: %1, įspėjimų: %2, patarimų: %3</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warning, %3 hints</source>
-        <translation>Klaidų: %1, įspėjimų: %2, patarimų: %3</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warnings, %3 hint</source>
-        <translation>Klaidų: %1, įspėjimų: %2, patarimų: %3</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warnings, %3 hints</source>
-        <translation>Klaidų: %1, įspėjimų: %2, patarimų: %3</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warning, %3 hint</source>
-        <translation>Klaidų: %1, įspėjimų: %2, patarimų: %3</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warning, %3 hints</source>
-        <translation>Klaidų: %1, įspėjimų: %2, patarimų: %3</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 hint</source>
-        <translation>Klaidų: %1, įspėjimų: %2, patarimų: %3</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 hints</source>
-        <translation>Klaidų: %1, įspėjimų: %2, patarimų: %3</translation>
     </message>
     <message>
         <source>Time %1 is outside the contest&apos;s hours %2 in %3: the QSO scores no points</source>
@@ -529,20 +457,8 @@
         <translation>Eilutė %1, %2 %3 %4: 0 taškų, už varžybų laiko %5 ribų</translation>
     </message>
     <message>
-        <source>Row %1, %2 %3 %4: 0 points, more than %6 hours after the first QSO (row %5)</source>
-        <translation>Eilutė %1, %2 %3 %4: 0 taškų, daugiau nei %6 val. po pirmojo QSO (eilutė %5)</translation>
-    </message>
-    <message>
         <source>Rules: %1 of %2, hours %3</source>
         <translation>Taisyklės: %1, %2 m., laikas %3</translation>
-    </message>
-    <message>
-        <source>Rules: %1; no hours cited for %2: %3 hours from the first QSO</source>
-        <translation>Taisyklės: %1; %2 m. laikas nenurodytas: %3 val. nuo pirmojo QSO</translation>
-    </message>
-    <message>
-        <source>Rules: %1; no contest date: %2 hours from the first QSO</source>
-        <translation>Taisyklės: %1; varžybų data nenurodyta: %2 val. nuo pirmojo QSO</translation>
     </message>
     <message>
         <source>Rules: %1 of %2</source>
@@ -566,16 +482,88 @@
         <translation>ir</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour (rules: %5 of %6)</source>
-        <translation>Laikas %1 yra daugiau nei %4 valanda po pirmojo QSO %2 (%3): už varžybų %4 valandos ribų (taisyklės: %5, %6 m.)</translation>
-    </message>
-    <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours (rules: %5 of %6)</source>
-        <translation>Laikas %1 yra daugiau nei %4 valandos po pirmojo QSO %2 (%3): už varžybų %4 valandų ribų (taisyklės: %5, %6 m.)</translation>
-    </message>
-    <message>
         <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes (rules: %5 of %6)</source>
         <translation>Laikas %1 yra daugiau nei %4 minutės po pirmojo QSO %2 (%3): už varžybų %4 minučių ribų (taisyklės: %5, %6 m.)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Time %1 is more than %n hours after the first QSO at %2 (%3): outside the contest&apos;s %n hours, the QSO scores nothing</source>
+        <translation>
+            <numerusform>Laikas %1 yra daugiau nei %n val. po pirmojo QSO %2 (%3): už varžybų trukmės (%n val.) ribų, QSO taškų neduoda</numerusform>
+            <numerusform>Laikas %1 yra daugiau nei %n val. po pirmojo QSO %2 (%3): už varžybų trukmės (%n val.) ribų, QSO taškų neduoda</numerusform>
+            <numerusform>Laikas %1 yra daugiau nei %n val. po pirmojo QSO %2 (%3): už varžybų trukmės (%n val.) ribų, QSO taškų neduoda</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time %1 is more than %n hours after the first QSO at %2 (%3): outside the contest if it lasts %n hours, as %5 do</source>
+        <translation>
+            <numerusform>Laikas %1 yra daugiau nei %n val. po pirmojo QSO %2 (%3): už varžybų ribų, jei jos trunka %n val., kaip %5</numerusform>
+            <numerusform>Laikas %1 yra daugiau nei %n val. po pirmojo QSO %2 (%3): už varžybų ribų, jei jos trunka %n val., kaip %5</numerusform>
+            <numerusform>Laikas %1 yra daugiau nei %n val. po pirmojo QSO %2 (%3): už varžybų ribų, jei jos trunka %n val., kaip %5</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time %1 is more than %n hours after the first QSO at %2 (%3): outside the contest&apos;s %n hours (rules: %5 of %6)</source>
+        <translation>
+            <numerusform>Laikas %1 yra daugiau nei %n valanda po pirmojo QSO %2 (%3): už varžybų %n valandos ribų (taisyklės: %5, %6 m.)</numerusform>
+            <numerusform>Laikas %1 yra daugiau nei %n valandos po pirmojo QSO %2 (%3): už varžybų %n valandų ribų (taisyklės: %5, %6 m.)</numerusform>
+            <numerusform>Laikas %1 yra daugiau nei %n valandos po pirmojo QSO %2 (%3): už varžybų %n valandų ribų (taisyklės: %5, %6 m.)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sent %2 in %n earlier logs (last %4)</source>
+        <translation>
+            <numerusform>%1 siuntė %2 %n ankstesniame žurnale (paskutinį kartą %4)</numerusform>
+            <numerusform>%1 siuntė %2 ankstesniuose žurnaluose: %n (paskutinį kartą %4)</numerusform>
+            <numerusform>%1 siuntė %2 ankstesniuose žurnaluose: %n (paskutinį kartą %4)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n klaida</numerusform>
+            <numerusform>%n klaidos</numerusform>
+            <numerusform>%n klaidų</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n įspėjimas</numerusform>
+            <numerusform>%n įspėjimai</numerusform>
+            <numerusform>%n įspėjimų</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hints</source>
+        <translation>
+            <numerusform>%n patarimas</numerusform>
+            <numerusform>%n patarimai</numerusform>
+            <numerusform>%n patarimų</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1, %2 %3 %4: 0 points, more than %n hours after the first QSO (row %5)</source>
+        <translation>
+            <numerusform>Eilutė %1, %2 %3 %4: 0 taškų, daugiau nei %n val. po pirmojo QSO (eilutė %5)</numerusform>
+            <numerusform>Eilutė %1, %2 %3 %4: 0 taškų, daugiau nei %n val. po pirmojo QSO (eilutė %5)</numerusform>
+            <numerusform>Eilutė %1, %2 %3 %4: 0 taškų, daugiau nei %n val. po pirmojo QSO (eilutė %5)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rules: %1; no hours cited for %2: %n hours from the first QSO</source>
+        <translation>
+            <numerusform>Taisyklės: %1; %2 m. laikas nenurodytas: %n val. nuo pirmojo QSO</numerusform>
+            <numerusform>Taisyklės: %1; %2 m. laikas nenurodytas: %n val. nuo pirmojo QSO</numerusform>
+            <numerusform>Taisyklės: %1; %2 m. laikas nenurodytas: %n val. nuo pirmojo QSO</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rules: %1; no contest date: %n hours from the first QSO</source>
+        <translation>
+            <numerusform>Taisyklės: %1; varžybų data nenurodyta: %n val. nuo pirmojo QSO</numerusform>
+            <numerusform>Taisyklės: %1; varžybų data nenurodyta: %n val. nuo pirmojo QSO</numerusform>
+            <numerusform>Taisyklės: %1; varžybų data nenurodyta: %n val. nuo pirmojo QSO</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time &apos;%1&apos; is not a UTC time HHMM from 0000 to 2359: the QSO scores no points</source>

@@ -15,14 +15,6 @@
         <translation>Nolasa %1...</translation>
     </message>
     <message>
-        <source>1 QSO</source>
-        <translation>1 QSO</translation>
-    </message>
-    <message>
-        <source>%1 QSOs</source>
-        <translation>%1 QSO</translation>
-    </message>
-    <message>
         <source>The file holds QSOs of several contests. Which contest do you want to import?</source>
         <translation>Failā ir vairāku sacensību QSO. Kuras sacensības importēt?</translation>
     </message>
@@ -34,65 +26,17 @@
         <source>Failed to set calendar date or time</source>
         <translation>Neizdevās iestatīt kalendāra datumu vai laiku</translation>
     </message>
+    <message numerus="yes">
+        <source>%n QSOs</source>
+        <translation>
+            <numerusform>%n QSO</numerusform>
+            <numerusform>%n QSO</numerusform>
+            <numerusform>%n QSO</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AdifTexts</name>
-    <message>
-        <source>%1 QSO of %2 record came onto the log sheet.</source>
-        <translation>Žurnāla lapā pārnesti QSO: %1 (ierakstu failā: %2).</translation>
-    </message>
-    <message>
-        <source>%1 QSOs of %2 record came onto the log sheet.</source>
-        <translation>Žurnāla lapā pārnesti QSO: %1 (ierakstu failā: %2).</translation>
-    </message>
-    <message>
-        <source>%1 QSO of %2 records came onto the log sheet.</source>
-        <translation>Žurnāla lapā pārnesti QSO: %1 (ierakstu failā: %2).</translation>
-    </message>
-    <message>
-        <source>%1 QSOs of %2 records came onto the log sheet.</source>
-        <translation>Žurnāla lapā pārnesti QSO: %1 (ierakstu failā: %2).</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record without CALL.</source>
-        <translation>Izlaisti ieraksti bez CALL: %1.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records without CALL.</source>
-        <translation>Izlaisti ieraksti bez CALL: %1.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record of another contest.</source>
-        <translation>Izlaisti citu sacensību ieraksti: %1.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records of another contest.</source>
-        <translation>Izlaisti citu sacensību ieraksti: %1.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record on another band.</source>
-        <translation>Izlaisti citu diapazonu ieraksti: %1.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records on another band.</source>
-        <translation>Izlaisti citu diapazonu ieraksti: %1.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record in another mode.</source>
-        <translation>Izlaisti citu darba veidu ieraksti: %1.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records in another mode.</source>
-        <translation>Izlaisti citu darba veidu ieraksti: %1.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record of another day.</source>
-        <translation>Izlaisti citu dienu ieraksti: %1.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records of another day.</source>
-        <translation>Izlaisti citu dienu ieraksti: %1.</translation>
-    </message>
     <message>
         <source>Left out, as a value could not be read:</source>
         <translation>Izlaisti, jo vērtību nevarēja nolasīt:</translation>
@@ -173,21 +117,77 @@
         <source>Taken with the cell left empty, as a value could not be read:</source>
         <translation>Paņemti ar tukšu šūnu, jo vērtību nevarēja nolasīt:</translation>
     </message>
-    <message>
-        <source>%1 frequency was rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
-        <translation>%1 frekvence noapaļota uz leju līdz veseliem kHz, jo noapaļošana uz augšu šķērsotu sacensību joslas vai segmenta robežu.</translation>
+    <message numerus="yes">
+        <source>%n QSOs of %1 came onto the log sheet.</source>
+        <translation>
+            <numerusform>Žurnāla lapā pārnesti QSO: %n (%1).</numerusform>
+            <numerusform>Žurnāla lapā pārnesti QSO: %n (%1).</numerusform>
+            <numerusform>Žurnāla lapā pārnesti QSO: %n (%1).</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 frequencies were rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
-        <translation>%1 frekvences noapaļotas uz leju līdz veseliem kHz, jo noapaļošana uz augšu šķērsotu sacensību joslas vai segmenta robežu.</translation>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>ierakstu failā: %n</numerusform>
+            <numerusform>ierakstu failā: %n</numerusform>
+            <numerusform>ierakstu failā: %n</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 QSO came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
-        <translation>%1 QSO ienāca bez saņemtās apmaiņas: tās nav laukos SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE vai COMMENT.</translation>
+    <message numerus="yes">
+        <source>Left out: %n records without CALL.</source>
+        <translation>
+            <numerusform>Izlaisti ieraksti bez CALL: %n.</numerusform>
+            <numerusform>Izlaisti ieraksti bez CALL: %n.</numerusform>
+            <numerusform>Izlaisti ieraksti bez CALL: %n.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 QSOs came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
-        <translation>%1 QSO ienāca bez saņemtās apmaiņas: tās nav laukos SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE vai COMMENT.</translation>
+    <message numerus="yes">
+        <source>Left out: %n records of another contest.</source>
+        <translation>
+            <numerusform>Izlaisti citu sacensību ieraksti: %n.</numerusform>
+            <numerusform>Izlaisti citu sacensību ieraksti: %n.</numerusform>
+            <numerusform>Izlaisti citu sacensību ieraksti: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: %n records on another band.</source>
+        <translation>
+            <numerusform>Izlaisti citu diapazonu ieraksti: %n.</numerusform>
+            <numerusform>Izlaisti citu diapazonu ieraksti: %n.</numerusform>
+            <numerusform>Izlaisti citu diapazonu ieraksti: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: %n records in another mode.</source>
+        <translation>
+            <numerusform>Izlaisti citu darba veidu ieraksti: %n.</numerusform>
+            <numerusform>Izlaisti citu darba veidu ieraksti: %n.</numerusform>
+            <numerusform>Izlaisti citu darba veidu ieraksti: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: %n records of another day.</source>
+        <translation>
+            <numerusform>Izlaisti citu dienu ieraksti: %n.</numerusform>
+            <numerusform>Izlaisti citu dienu ieraksti: %n.</numerusform>
+            <numerusform>Izlaisti citu dienu ieraksti: %n.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frequencies were rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>
+            <numerusform>%n frekvence noapaļota uz leju līdz veseliem kHz, jo noapaļošana uz augšu šķērsotu sacensību joslas vai segmenta robežu.</numerusform>
+            <numerusform>%n frekvences noapaļotas uz leju līdz veseliem kHz, jo noapaļošana uz augšu šķērsotu sacensību joslas vai segmenta robežu.</numerusform>
+            <numerusform>%n frekvences noapaļotas uz leju līdz veseliem kHz, jo noapaļošana uz augšu šķērsotu sacensību joslas vai segmenta robežu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n QSOs came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>
+            <numerusform>%n QSO ienāca bez saņemtās apmaiņas: tās nav laukos SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE vai COMMENT.</numerusform>
+            <numerusform>%n QSO ienāca bez saņemtās apmaiņas: tās nav laukos SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE vai COMMENT.</numerusform>
+            <numerusform>%n QSO ienāca bez saņemtās apmaiņas: tās nav laukos SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE vai COMMENT.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -305,24 +305,8 @@
         <translation>Laiks %1 ir agrāks par iepriekšējā QSO laiku %2 (%3)</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
-        <translation>Laiks %1 ir vairāk nekā %4 st. pēc pirmā QSO plkst. %2 (%3): ārpus sacensību ilguma (%4 st.), QSO nedod punktus</translation>
-    </message>
-    <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
-        <translation>Laiks %1 ir vairāk nekā %4 st. pēc pirmā QSO plkst. %2 (%3): ārpus sacensību ilguma (%4 st.), QSO nedod punktus</translation>
-    </message>
-    <message>
         <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
         <translation>Laiks %1 ir vairāk nekā %4 min. pēc pirmā QSO plkst. %2 (%3): ārpus sacensību ilguma (%4 min.), QSO nedod punktus</translation>
-    </message>
-    <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest if it lasts %4 hour, as %5 do</source>
-        <translation>Laiks %1 ir vairāk nekā %4 st. pēc pirmā QSO plkst. %2 (%3): ārpus sacensībām, ja tās ilgst %4 st., kā %5</translation>
-    </message>
-    <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest if it lasts %4 hours, as %5 do</source>
-        <translation>Laiks %1 ir vairāk nekā %4 st. pēc pirmā QSO plkst. %2 (%3): ārpus sacensībām, ja tās ilgst %4 st., kā %5</translation>
     </message>
     <message>
         <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest if it lasts %4 minutes, as %5 do</source>
@@ -421,14 +405,6 @@
         <translation>Reģions %1 ir valsts %2 kods, bet %3 ir valstī %4</translation>
     </message>
     <message>
-        <source>%1 sent %2 in %3 earlier log (last %4)</source>
-        <translation>%1 nosūtīja %2 %3 iepriekšējā žurnālā (pēdējo reizi %4)</translation>
-    </message>
-    <message>
-        <source>%1 sent %2 in %3 earlier logs (last %4)</source>
-        <translation>%1 nosūtīja %2 iepriekšējos žurnālos: %3 (pēdējo reizi %4)</translation>
-    </message>
-    <message>
         <source>%1 is not in your earlier logs; did you mean %2?</source>
         <translation>%1 nav jūsu iepriekšējos žurnālos; vai domājāt %2?</translation>
     </message>
@@ -439,54 +415,6 @@
     <message>
         <source>%1 is not in your earlier logs; did you mean %2, %3 or %4?</source>
         <translation>%1 nav jūsu iepriekšējos žurnālos; vai domājāt %2, %3 vai %4?</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warning</source>
-        <translation>Kļūdas: %1, brīdinājumi: %2</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warnings</source>
-        <translation>Kļūdas: %1, brīdinājumi: %2</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warning</source>
-        <translation>Kļūdas: %1, brīdinājumi: %2</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings</source>
-        <translation>Kļūdas: %1, brīdinājumi: %2</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warning, %3 hint</source>
-        <translation>Kļūdas: %1, brīdinājumi: %2, ieteikumi: %3</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warning, %3 hints</source>
-        <translation>Kļūdas: %1, brīdinājumi: %2, ieteikumi: %3</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warnings, %3 hint</source>
-        <translation>Kļūdas: %1, brīdinājumi: %2, ieteikumi: %3</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warnings, %3 hints</source>
-        <translation>Kļūdas: %1, brīdinājumi: %2, ieteikumi: %3</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warning, %3 hint</source>
-        <translation>Kļūdas: %1, brīdinājumi: %2, ieteikumi: %3</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warning, %3 hints</source>
-        <translation>Kļūdas: %1, brīdinājumi: %2, ieteikumi: %3</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 hint</source>
-        <translation>Kļūdas: %1, brīdinājumi: %2, ieteikumi: %3</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 hints</source>
-        <translation>Kļūdas: %1, brīdinājumi: %2, ieteikumi: %3</translation>
     </message>
     <message>
         <source>Time %1 is outside the contest&apos;s hours %2 in %3: the QSO scores no points</source>
@@ -529,20 +457,8 @@
         <translation>Rinda %1, %2 %3 %4: 0 punktu, ārpus sacensību laika %5</translation>
     </message>
     <message>
-        <source>Row %1, %2 %3 %4: 0 points, more than %6 hours after the first QSO (row %5)</source>
-        <translation>Rinda %1, %2 %3 %4: 0 punktu, vairāk nekā %6 st. pēc pirmā QSO (rinda %5)</translation>
-    </message>
-    <message>
         <source>Rules: %1 of %2, hours %3</source>
         <translation>Noteikumi: %1, %2. gads, laiks %3</translation>
-    </message>
-    <message>
-        <source>Rules: %1; no hours cited for %2: %3 hours from the first QSO</source>
-        <translation>Noteikumi: %1; %2. gadam laiks nav norādīts: %3 st. no pirmā QSO</translation>
-    </message>
-    <message>
-        <source>Rules: %1; no contest date: %2 hours from the first QSO</source>
-        <translation>Noteikumi: %1; nav sacensību datuma: %2 st. no pirmā QSO</translation>
     </message>
     <message>
         <source>Rules: %1 of %2</source>
@@ -566,16 +482,88 @@
         <translation>un</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour (rules: %5 of %6)</source>
-        <translation>Laiks %1 ir vairāk nekā %4 stundu pēc pirmā QSO %2 (%3): ārpus sacensību %4 stundas (noteikumi: %5, %6)</translation>
-    </message>
-    <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours (rules: %5 of %6)</source>
-        <translation>Laiks %1 ir vairāk nekā %4 stundas pēc pirmā QSO %2 (%3): ārpus sacensību %4 stundām (noteikumi: %5, %6)</translation>
-    </message>
-    <message>
         <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes (rules: %5 of %6)</source>
         <translation>Laiks %1 ir vairāk nekā %4 minūtes pēc pirmā QSO %2 (%3): ārpus sacensību %4 minūtēm (noteikumi: %5, %6)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Time %1 is more than %n hours after the first QSO at %2 (%3): outside the contest&apos;s %n hours, the QSO scores nothing</source>
+        <translation>
+            <numerusform>Laiks %1 ir vairāk nekā %n st. pēc pirmā QSO plkst. %2 (%3): ārpus sacensību ilguma (%n st.), QSO nedod punktus</numerusform>
+            <numerusform>Laiks %1 ir vairāk nekā %n st. pēc pirmā QSO plkst. %2 (%3): ārpus sacensību ilguma (%n st.), QSO nedod punktus</numerusform>
+            <numerusform>Laiks %1 ir vairāk nekā %n st. pēc pirmā QSO plkst. %2 (%3): ārpus sacensību ilguma (%n st.), QSO nedod punktus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time %1 is more than %n hours after the first QSO at %2 (%3): outside the contest if it lasts %n hours, as %5 do</source>
+        <translation>
+            <numerusform>Laiks %1 ir vairāk nekā %n st. pēc pirmā QSO plkst. %2 (%3): ārpus sacensībām, ja tās ilgst %n st., kā %5</numerusform>
+            <numerusform>Laiks %1 ir vairāk nekā %n st. pēc pirmā QSO plkst. %2 (%3): ārpus sacensībām, ja tās ilgst %n st., kā %5</numerusform>
+            <numerusform>Laiks %1 ir vairāk nekā %n st. pēc pirmā QSO plkst. %2 (%3): ārpus sacensībām, ja tās ilgst %n st., kā %5</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time %1 is more than %n hours after the first QSO at %2 (%3): outside the contest&apos;s %n hours (rules: %5 of %6)</source>
+        <translation>
+            <numerusform>Laiks %1 ir vairāk nekā %n stundu pēc pirmā QSO %2 (%3): ārpus sacensību %n stundas (noteikumi: %5, %6)</numerusform>
+            <numerusform>Laiks %1 ir vairāk nekā %n stundas pēc pirmā QSO %2 (%3): ārpus sacensību %n stundām (noteikumi: %5, %6)</numerusform>
+            <numerusform>Laiks %1 ir vairāk nekā %n stundas pēc pirmā QSO %2 (%3): ārpus sacensību %n stundām (noteikumi: %5, %6)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sent %2 in %n earlier logs (last %4)</source>
+        <translation>
+            <numerusform>%1 nosūtīja %2 %n iepriekšējā žurnālā (pēdējo reizi %4)</numerusform>
+            <numerusform>%1 nosūtīja %2 iepriekšējos žurnālos: %n (pēdējo reizi %4)</numerusform>
+            <numerusform>%1 nosūtīja %2 iepriekšējos žurnālos: %n (pēdējo reizi %4)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n kļūda</numerusform>
+            <numerusform>%n kļūdas</numerusform>
+            <numerusform>%n kļūdu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n brīdinājums</numerusform>
+            <numerusform>%n brīdinājumi</numerusform>
+            <numerusform>%n brīdinājumu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hints</source>
+        <translation>
+            <numerusform>%n ieteikums</numerusform>
+            <numerusform>%n ieteikumi</numerusform>
+            <numerusform>%n ieteikumu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1, %2 %3 %4: 0 points, more than %n hours after the first QSO (row %5)</source>
+        <translation>
+            <numerusform>Rinda %1, %2 %3 %4: 0 punktu, vairāk nekā %n st. pēc pirmā QSO (rinda %5)</numerusform>
+            <numerusform>Rinda %1, %2 %3 %4: 0 punktu, vairāk nekā %n st. pēc pirmā QSO (rinda %5)</numerusform>
+            <numerusform>Rinda %1, %2 %3 %4: 0 punktu, vairāk nekā %n st. pēc pirmā QSO (rinda %5)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rules: %1; no hours cited for %2: %n hours from the first QSO</source>
+        <translation>
+            <numerusform>Noteikumi: %1; %2. gadam laiks nav norādīts: %n st. no pirmā QSO</numerusform>
+            <numerusform>Noteikumi: %1; %2. gadam laiks nav norādīts: %n st. no pirmā QSO</numerusform>
+            <numerusform>Noteikumi: %1; %2. gadam laiks nav norādīts: %n st. no pirmā QSO</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rules: %1; no contest date: %n hours from the first QSO</source>
+        <translation>
+            <numerusform>Noteikumi: %1; nav sacensību datuma: %n st. no pirmā QSO</numerusform>
+            <numerusform>Noteikumi: %1; nav sacensību datuma: %n st. no pirmā QSO</numerusform>
+            <numerusform>Noteikumi: %1; nav sacensību datuma: %n st. no pirmā QSO</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time &apos;%1&apos; is not a UTC time HHMM from 0000 to 2359: the QSO scores no points</source>

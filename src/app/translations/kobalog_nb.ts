@@ -15,14 +15,6 @@
         <translation>Leser %1...</translation>
     </message>
     <message>
-        <source>1 QSO</source>
-        <translation>1 QSO</translation>
-    </message>
-    <message>
-        <source>%1 QSOs</source>
-        <translation>%1 QSO-er</translation>
-    </message>
-    <message>
         <source>The file holds QSOs of several contests. Which contest do you want to import?</source>
         <translation>Filen inneholder QSO-er fra flere konkurranser. Hvilken konkurranse vil du importere?</translation>
     </message>
@@ -34,65 +26,16 @@
         <source>Failed to set calendar date or time</source>
         <translation>Kunne ikke stille inn kalenderdato eller tid</translation>
     </message>
+    <message numerus="yes">
+        <source>%n QSOs</source>
+        <translation>
+            <numerusform>%n QSO</numerusform>
+            <numerusform>%n QSO-er</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AdifTexts</name>
-    <message>
-        <source>%1 QSO of %2 record came onto the log sheet.</source>
-        <translation>%1 QSO av %2 post kom inn på loggarket.</translation>
-    </message>
-    <message>
-        <source>%1 QSOs of %2 record came onto the log sheet.</source>
-        <translation>%1 QSO-er av %2 post kom inn på loggarket.</translation>
-    </message>
-    <message>
-        <source>%1 QSO of %2 records came onto the log sheet.</source>
-        <translation>%1 QSO av %2 poster kom inn på loggarket.</translation>
-    </message>
-    <message>
-        <source>%1 QSOs of %2 records came onto the log sheet.</source>
-        <translation>%1 QSO-er av %2 poster kom inn på loggarket.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record without CALL.</source>
-        <translation>Utelatt: %1 post uten CALL.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records without CALL.</source>
-        <translation>Utelatt: %1 poster uten CALL.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record of another contest.</source>
-        <translation>Utelatt: %1 post fra en annen konkurranse.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records of another contest.</source>
-        <translation>Utelatt: %1 poster fra en annen konkurranse.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record on another band.</source>
-        <translation>Utelatt: %1 post på et annet bånd.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records on another band.</source>
-        <translation>Utelatt: %1 poster på et annet bånd.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record in another mode.</source>
-        <translation>Utelatt: %1 post i en annen sendeart.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records in another mode.</source>
-        <translation>Utelatt: %1 poster i en annen sendeart.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record of another day.</source>
-        <translation>Utelatt: %1 post fra en annen dag.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records of another day.</source>
-        <translation>Utelatt: %1 poster fra en annen dag.</translation>
-    </message>
     <message>
         <source>Left out, as a value could not be read:</source>
         <translation>Utelatt fordi en verdi ikke kunne leses:</translation>
@@ -173,21 +116,68 @@
         <source>Taken with the cell left empty, as a value could not be read:</source>
         <translation>Tatt med tom celle fordi en verdi ikke kunne leses:</translation>
     </message>
-    <message>
-        <source>%1 frequency was rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
-        <translation>%1 frekvens ble rundet ned til hele kHz fordi avrunding opp ville krysse en grense for konkurransens bånd eller segmenter.</translation>
+    <message numerus="yes">
+        <source>%n QSOs of %1 came onto the log sheet.</source>
+        <translation>
+            <numerusform>%n QSO av %1 kom inn på loggarket.</numerusform>
+            <numerusform>%n QSO-er av %1 kom inn på loggarket.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 frequencies were rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
-        <translation>%1 frekvenser ble rundet ned til hele kHz fordi avrunding opp ville krysse en grense for konkurransens bånd eller segmenter.</translation>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n post</numerusform>
+            <numerusform>%n poster</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 QSO came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
-        <translation>%1 QSO kom uten mottatt utveksling: ingen i SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE eller COMMENT.</translation>
+    <message numerus="yes">
+        <source>Left out: %n records without CALL.</source>
+        <translation>
+            <numerusform>Utelatt: %n post uten CALL.</numerusform>
+            <numerusform>Utelatt: %n poster uten CALL.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 QSOs came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
-        <translation>%1 QSO-er kom uten mottatt utveksling: ingen i SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE eller COMMENT.</translation>
+    <message numerus="yes">
+        <source>Left out: %n records of another contest.</source>
+        <translation>
+            <numerusform>Utelatt: %n post fra en annen konkurranse.</numerusform>
+            <numerusform>Utelatt: %n poster fra en annen konkurranse.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: %n records on another band.</source>
+        <translation>
+            <numerusform>Utelatt: %n post på et annet bånd.</numerusform>
+            <numerusform>Utelatt: %n poster på et annet bånd.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: %n records in another mode.</source>
+        <translation>
+            <numerusform>Utelatt: %n post i en annen sendeart.</numerusform>
+            <numerusform>Utelatt: %n poster i en annen sendeart.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: %n records of another day.</source>
+        <translation>
+            <numerusform>Utelatt: %n post fra en annen dag.</numerusform>
+            <numerusform>Utelatt: %n poster fra en annen dag.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frequencies were rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>
+            <numerusform>%n frekvens ble rundet ned til hele kHz fordi avrunding opp ville krysse en grense for konkurransens bånd eller segmenter.</numerusform>
+            <numerusform>%n frekvenser ble rundet ned til hele kHz fordi avrunding opp ville krysse en grense for konkurransens bånd eller segmenter.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n QSOs came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>
+            <numerusform>%n QSO kom uten mottatt utveksling: ingen i SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE eller COMMENT.</numerusform>
+            <numerusform>%n QSO-er kom uten mottatt utveksling: ingen i SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE eller COMMENT.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -305,24 +295,8 @@
         <translation>Tiden %1 er tidligere enn %2 for QSO-et før (%3)</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
-        <translation>Tiden %1 er mer enn %4 time etter det første QSO-et kl. %2 (%3): utenfor konkurransens %4 time, QSO-et gir ingen poeng</translation>
-    </message>
-    <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
-        <translation>Tiden %1 er mer enn %4 timer etter det første QSO-et kl. %2 (%3): utenfor konkurransens %4 timer, QSO-et gir ingen poeng</translation>
-    </message>
-    <message>
         <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
         <translation>Tiden %1 er mer enn %4 minutter etter det første QSO-et kl. %2 (%3): utenfor konkurransens %4 minutter, QSO-et gir ingen poeng</translation>
-    </message>
-    <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest if it lasts %4 hour, as %5 do</source>
-        <translation>Tiden %1 er mer enn %4 time etter det første QSO-et kl. %2 (%3): utenfor konkurransen hvis den varer %4 time, slik %5 gjør</translation>
-    </message>
-    <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest if it lasts %4 hours, as %5 do</source>
-        <translation>Tiden %1 er mer enn %4 timer etter det første QSO-et kl. %2 (%3): utenfor konkurransen hvis den varer %4 timer, slik %5 gjør</translation>
     </message>
     <message>
         <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest if it lasts %4 minutes, as %5 do</source>
@@ -421,14 +395,6 @@
         <translation>Området %1 er en kode for %2, men %3 er i %4</translation>
     </message>
     <message>
-        <source>%1 sent %2 in %3 earlier log (last %4)</source>
-        <translation>%1 sendte %2 i %3 tidligere logg (sist %4)</translation>
-    </message>
-    <message>
-        <source>%1 sent %2 in %3 earlier logs (last %4)</source>
-        <translation>%1 sendte %2 i %3 tidligere logger (sist %4)</translation>
-    </message>
-    <message>
         <source>%1 is not in your earlier logs; did you mean %2?</source>
         <translation>%1 finnes ikke i dine tidligere logger; mente du %2?</translation>
     </message>
@@ -439,54 +405,6 @@
     <message>
         <source>%1 is not in your earlier logs; did you mean %2, %3 or %4?</source>
         <translation>%1 finnes ikke i dine tidligere logger; mente du %2, %3 eller %4?</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warning</source>
-        <translation>%1 feil, %2 advarsel</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warnings</source>
-        <translation>%1 feil, %2 advarsler</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warning</source>
-        <translation>%1 feil, %2 advarsel</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings</source>
-        <translation>%1 feil, %2 advarsler</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warning, %3 hint</source>
-        <translation>%1 feil, %2 advarsel, %3 tips</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warning, %3 hints</source>
-        <translation>%1 feil, %2 advarsel, %3 tips</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warnings, %3 hint</source>
-        <translation>%1 feil, %2 advarsler, %3 tips</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warnings, %3 hints</source>
-        <translation>%1 feil, %2 advarsler, %3 tips</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warning, %3 hint</source>
-        <translation>%1 feil, %2 advarsel, %3 tips</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warning, %3 hints</source>
-        <translation>%1 feil, %2 advarsel, %3 tips</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 hint</source>
-        <translation>%1 feil, %2 advarsler, %3 tips</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 hints</source>
-        <translation>%1 feil, %2 advarsler, %3 tips</translation>
     </message>
     <message>
         <source>Time %1 is outside the contest&apos;s hours %2 in %3: the QSO scores no points</source>
@@ -529,20 +447,8 @@
         <translation>Rad %1, %2 %3 %4: 0 poeng, utenfor konkurransens tider %5</translation>
     </message>
     <message>
-        <source>Row %1, %2 %3 %4: 0 points, more than %6 hours after the first QSO (row %5)</source>
-        <translation>Rad %1, %2 %3 %4: 0 poeng, mer enn %6 timer etter det første QSO-et (rad %5)</translation>
-    </message>
-    <message>
         <source>Rules: %1 of %2, hours %3</source>
         <translation>Regler: %1 for %2, tider %3</translation>
-    </message>
-    <message>
-        <source>Rules: %1; no hours cited for %2: %3 hours from the first QSO</source>
-        <translation>Regler: %1; ingen tider oppgitt for %2: %3 timer fra det første QSO-et</translation>
-    </message>
-    <message>
-        <source>Rules: %1; no contest date: %2 hours from the first QSO</source>
-        <translation>Regler: %1; ingen konkurransedato: %2 timer fra det første QSO-et</translation>
     </message>
     <message>
         <source>Rules: %1 of %2</source>
@@ -566,16 +472,78 @@
         <translation>og</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour (rules: %5 of %6)</source>
-        <translation>Tiden %1 er mer enn %4 time etter den første QSO-en kl. %2 (%3): utenfor konkurransens %4 time (regler: %5 fra %6)</translation>
-    </message>
-    <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours (rules: %5 of %6)</source>
-        <translation>Tiden %1 er mer enn %4 timer etter den første QSO-en kl. %2 (%3): utenfor konkurransens %4 timer (regler: %5 fra %6)</translation>
-    </message>
-    <message>
         <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes (rules: %5 of %6)</source>
         <translation>Tiden %1 er mer enn %4 minutter etter den første QSO-en kl. %2 (%3): utenfor konkurransens %4 minutter (regler: %5 fra %6)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Time %1 is more than %n hours after the first QSO at %2 (%3): outside the contest&apos;s %n hours, the QSO scores nothing</source>
+        <translation>
+            <numerusform>Tiden %1 er mer enn %n time etter det første QSO-et kl. %2 (%3): utenfor konkurransens %n time, QSO-et gir ingen poeng</numerusform>
+            <numerusform>Tiden %1 er mer enn %n timer etter det første QSO-et kl. %2 (%3): utenfor konkurransens %n timer, QSO-et gir ingen poeng</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time %1 is more than %n hours after the first QSO at %2 (%3): outside the contest if it lasts %n hours, as %5 do</source>
+        <translation>
+            <numerusform>Tiden %1 er mer enn %n time etter det første QSO-et kl. %2 (%3): utenfor konkurransen hvis den varer %n time, slik %5 gjør</numerusform>
+            <numerusform>Tiden %1 er mer enn %n timer etter det første QSO-et kl. %2 (%3): utenfor konkurransen hvis den varer %n timer, slik %5 gjør</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time %1 is more than %n hours after the first QSO at %2 (%3): outside the contest&apos;s %n hours (rules: %5 of %6)</source>
+        <translation>
+            <numerusform>Tiden %1 er mer enn %n time etter den første QSO-en kl. %2 (%3): utenfor konkurransens %n time (regler: %5 fra %6)</numerusform>
+            <numerusform>Tiden %1 er mer enn %n timer etter den første QSO-en kl. %2 (%3): utenfor konkurransens %n timer (regler: %5 fra %6)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sent %2 in %n earlier logs (last %4)</source>
+        <translation>
+            <numerusform>%1 sendte %2 i %n tidligere logg (sist %4)</numerusform>
+            <numerusform>%1 sendte %2 i %n tidligere logger (sist %4)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n feil</numerusform>
+            <numerusform>%n feil</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n advarsel</numerusform>
+            <numerusform>%n advarsler</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hints</source>
+        <translation>
+            <numerusform>%n tips</numerusform>
+            <numerusform>%n tips</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1, %2 %3 %4: 0 points, more than %n hours after the first QSO (row %5)</source>
+        <translation>
+            <numerusform>Rad %1, %2 %3 %4: 0 poeng, mer enn %n time etter det første QSO-et (rad %5)</numerusform>
+            <numerusform>Rad %1, %2 %3 %4: 0 poeng, mer enn %n timer etter det første QSO-et (rad %5)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rules: %1; no hours cited for %2: %n hours from the first QSO</source>
+        <translation>
+            <numerusform>Regler: %1; ingen tider oppgitt for %2: %n time fra det første QSO-et</numerusform>
+            <numerusform>Regler: %1; ingen tider oppgitt for %2: %n timer fra det første QSO-et</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rules: %1; no contest date: %n hours from the first QSO</source>
+        <translation>
+            <numerusform>Regler: %1; ingen konkurransedato: %n time fra det første QSO-et</numerusform>
+            <numerusform>Regler: %1; ingen konkurransedato: %n timer fra det første QSO-et</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time &apos;%1&apos; is not a UTC time HHMM from 0000 to 2359: the QSO scores no points</source>

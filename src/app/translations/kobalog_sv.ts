@@ -15,14 +15,6 @@
         <translation>Läser %1...</translation>
     </message>
     <message>
-        <source>1 QSO</source>
-        <translation>1 QSO</translation>
-    </message>
-    <message>
-        <source>%1 QSOs</source>
-        <translation>%1 QSO:n</translation>
-    </message>
-    <message>
         <source>The file holds QSOs of several contests. Which contest do you want to import?</source>
         <translation>Filen innehåller QSO:n från flera tävlingar. Vilken tävling vill du importera?</translation>
     </message>
@@ -34,65 +26,16 @@
         <source>Failed to set calendar date or time</source>
         <translation>Kunde inte ställa in kalenderdatum eller tid</translation>
     </message>
+    <message numerus="yes">
+        <source>%n QSOs</source>
+        <translation>
+            <numerusform>%n QSO</numerusform>
+            <numerusform>%n QSO:n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AdifTexts</name>
-    <message>
-        <source>%1 QSO of %2 record came onto the log sheet.</source>
-        <translation>%1 QSO av %2 post fördes in på loggbladet.</translation>
-    </message>
-    <message>
-        <source>%1 QSOs of %2 record came onto the log sheet.</source>
-        <translation>%1 QSO:n av %2 post fördes in på loggbladet.</translation>
-    </message>
-    <message>
-        <source>%1 QSO of %2 records came onto the log sheet.</source>
-        <translation>%1 QSO av %2 poster fördes in på loggbladet.</translation>
-    </message>
-    <message>
-        <source>%1 QSOs of %2 records came onto the log sheet.</source>
-        <translation>%1 QSO:n av %2 poster fördes in på loggbladet.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record without CALL.</source>
-        <translation>Utelämnat: %1 post utan CALL.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records without CALL.</source>
-        <translation>Utelämnat: %1 poster utan CALL.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record of another contest.</source>
-        <translation>Utelämnat: %1 post från en annan tävling.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records of another contest.</source>
-        <translation>Utelämnat: %1 poster från en annan tävling.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record on another band.</source>
-        <translation>Utelämnat: %1 post på ett annat band.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records on another band.</source>
-        <translation>Utelämnat: %1 poster på ett annat band.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record in another mode.</source>
-        <translation>Utelämnat: %1 post i ett annat trafiksätt.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records in another mode.</source>
-        <translation>Utelämnat: %1 poster i ett annat trafiksätt.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 record of another day.</source>
-        <translation>Utelämnat: %1 post från en annan dag.</translation>
-    </message>
-    <message>
-        <source>Left out: %1 records of another day.</source>
-        <translation>Utelämnat: %1 poster från en annan dag.</translation>
-    </message>
     <message>
         <source>Left out, as a value could not be read:</source>
         <translation>Utelämnat, eftersom ett värde inte kunde läsas:</translation>
@@ -173,21 +116,68 @@
         <source>Taken with the cell left empty, as a value could not be read:</source>
         <translation>Tagna med cellen tom, eftersom ett värde inte kunde läsas:</translation>
     </message>
-    <message>
-        <source>%1 frequency was rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
-        <translation>%1 frekvens avrundades nedåt till hela kHz, eftersom avrundning uppåt skulle korsa en gräns för tävlingens band eller segment.</translation>
+    <message numerus="yes">
+        <source>%n QSOs of %1 came onto the log sheet.</source>
+        <translation>
+            <numerusform>%n QSO av %1 fördes in på loggbladet.</numerusform>
+            <numerusform>%n QSO:n av %1 fördes in på loggbladet.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 frequencies were rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
-        <translation>%1 frekvenser avrundades nedåt till hela kHz, eftersom avrundning uppåt skulle korsa en gräns för tävlingens band eller segment.</translation>
+    <message numerus="yes">
+        <source>%n records</source>
+        <translation>
+            <numerusform>%n post</numerusform>
+            <numerusform>%n poster</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 QSO came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
-        <translation>%1 QSO kom utan mottagen utväxling: ingen i SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE eller COMMENT.</translation>
+    <message numerus="yes">
+        <source>Left out: %n records without CALL.</source>
+        <translation>
+            <numerusform>Utelämnat: %n post utan CALL.</numerusform>
+            <numerusform>Utelämnat: %n poster utan CALL.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 QSOs came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
-        <translation>%1 QSO:n kom utan mottagen utväxling: ingen i SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE eller COMMENT.</translation>
+    <message numerus="yes">
+        <source>Left out: %n records of another contest.</source>
+        <translation>
+            <numerusform>Utelämnat: %n post från en annan tävling.</numerusform>
+            <numerusform>Utelämnat: %n poster från en annan tävling.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: %n records on another band.</source>
+        <translation>
+            <numerusform>Utelämnat: %n post på ett annat band.</numerusform>
+            <numerusform>Utelämnat: %n poster på ett annat band.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: %n records in another mode.</source>
+        <translation>
+            <numerusform>Utelämnat: %n post i ett annat trafiksätt.</numerusform>
+            <numerusform>Utelämnat: %n poster i ett annat trafiksätt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: %n records of another day.</source>
+        <translation>
+            <numerusform>Utelämnat: %n post från en annan dag.</numerusform>
+            <numerusform>Utelämnat: %n poster från en annan dag.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n frequencies were rounded down to a whole kHz, as rounding up would cross an edge of the contest&apos;s bands or segments.</source>
+        <translation>
+            <numerusform>%n frekvens avrundades nedåt till hela kHz, eftersom avrundning uppåt skulle korsa en gräns för tävlingens band eller segment.</numerusform>
+            <numerusform>%n frekvenser avrundades nedåt till hela kHz, eftersom avrundning uppåt skulle korsa en gräns för tävlingens band eller segment.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n QSOs came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE or COMMENT.</source>
+        <translation>
+            <numerusform>%n QSO kom utan mottagen utväxling: ingen i SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE eller COMMENT.</numerusform>
+            <numerusform>%n QSO:n kom utan mottagen utväxling: ingen i SRX, SRX_STRING, APP_N1MM_EXCHANGE1, STATE eller COMMENT.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -305,24 +295,8 @@
         <translation>Tiden %1 är tidigare än %2 för QSO:t före (%3)</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour, the QSO scores nothing</source>
-        <translation>Tiden %1 är mer än %4 timme efter det första QSO:t kl. %2 (%3): utanför tävlingens %4 timme, QSO:t ger inga poäng</translation>
-    </message>
-    <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours, the QSO scores nothing</source>
-        <translation>Tiden %1 är mer än %4 timmar efter det första QSO:t kl. %2 (%3): utanför tävlingens %4 timmar, QSO:t ger inga poäng</translation>
-    </message>
-    <message>
         <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes, the QSO scores nothing</source>
         <translation>Tiden %1 är mer än %4 minuter efter det första QSO:t kl. %2 (%3): utanför tävlingens %4 minuter, QSO:t ger inga poäng</translation>
-    </message>
-    <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest if it lasts %4 hour, as %5 do</source>
-        <translation>Tiden %1 är mer än %4 timme efter det första QSO:t kl. %2 (%3): utanför tävlingen om den varar %4 timme, som %5 gör</translation>
-    </message>
-    <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest if it lasts %4 hours, as %5 do</source>
-        <translation>Tiden %1 är mer än %4 timmar efter det första QSO:t kl. %2 (%3): utanför tävlingen om den varar %4 timmar, som %5 gör</translation>
     </message>
     <message>
         <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest if it lasts %4 minutes, as %5 do</source>
@@ -421,14 +395,6 @@
         <translation>Området %1 är en kod för %2, men %3 finns i %4</translation>
     </message>
     <message>
-        <source>%1 sent %2 in %3 earlier log (last %4)</source>
-        <translation>%1 sände %2 i %3 tidigare logg (senast %4)</translation>
-    </message>
-    <message>
-        <source>%1 sent %2 in %3 earlier logs (last %4)</source>
-        <translation>%1 sände %2 i %3 tidigare loggar (senast %4)</translation>
-    </message>
-    <message>
         <source>%1 is not in your earlier logs; did you mean %2?</source>
         <translation>%1 finns inte i dina tidigare loggar; menade du %2?</translation>
     </message>
@@ -439,54 +405,6 @@
     <message>
         <source>%1 is not in your earlier logs; did you mean %2, %3 or %4?</source>
         <translation>%1 finns inte i dina tidigare loggar; menade du %2, %3 eller %4?</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warning</source>
-        <translation>%1 fel, %2 varning</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warnings</source>
-        <translation>%1 fel, %2 varningar</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warning</source>
-        <translation>%1 fel, %2 varning</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings</source>
-        <translation>%1 fel, %2 varningar</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warning, %3 hint</source>
-        <translation>%1 fel, %2 varning, %3 tips</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warning, %3 hints</source>
-        <translation>%1 fel, %2 varning, %3 tips</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warnings, %3 hint</source>
-        <translation>%1 fel, %2 varningar, %3 tips</translation>
-    </message>
-    <message>
-        <source>%1 error, %2 warnings, %3 hints</source>
-        <translation>%1 fel, %2 varningar, %3 tips</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warning, %3 hint</source>
-        <translation>%1 fel, %2 varning, %3 tips</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warning, %3 hints</source>
-        <translation>%1 fel, %2 varning, %3 tips</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 hint</source>
-        <translation>%1 fel, %2 varningar, %3 tips</translation>
-    </message>
-    <message>
-        <source>%1 errors, %2 warnings, %3 hints</source>
-        <translation>%1 fel, %2 varningar, %3 tips</translation>
     </message>
     <message>
         <source>Time %1 is outside the contest&apos;s hours %2 in %3: the QSO scores no points</source>
@@ -529,20 +447,8 @@
         <translation>Rad %1, %2 %3 %4: 0 poäng, utanför tävlingens tider %5</translation>
     </message>
     <message>
-        <source>Row %1, %2 %3 %4: 0 points, more than %6 hours after the first QSO (row %5)</source>
-        <translation>Rad %1, %2 %3 %4: 0 poäng, mer än %6 timmar efter det första QSO:t (rad %5)</translation>
-    </message>
-    <message>
         <source>Rules: %1 of %2, hours %3</source>
         <translation>Regler: %1 för %2, tider %3</translation>
-    </message>
-    <message>
-        <source>Rules: %1; no hours cited for %2: %3 hours from the first QSO</source>
-        <translation>Regler: %1; inga tider angivna för %2: %3 timmar från det första QSO:t</translation>
-    </message>
-    <message>
-        <source>Rules: %1; no contest date: %2 hours from the first QSO</source>
-        <translation>Regler: %1; inget tävlingsdatum: %2 timmar från det första QSO:t</translation>
     </message>
     <message>
         <source>Rules: %1 of %2</source>
@@ -566,16 +472,78 @@
         <translation>och</translation>
     </message>
     <message>
-        <source>Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest&apos;s %4 hour (rules: %5 of %6)</source>
-        <translation>Tiden %1 är mer än %4 timme efter det första QSO:t kl. %2 (%3): utanför tävlingens %4 timme (regler: %5 från %6)</translation>
-    </message>
-    <message>
-        <source>Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest&apos;s %4 hours (rules: %5 of %6)</source>
-        <translation>Tiden %1 är mer än %4 timmar efter det första QSO:t kl. %2 (%3): utanför tävlingens %4 timmar (regler: %5 från %6)</translation>
-    </message>
-    <message>
         <source>Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest&apos;s %4 minutes (rules: %5 of %6)</source>
         <translation>Tiden %1 är mer än %4 minuter efter det första QSO:t kl. %2 (%3): utanför tävlingens %4 minuter (regler: %5 från %6)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Time %1 is more than %n hours after the first QSO at %2 (%3): outside the contest&apos;s %n hours, the QSO scores nothing</source>
+        <translation>
+            <numerusform>Tiden %1 är mer än %n timme efter det första QSO:t kl. %2 (%3): utanför tävlingens %n timme, QSO:t ger inga poäng</numerusform>
+            <numerusform>Tiden %1 är mer än %n timmar efter det första QSO:t kl. %2 (%3): utanför tävlingens %n timmar, QSO:t ger inga poäng</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time %1 is more than %n hours after the first QSO at %2 (%3): outside the contest if it lasts %n hours, as %5 do</source>
+        <translation>
+            <numerusform>Tiden %1 är mer än %n timme efter det första QSO:t kl. %2 (%3): utanför tävlingen om den varar %n timme, som %5 gör</numerusform>
+            <numerusform>Tiden %1 är mer än %n timmar efter det första QSO:t kl. %2 (%3): utanför tävlingen om den varar %n timmar, som %5 gör</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Time %1 is more than %n hours after the first QSO at %2 (%3): outside the contest&apos;s %n hours (rules: %5 of %6)</source>
+        <translation>
+            <numerusform>Tiden %1 är mer än %n timme efter det första QSO:t kl. %2 (%3): utanför tävlingens %n timme (regler: %5 från %6)</numerusform>
+            <numerusform>Tiden %1 är mer än %n timmar efter det första QSO:t kl. %2 (%3): utanför tävlingens %n timmar (regler: %5 från %6)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 sent %2 in %n earlier logs (last %4)</source>
+        <translation>
+            <numerusform>%1 sände %2 i %n tidigare logg (senast %4)</numerusform>
+            <numerusform>%1 sände %2 i %n tidigare loggar (senast %4)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n errors</source>
+        <translation>
+            <numerusform>%n fel</numerusform>
+            <numerusform>%n fel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n warnings</source>
+        <translation>
+            <numerusform>%n varning</numerusform>
+            <numerusform>%n varningar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hints</source>
+        <translation>
+            <numerusform>%n tips</numerusform>
+            <numerusform>%n tips</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Row %1, %2 %3 %4: 0 points, more than %n hours after the first QSO (row %5)</source>
+        <translation>
+            <numerusform>Rad %1, %2 %3 %4: 0 poäng, mer än %n timme efter det första QSO:t (rad %5)</numerusform>
+            <numerusform>Rad %1, %2 %3 %4: 0 poäng, mer än %n timmar efter det första QSO:t (rad %5)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rules: %1; no hours cited for %2: %n hours from the first QSO</source>
+        <translation>
+            <numerusform>Regler: %1; inga tider angivna för %2: %n timme från det första QSO:t</numerusform>
+            <numerusform>Regler: %1; inga tider angivna för %2: %n timmar från det första QSO:t</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rules: %1; no contest date: %n hours from the first QSO</source>
+        <translation>
+            <numerusform>Regler: %1; inget tävlingsdatum: %n timme från det första QSO:t</numerusform>
+            <numerusform>Regler: %1; inget tävlingsdatum: %n timmar från det första QSO:t</numerusform>
+        </translation>
     </message>
     <message>
         <source>Time &apos;%1&apos; is not a UTC time HHMM from 0000 to 2359: the QSO scores no points</source>

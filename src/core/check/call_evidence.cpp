@@ -83,8 +83,7 @@ FindingText describeEvidenceFinding(const Finding& finding, const LogSheet& shee
         }
     } else if (evidence.history) {
         if (auto sent = changedRegion(cells, *evidence.history, call, sheetKey)) {
-            return {sent->logs == 1 ? FindingMessage::RcvdRegionChangedOneLog
-                                    : FindingMessage::RcvdRegionChangedLogs,
+            return {FindingMessage::RcvdRegionChanged,
                     {std::move(call), std::move(sent->region), std::to_string(sent->logs),
                      std::move(sent->lastDate)}};
         }

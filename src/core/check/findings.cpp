@@ -72,20 +72,16 @@ constexpr std::array<ProblemRow, kProblemCount> kProblems{{
     {Problem::TimeAfterContest,
      kWarning,
      kColTime,
-     {M::TimeAfterContestHour, M::TimeAfterContestHours, M::TimeAfterContestMinutes,
-      M::TimeAfterContestIfItLastsHour, M::TimeAfterContestIfItLastsHours,
-      M::TimeAfterContestIfItLastsMinutes, M::TimeAfterContestByRulesHour,
-      M::TimeAfterContestByRulesHours, M::TimeAfterContestByRulesMinutes}},
+     {M::TimeAfterContestHours, M::TimeAfterContestMinutes, M::TimeAfterContestIfItLastsHours,
+      M::TimeAfterContestIfItLastsMinutes, M::TimeAfterContestByRulesHours,
+      M::TimeAfterContestByRulesMinutes}},
     {Problem::CallOfNoCountry,
      kError,
      kColWorkedCall,
      {M::CallOfNoCountry, M::CallOfNoCountryZeroForO}},
     {Problem::CallOutsideNrau, kWarning, kColWorkedCall, {M::CallOutsideNrau}},
     {Problem::RegionOfOtherCountry, kWarning, kColRcvdRegion, {M::RegionOfOtherCountry}},
-    {Problem::RcvdRegionChanged,
-     kWarning,
-     kColRcvdRegion,
-     {M::RcvdRegionChangedOneLog, M::RcvdRegionChangedLogs}},
+    {Problem::RcvdRegionChanged, kWarning, kColRcvdRegion, {M::RcvdRegionChanged}},
     {Problem::CallNearEarlierCall,
      kHint,
      kColWorkedCall,
@@ -139,46 +135,40 @@ constexpr std::array<MessageTemplate, static_cast<std::size_t>(M::Nothing)> kMes
          "Time '%1' is not a UTC time HHMM from 0000 to 2359: the QSO scores no points")},
     {M::TimeBeforePrevious,
      KOBALOG_TRANSLATABLE("CheckTexts", "Time %1 is earlier than %2 of the QSO before (%3)")},
-    {M::TimeAfterContestHour,
-     KOBALOG_TRANSLATABLE(
-         "CheckTexts",
-         "Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest's "
-         "%4 hour, the QSO scores nothing")},
     {M::TimeAfterContestHours,
-     KOBALOG_TRANSLATABLE(
+     KOBALOG_TRANSLATABLE_COUNTED(
          "CheckTexts",
-         "Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest's "
-         "%4 hours, the QSO scores nothing")},
+         "Time %1 is more than %n hours after the first QSO at %2 (%3): outside the contest's "
+         "%n hours, the QSO scores nothing"),
+     "Time %1 is more than %n hour after the first QSO at %2 (%3): outside the contest's "
+     "%n hour, the QSO scores nothing",
+     3},
     {M::TimeAfterContestMinutes,
      KOBALOG_TRANSLATABLE(
          "CheckTexts",
          "Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the "
          "contest's %4 minutes, the QSO scores nothing")},
-    {M::TimeAfterContestIfItLastsHour,
-     KOBALOG_TRANSLATABLE(
-         "CheckTexts",
-         "Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest if "
-         "it lasts %4 hour, as %5 do")},
     {M::TimeAfterContestIfItLastsHours,
-     KOBALOG_TRANSLATABLE(
+     KOBALOG_TRANSLATABLE_COUNTED(
          "CheckTexts",
-         "Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest if "
-         "it lasts %4 hours, as %5 do")},
+         "Time %1 is more than %n hours after the first QSO at %2 (%3): outside the contest if "
+         "it lasts %n hours, as %5 do"),
+     "Time %1 is more than %n hour after the first QSO at %2 (%3): outside the contest if "
+     "it lasts %n hour, as %5 do",
+     3},
     {M::TimeAfterContestIfItLastsMinutes,
      KOBALOG_TRANSLATABLE(
          "CheckTexts",
          "Time %1 is more than %4 minutes after the first QSO at %2 (%3): outside the contest "
          "if it lasts %4 minutes, as %5 do")},
-    {M::TimeAfterContestByRulesHour,
-     KOBALOG_TRANSLATABLE(
-         "CheckTexts",
-         "Time %1 is more than %4 hour after the first QSO at %2 (%3): outside the contest's "
-         "%4 hour (rules: %5 of %6)")},
     {M::TimeAfterContestByRulesHours,
-     KOBALOG_TRANSLATABLE(
+     KOBALOG_TRANSLATABLE_COUNTED(
          "CheckTexts",
-         "Time %1 is more than %4 hours after the first QSO at %2 (%3): outside the contest's "
-         "%4 hours (rules: %5 of %6)")},
+         "Time %1 is more than %n hours after the first QSO at %2 (%3): outside the contest's "
+         "%n hours (rules: %5 of %6)"),
+     "Time %1 is more than %n hour after the first QSO at %2 (%3): outside the contest's "
+     "%n hour (rules: %5 of %6)",
+     3},
     {M::TimeAfterContestByRulesMinutes,
      KOBALOG_TRANSLATABLE(
          "CheckTexts",
@@ -243,10 +233,9 @@ constexpr std::array<MessageTemplate, static_cast<std::size_t>(M::Nothing)> kMes
      KOBALOG_TRANSLATABLE("CheckTexts", "%1 is in %2: QSOs outside the NRAU countries score 0")},
     {M::RegionOfOtherCountry,
      KOBALOG_TRANSLATABLE("CheckTexts", "Region %1 is a code of %2, but %3 is in %4")},
-    {M::RcvdRegionChangedOneLog,
-     KOBALOG_TRANSLATABLE("CheckTexts", "%1 sent %2 in %3 earlier log (last %4)")},
-    {M::RcvdRegionChangedLogs,
-     KOBALOG_TRANSLATABLE("CheckTexts", "%1 sent %2 in %3 earlier logs (last %4)")},
+    {M::RcvdRegionChanged,
+     KOBALOG_TRANSLATABLE_COUNTED("CheckTexts", "%1 sent %2 in %n earlier logs (last %4)"),
+     "%1 sent %2 in %n earlier log (last %4)", 2},
     {M::CallNearOneCall,
      KOBALOG_TRANSLATABLE("CheckTexts", "%1 is not in your earlier logs; did you mean %2?")},
     {M::CallNearTwoCalls,
@@ -264,26 +253,9 @@ constexpr std::array<MessageTemplate, static_cast<std::size_t>(M::Nothing)> kMes
     {M::SeverityWarning, KOBALOG_TRANSLATABLE("CheckTexts", "Warning")},
     {M::SeverityHint, KOBALOG_TRANSLATABLE("CheckTexts", "Hint")},
     {M::LogClean, KOBALOG_TRANSLATABLE("CheckTexts", "Log clean")},
-    {M::CountsErrorWarning, KOBALOG_TRANSLATABLE("CheckTexts", "%1 error, %2 warning")},
-    {M::CountsErrorWarnings, KOBALOG_TRANSLATABLE("CheckTexts", "%1 error, %2 warnings")},
-    {M::CountsErrorsWarning, KOBALOG_TRANSLATABLE("CheckTexts", "%1 errors, %2 warning")},
-    {M::CountsErrorsWarnings, KOBALOG_TRANSLATABLE("CheckTexts", "%1 errors, %2 warnings")},
-    {M::CountsErrorWarningHint,
-     KOBALOG_TRANSLATABLE("CheckTexts", "%1 error, %2 warning, %3 hint")},
-    {M::CountsErrorWarningHints,
-     KOBALOG_TRANSLATABLE("CheckTexts", "%1 error, %2 warning, %3 hints")},
-    {M::CountsErrorWarningsHint,
-     KOBALOG_TRANSLATABLE("CheckTexts", "%1 error, %2 warnings, %3 hint")},
-    {M::CountsErrorWarningsHints,
-     KOBALOG_TRANSLATABLE("CheckTexts", "%1 error, %2 warnings, %3 hints")},
-    {M::CountsErrorsWarningHint,
-     KOBALOG_TRANSLATABLE("CheckTexts", "%1 errors, %2 warning, %3 hint")},
-    {M::CountsErrorsWarningHints,
-     KOBALOG_TRANSLATABLE("CheckTexts", "%1 errors, %2 warning, %3 hints")},
-    {M::CountsErrorsWarningsHint,
-     KOBALOG_TRANSLATABLE("CheckTexts", "%1 errors, %2 warnings, %3 hint")},
-    {M::CountsErrorsWarningsHints,
-     KOBALOG_TRANSLATABLE("CheckTexts", "%1 errors, %2 warnings, %3 hints")},
+    {M::CountErrors, KOBALOG_TRANSLATABLE_COUNTED("CheckTexts", "%n errors"), "%n error", 0},
+    {M::CountWarnings, KOBALOG_TRANSLATABLE_COUNTED("CheckTexts", "%n warnings"), "%n warning", 0},
+    {M::CountHints, KOBALOG_TRANSLATABLE_COUNTED("CheckTexts", "%n hints"), "%n hint", 0},
     {M::ScoreOwnRegion40,
      KOBALOG_TRANSLATABLE("CheckTexts", "Own region %1 worked on 40m: it does not count")},
     {M::ScoreOwnRegion80,
@@ -306,18 +278,22 @@ constexpr std::array<MessageTemplate, static_cast<std::size_t>(M::Nothing)> kMes
      KOBALOG_TRANSLATABLE("CheckTexts",
                           "Row %1, %2 %3 %4: 0 points, outside the contest's hours %5")},
     {M::ScoreZeroAfterContest,
-     KOBALOG_TRANSLATABLE(
+     KOBALOG_TRANSLATABLE_COUNTED(
          "CheckTexts",
-         "Row %1, %2 %3 %4: 0 points, more than %6 hours after the first QSO (row %5)")},
+         "Row %1, %2 %3 %4: 0 points, more than %n hours after the first QSO (row %5)"),
+     "Row %1, %2 %3 %4: 0 points, more than %n hour after the first QSO (row %5)", 5},
     {M::ScoreZeroTimeNotHhmm,
      KOBALOG_TRANSLATABLE("CheckTexts",
                           "Row %1, %2 %3 %4: 0 points, the time is not a UTC time HHMM")},
     {M::ScoreRulesWithHours, KOBALOG_TRANSLATABLE("CheckTexts", "Rules: %1 of %2, hours %3")},
     {M::ScoreRulesNoHoursForYear,
-     KOBALOG_TRANSLATABLE("CheckTexts",
-                          "Rules: %1; no hours cited for %2: %3 hours from the first QSO")},
+     KOBALOG_TRANSLATABLE_COUNTED("CheckTexts",
+                                  "Rules: %1; no hours cited for %2: %n hours from the first QSO"),
+     "Rules: %1; no hours cited for %2: %n hour from the first QSO", 2},
     {M::ScoreRulesNoDate,
-     KOBALOG_TRANSLATABLE("CheckTexts", "Rules: %1; no contest date: %2 hours from the first QSO")},
+     KOBALOG_TRANSLATABLE_COUNTED("CheckTexts",
+                                  "Rules: %1; no contest date: %n hours from the first QSO"),
+     "Rules: %1; no contest date: %n hour from the first QSO", 1},
     {M::ScoreRulesOfYear, KOBALOG_TRANSLATABLE("CheckTexts", "Rules: %1 of %2")},
     {M::ScoreRulesNotFound,
      KOBALOG_TRANSLATABLE(
@@ -366,6 +342,11 @@ std::string_view englishTemplate(FindingMessage id) {
 }
 
 std::string englishText(const FindingText& text) {
+    const auto at = static_cast<std::size_t>(text.message);
+    if (at < kMessages.size() && kMessages[at].counted()) {
+        return fillCounted(kMessages[at].english, kMessages[at].englishOne, kMessages[at].countAt,
+                           text.arguments);
+    }
     return fillTemplate(englishTemplate(text.message), text.arguments);
 }
 
@@ -379,7 +360,6 @@ ArgumentKind argumentKind(FindingMessage message, std::size_t index) {
         {M::RepeatInOtherPeriod, 4, ArgumentKind::List},
         {M::FrequencyOutsideCwSegments, 1, ArgumentKind::List},
         {M::FrequencyOutsideSsbSegments, 1, ArgumentKind::List},
-        {M::TimeAfterContestIfItLastsHour, 4, ArgumentKind::List},
         {M::TimeAfterContestIfItLastsHours, 4, ArgumentKind::List},
         {M::TimeAfterContestIfItLastsMinutes, 4, ArgumentKind::List},
         {M::ScoreZeroOutsideSegments, 4, ArgumentKind::List},
@@ -426,30 +406,24 @@ std::string_view severityName(Severity severity) {
     return englishTemplate(severityMessage(severity));
 }
 
-FindingText findingCounts(int errors, int warnings, int hints) {
+std::vector<FindingText> findingCounts(int errors, int warnings, int hints) {
     if (errors == 0 && warnings == 0 && hints == 0) {
-        return {M::LogClean};
+        return {{M::LogClean}};
     }
-    // Indexed by [errors plural][warnings plural][hints plural].
-    constexpr FindingMessage kWithoutHints[2][2] = {
-        {M::CountsErrorWarning, M::CountsErrorWarnings},
-        {M::CountsErrorsWarning, M::CountsErrorsWarnings}};
-    constexpr FindingMessage kWithHints[2][2][2] = {
-        {{M::CountsErrorWarningHint, M::CountsErrorWarningHints},
-         {M::CountsErrorWarningsHint, M::CountsErrorWarningsHints}},
-        {{M::CountsErrorsWarningHint, M::CountsErrorsWarningHints},
-         {M::CountsErrorsWarningsHint, M::CountsErrorsWarningsHints}}};
-    const std::size_t e = errors == 1 ? 0 : 1;
-    const std::size_t w = warnings == 1 ? 0 : 1;
-    if (hints == 0) {
-        return {kWithoutHints[e][w], {std::to_string(errors), std::to_string(warnings)}};
+    std::vector<FindingText> parts{{M::CountErrors, {std::to_string(errors)}},
+                                   {M::CountWarnings, {std::to_string(warnings)}}};
+    if (hints > 0) {
+        parts.push_back({M::CountHints, {std::to_string(hints)}});
     }
-    return {kWithHints[e][w][hints == 1 ? 0 : 1],
-            {std::to_string(errors), std::to_string(warnings), std::to_string(hints)}};
+    return parts;
 }
 
 std::string findingCountsText(int errors, int warnings, int hints) {
-    return englishText(findingCounts(errors, warnings, hints));
+    std::string text;
+    for (const FindingText& part : findingCounts(errors, warnings, hints)) {
+        text += (text.empty() ? "" : ", ") + englishText(part);
+    }
+    return text;
 }
 
 }  // namespace kobalog

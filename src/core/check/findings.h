@@ -81,13 +81,10 @@ enum class FindingMessage : std::uint8_t {
     TimeNotHhmm,
     TimeNotHhmmScoresNothing,
     TimeBeforePrevious,
-    TimeAfterContestHour,
     TimeAfterContestHours,
     TimeAfterContestMinutes,
-    TimeAfterContestIfItLastsHour,
     TimeAfterContestIfItLastsHours,
     TimeAfterContestIfItLastsMinutes,
-    TimeAfterContestByRulesHour,
     TimeAfterContestByRulesHours,
     TimeAfterContestByRulesMinutes,
     CallShape,
@@ -113,8 +110,7 @@ enum class FindingMessage : std::uint8_t {
     CallOfNoCountryZeroForO,
     CallOutsideNrau,
     RegionOfOtherCountry,
-    RcvdRegionChangedOneLog,
-    RcvdRegionChangedLogs,
+    RcvdRegionChanged,
     CallNearOneCall,
     CallNearTwoCalls,
     CallNearThreeCalls,
@@ -126,18 +122,9 @@ enum class FindingMessage : std::uint8_t {
     SeverityHint,
     // The status bar's count of findings.
     LogClean,
-    CountsErrorWarning,
-    CountsErrorWarnings,
-    CountsErrorsWarning,
-    CountsErrorsWarnings,
-    CountsErrorWarningHint,
-    CountsErrorWarningHints,
-    CountsErrorWarningsHint,
-    CountsErrorWarningsHints,
-    CountsErrorsWarningHint,
-    CountsErrorsWarningHints,
-    CountsErrorsWarningsHint,
-    CountsErrorsWarningsHints,
+    CountErrors,  // a part of the count, such as "2 errors", joined with ", "
+    CountWarnings,
+    CountHints,
     // The score report's lines after its fifteen described ones.
     ScoreOwnRegion40,
     ScoreOwnRegion80,
@@ -163,6 +150,12 @@ enum class FindingMessage : std::uint8_t {
 struct MessageTemplate {
     FindingMessage id;
     std::string_view english;  // code page 1252, with %1, %2, ... for the arguments
+    // A text that tells a count has %n where english and englishOne (its words for 1) show it;
+    // the count is the argument at countAt.
+    std::string_view englishOne{};
+    std::size_t countAt = kNotCounted;
+    static constexpr std::size_t kNotCounted = static_cast<std::size_t>(-1);
+    bool counted() const { return countAt != kNotCounted; }
 };
 
 // Every message with its English template, in the order of the ids, Nothing left out.
@@ -192,8 +185,8 @@ FindingMessage severityMessage(Severity severity);
 std::string_view severityName(Severity severity);
 // The count of a log's findings as the status bar shows it: "Log clean", or such as
 // "1 error, 2 warnings"; hints, when there are any, are counted apart: "0 errors, 0 warnings,
-// 1 hint".
-FindingText findingCounts(int errors, int warnings, int hints = 0);
+// 1 hint". The parts of the count, which the text joins with ", ".
+std::vector<FindingText> findingCounts(int errors, int warnings, int hints = 0);
 std::string findingCountsText(int errors, int warnings, int hints = 0);
 
 // One problem of one row. `relatedRow` is the earlier row a dupe, time or serial finding

@@ -376,11 +376,9 @@ FindingText CellRules::describe(const Finding& finding, const LogSheet& sheet) c
             const int minutes = contest_->durationMinutes;
             const bool inHours = minutes % 60 == 0;
             const int count = inHours ? minutes / 60 : minutes;
-            const std::size_t unit = !inHours ? 2 : count == 1 ? 0 : 1;
-            constexpr M kKnown[] = {M::TimeAfterContestHour, M::TimeAfterContestHours,
-                                    M::TimeAfterContestMinutes};
-            constexpr M kAssumed[] = {M::TimeAfterContestIfItLastsHour,
-                                      M::TimeAfterContestIfItLastsHours,
+            const std::size_t unit = inHours ? 0 : 1;
+            constexpr M kKnown[] = {M::TimeAfterContestHours, M::TimeAfterContestMinutes};
+            constexpr M kAssumed[] = {M::TimeAfterContestIfItLastsHours,
                                       M::TimeAfterContestIfItLastsMinutes};
             std::vector<std::string> arguments{value(kColTime), related(kColTime), relatedRow,
                                                std::to_string(count)};
@@ -389,8 +387,7 @@ FindingText CellRules::describe(const Finding& finding, const LogSheet& sheet) c
             }
             // The rule that gives the duration is named: the contest's own where found.
             if (contest_->durationRules != nullptr) {
-                constexpr M kCited[] = {M::TimeAfterContestByRulesHour,
-                                        M::TimeAfterContestByRulesHours,
+                constexpr M kCited[] = {M::TimeAfterContestByRulesHours,
                                         M::TimeAfterContestByRulesMinutes};
                 arguments.emplace_back(contest_->durationRules);
                 arguments.push_back(std::to_string(contest_->durationRulesYear));

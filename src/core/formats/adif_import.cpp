@@ -271,12 +271,10 @@ public:
         // Without its date or time the QSO keeps its place in the file's order.
         const bool timeRead =
             check(seconds.has_value(), AdifField::TimeOn, AdifMessage::RecordNotTime);
-        if (!check(stx.empty() || isAllDigits(stx), AdifField::Stx,
-                   AdifMessage::RecordNotNumber)) {
+        if (!check(stx.empty() || isAllDigits(stx), AdifField::Stx, AdifMessage::RecordNotNumber)) {
             stx = {};
         }
-        if (!check(srx.empty() || isAllDigits(srx), AdifField::Srx,
-                   AdifMessage::RecordNotNumber)) {
+        if (!check(srx.empty() || isAllDigits(srx), AdifField::Srx, AdifMessage::RecordNotNumber)) {
             srx = {};
         }
         for (AdifText& text : problems_) {
@@ -679,9 +677,9 @@ ImportedLog takeQsos(AdifRecords& records, const QsoChoice& choice) {
                                             taken.begin() + static_cast<std::ptrdiff_t>(end));
     }
     const ContestRules& rules =
-        choice.contest ? contestRules(kContests[static_cast<std::size_t>(*choice.contest)].name,
-                                      choice.mode)
-                       : contestRules(choice.windowContest, choice.mode);
+        choice.contest
+            ? contestRules(kContests[static_cast<std::size_t>(*choice.contest)].name, choice.mode)
+            : contestRules(choice.windowContest, choice.mode);
     log.rows.reserve(taken.size());
     for (const AdifQso* qso : taken) {
         if (log.stationCall.empty()) {
@@ -691,9 +689,8 @@ ImportedLog takeQsos(AdifRecords& records, const QsoChoice& choice) {
             log.operatorCall = qso->operatorCall;
         }
         // Taken over, not copied: the records are spent once their QSOs are on the sheet.
-        SheetRow& cells =
-            log.rows.emplace_back(std::move(
-                records.qsos[static_cast<std::size_t>(qso - records.qsos.data())].cells));
+        SheetRow& cells = log.rows.emplace_back(
+            std::move(records.qsos[static_cast<std::size_t>(qso - records.qsos.data())].cells));
         WholeKilohertz kHz = wholeKilohertz(cells[kColFrequency], rules);
         log.roundedDown += kHz.roundedDown ? 1 : 0;
         cells.set(kColFrequency, kHz.kHz);
@@ -716,37 +713,30 @@ ImportedLog takeQsos(AdifRecords& records, const QsoChoice& choice) {
 std::vector<AdifText> importSummaryTexts(const ImportedLog& log, const AdifRecords& records) {
     using M = AdifMessage;
     std::vector<AdifText> lines;
-    const int qsos = static_cast<int>(log.rows.size());
-    const M taken = records.recordCount == 1 ? (qsos == 1 ? M::QsoOfOneRecord : M::QsosOfOneRecord)
-                                             : (qsos == 1 ? M::QsoOfRecords : M::QsosOfRecords);
-    lines.push_back({taken, {std::to_string(qsos), std::to_string(records.recordCount)}});
-    // The singular and plural message of each reason, in the order of LeftOutBy.
-    constexpr std::array<std::pair<M, M>, kLeftOutByCount> kWhy = {{
-        {M::LeftOutRecordNoCall, M::LeftOutRecordsNoCall},
-        {M::LeftOutRecordOtherContest, M::LeftOutRecordsOtherContest},
-        {M::LeftOutRecordOtherBand, M::LeftOutRecordsOtherBand},
-        {M::LeftOutRecordOtherMode, M::LeftOutRecordsOtherMode},
-        {M::LeftOutRecordOtherDay, M::LeftOutRecordsOtherDay},
-    }};
+    lines.push_back({M::QsosOfRecords,
+                     {std::to_string(log.rows.size())},
+                     {{M::OfRecords, {std::to_string(records.recordCount)}}}});
+    // The message of each reason, in the order of LeftOutBy.
+    constexpr std::array<M, kLeftOutByCount> kWhy = {M::LeftOutNoCall, M::LeftOutOtherContest,
+                                                     M::LeftOutOtherBand, M::LeftOutOtherMode,
+                                                     M::LeftOutOtherDay};
     for (std::size_t why = 0; why < kLeftOutByCount; ++why) {
         if (const int count = log.leftOut[why]; count > 0) {
-            lines.push_back(
-                {count == 1 ? kWhy[why].first : kWhy[why].second, {std::to_string(count)}});
+            lines.push_back({kWhy[why], {std::to_string(count)}});
         }
     }
     if (log.roundedDown > 0) {
-        lines.push_back({log.roundedDown == 1 ? M::RoundedInsideOne : M::RoundedInsideMany,
-                         {std::to_string(log.roundedDown)}});
+        lines.push_back({M::RoundedInside, {std::to_string(log.roundedDown)}});
     }
     if (log.withoutExchange > 0) {
-        lines.push_back({log.withoutExchange == 1 ? M::NoExchangeOne : M::NoExchangeMany,
-                         {std::to_string(log.withoutExchange)}});
+        lines.push_back({M::NoExchange, {std::to_string(log.withoutExchange)}});
     }
     // The records left out, then those taken with an empty cell, each list kept short.
     for (const bool leftOut : {true, false}) {
         std::vector<const AdifText*> listed;
         for (std::size_t i = 0; i < records.problemTexts.size(); ++i) {
-            const bool recordLeftOut = i >= records.problemLeftOut.size() || records.problemLeftOut[i];
+            const bool recordLeftOut =
+                i >= records.problemLeftOut.size() || records.problemLeftOut[i];
             if (recordLeftOut == leftOut) {
                 listed.push_back(&records.problemTexts[i]);
             }

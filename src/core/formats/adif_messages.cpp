@@ -12,59 +12,46 @@ namespace {
 using M = AdifMessage;
 
 constexpr std::array<AdifTemplate, kAdifMessageCount> kCatalogue = {{
-    {M::QsoOfOneRecord,
-     KOBALOG_TRANSLATABLE("AdifTexts", "%1 QSO of %2 record came onto the log sheet.")},
-    {M::QsosOfOneRecord,
-     KOBALOG_TRANSLATABLE("AdifTexts", "%1 QSOs of %2 record came onto the log sheet.")},
-    {M::QsoOfRecords,
-     KOBALOG_TRANSLATABLE("AdifTexts", "%1 QSO of %2 records came onto the log sheet.")},
     {M::QsosOfRecords,
-     KOBALOG_TRANSLATABLE("AdifTexts", "%1 QSOs of %2 records came onto the log sheet.")},
-    {M::LeftOutRecordNoCall,
-     KOBALOG_TRANSLATABLE("AdifTexts", "Left out: %1 record without CALL.")},
-    {M::LeftOutRecordsNoCall,
-     KOBALOG_TRANSLATABLE("AdifTexts", "Left out: %1 records without CALL.")},
-    {M::LeftOutRecordOtherContest,
-     KOBALOG_TRANSLATABLE("AdifTexts", "Left out: %1 record of another contest.")},
-    {M::LeftOutRecordsOtherContest,
-     KOBALOG_TRANSLATABLE("AdifTexts", "Left out: %1 records of another contest.")},
-    {M::LeftOutRecordOtherBand,
-     KOBALOG_TRANSLATABLE("AdifTexts", "Left out: %1 record on another band.")},
-    {M::LeftOutRecordsOtherBand,
-     KOBALOG_TRANSLATABLE("AdifTexts", "Left out: %1 records on another band.")},
-    {M::LeftOutRecordOtherMode,
-     KOBALOG_TRANSLATABLE("AdifTexts", "Left out: %1 record in another mode.")},
-    {M::LeftOutRecordsOtherMode,
-     KOBALOG_TRANSLATABLE("AdifTexts", "Left out: %1 records in another mode.")},
-    {M::LeftOutRecordOtherDay,
-     KOBALOG_TRANSLATABLE("AdifTexts", "Left out: %1 record of another day.")},
-    {M::LeftOutRecordsOtherDay,
-     KOBALOG_TRANSLATABLE("AdifTexts", "Left out: %1 records of another day.")},
+     KOBALOG_TRANSLATABLE_COUNTED("AdifTexts", "%n QSOs of %1 came onto the log sheet."),
+     "%n QSO of %1 came onto the log sheet.", 1},
+    {M::OfRecords, KOBALOG_TRANSLATABLE_COUNTED("AdifTexts", "%n records"), "%n record", 0},
+    {M::LeftOutNoCall,
+     KOBALOG_TRANSLATABLE_COUNTED("AdifTexts", "Left out: %n records without CALL."),
+     "Left out: %n record without CALL.", 0},
+    {M::LeftOutOtherContest,
+     KOBALOG_TRANSLATABLE_COUNTED("AdifTexts", "Left out: %n records of another contest."),
+     "Left out: %n record of another contest.", 0},
+    {M::LeftOutOtherBand,
+     KOBALOG_TRANSLATABLE_COUNTED("AdifTexts", "Left out: %n records on another band."),
+     "Left out: %n record on another band.", 0},
+    {M::LeftOutOtherMode,
+     KOBALOG_TRANSLATABLE_COUNTED("AdifTexts", "Left out: %n records in another mode."),
+     "Left out: %n record in another mode.", 0},
+    {M::LeftOutOtherDay,
+     KOBALOG_TRANSLATABLE_COUNTED("AdifTexts", "Left out: %n records of another day."),
+     "Left out: %n record of another day.", 0},
     {M::UnreadableHeading,
      KOBALOG_TRANSLATABLE("AdifTexts", "Left out, as a value could not be read:")},
     {M::MoreProblems, KOBALOG_TRANSLATABLE("AdifTexts", "and %1 more.")},
     {M::EmptiedHeading,
      KOBALOG_TRANSLATABLE("AdifTexts",
                           "Taken with the cell left empty, as a value could not be read:")},
-    {M::RoundedInsideOne,
-     KOBALOG_TRANSLATABLE(
+    {M::RoundedInside,
+     KOBALOG_TRANSLATABLE_COUNTED("AdifTexts",
+                                  "%n frequencies were rounded down to a whole kHz, as rounding "
+                                  "up would cross an edge of the contest's bands or segments."),
+     "%n frequency was rounded down to a whole kHz, as rounding up would cross an edge of the "
+     "contest's bands or segments.",
+     0},
+    {M::NoExchange,
+     KOBALOG_TRANSLATABLE_COUNTED(
          "AdifTexts",
-         "%1 frequency was rounded down to a whole kHz, as rounding up would cross an edge of the "
-         "contest's bands or segments.")},
-    {M::RoundedInsideMany, KOBALOG_TRANSLATABLE("AdifTexts",
-                                                "%1 frequencies were rounded down to a whole kHz, "
-                                                "as rounding up would cross an edge of the "
-                                                "contest's bands or segments.")},
-    {M::NoExchangeOne,
-     KOBALOG_TRANSLATABLE(
-         "AdifTexts",
-         "%1 QSO came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, "
-         "STATE or COMMENT.")},
-    {M::NoExchangeMany,
-     KOBALOG_TRANSLATABLE(
-         "AdifTexts",
-         "%1 QSOs came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, "
-         "STATE or COMMENT.")},
+         "%n QSOs came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, "
+         "STATE or COMMENT."),
+     "%n QSO came without a received exchange: none in SRX, SRX_STRING, APP_N1MM_EXCHANGE1, "
+     "STATE or COMMENT.",
+     0},
     {M::RecordNoField, KOBALOG_TRANSLATABLE("AdifTexts", "record %1 (%2): no %3")},
     {M::RecordNotDate, KOBALOG_TRANSLATABLE("AdifTexts", "record %1 (%2): %3 '%4' is not a date")},
     {M::RecordNotTime, KOBALOG_TRANSLATABLE("AdifTexts", "record %1 (%2): %3 '%4' is not a time")},
@@ -99,7 +86,16 @@ std::string englishText(const AdifText& text) {
     if (text.message == AdifMessage::Count) {
         return {};
     }
-    return fillTemplate(kCatalogue[static_cast<std::size_t>(text.message)].english, text.arguments);
+    std::vector<std::string> arguments;
+    for (const AdifText& inner : text.inner) {
+        arguments.push_back(englishText(inner));
+    }
+    arguments.insert(arguments.end(), text.arguments.begin(), text.arguments.end());
+    const AdifTemplate& entry = kCatalogue[static_cast<std::size_t>(text.message)];
+    if (entry.counted()) {
+        return fillCounted(entry.english, entry.englishOne, entry.countAt, arguments);
+    }
+    return fillTemplate(entry.english, arguments);
 }
 
 std::string englishText(const AdifLine& line) {

@@ -12,27 +12,18 @@ namespace kobalog {
 
 enum class AdifMessage : std::uint8_t {
     // The import's summary.
-    QsoOfOneRecord,   // 1 QSO of 1 record
-    QsosOfOneRecord,  // 0 QSOs of 1 record
-    QsoOfRecords,     // 1 QSO of N records
-    QsosOfRecords,    // N QSOs of N records
-    LeftOutRecordNoCall,
-    LeftOutRecordsNoCall,
-    LeftOutRecordOtherContest,
-    LeftOutRecordsOtherContest,
-    LeftOutRecordOtherBand,
-    LeftOutRecordsOtherBand,
-    LeftOutRecordOtherMode,
-    LeftOutRecordsOtherMode,
-    LeftOutRecordOtherDay,
-    LeftOutRecordsOtherDay,
+    QsosOfRecords,  // "5 QSOs of 7 records came ...": the records' count is an inner text
+    OfRecords,      // "7 records", as QsosOfRecords tells them
+    LeftOutNoCall,
+    LeftOutOtherContest,
+    LeftOutOtherBand,
+    LeftOutOtherMode,
+    LeftOutOtherDay,
     UnreadableHeading,
     MoreProblems,
     EmptiedHeading,
-    RoundedInsideOne,
-    RoundedInsideMany,
-    NoExchangeOne,
-    NoExchangeMany,
+    RoundedInside,
+    NoExchange,
     // A record the import could not read.
     RecordNoField,
     RecordNotDate,
@@ -59,15 +50,23 @@ inline constexpr std::size_t kAdifMessageCount = static_cast<std::size_t>(AdifMe
 struct AdifTemplate {
     AdifMessage id;
     std::string_view english;
+    // A text that tells a count has %n where english and englishOne (its words for 1) show it;
+    // the count is the argument at countAt (counted after the inner texts).
+    std::string_view englishOne{};
+    std::size_t countAt = kNotCounted;
+    static constexpr std::size_t kNotCounted = static_cast<std::size_t>(-1);
+    bool counted() const { return countAt != kNotCounted; }
 };
 
 // Every message's English template, in the order of the ids.
 std::span<const AdifTemplate> adifCatalogue();
 
-// A sentence: its message and the texts (CP1252, as the log holds them) for %1, %2, ...
+// A sentence: its message and the texts (CP1252, as the log holds them) for %1, %2, ...; the
+// inner sentences, worded in the same language, come first.
 struct AdifText {
     AdifMessage message = AdifMessage::Count;
     std::vector<std::string> arguments;
+    std::vector<AdifText> inner{};
     friend bool operator==(const AdifText&, const AdifText&) = default;
 };
 

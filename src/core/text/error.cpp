@@ -23,8 +23,9 @@ constexpr std::array<ErrorTemplate, static_cast<std::size_t>(M::Text)> kMessages
                           "The clipboard holds %1 rows; at most %2 can be pasted at once")},
     {M::DiskFull, KOBALOG_TRANSLATABLE("ErrorTexts", "The disk is full: %1 was not written")},
     {M::DiskFullFileKept,
-     KOBALOG_TRANSLATABLE("ErrorTexts", "The disk is full: %1 was not written, and the file as it "
-                                        "was before is intact")},
+     KOBALOG_TRANSLATABLE("ErrorTexts",
+                          "The disk is full: %1 was not written, and the file as it "
+                          "was before is intact")},
 }};
 
 constexpr bool inOrder() {
@@ -59,6 +60,17 @@ std::string fillTemplate(std::string_view pattern, std::span<const std::string> 
         text += pattern[i];
     }
     return text;
+}
+
+std::string fillCounted(std::string_view many, std::string_view one, std::size_t countAt,
+                        std::span<const std::string> arguments) {
+    const std::string count = countAt < arguments.size() ? arguments[countAt] : std::string();
+    std::string pattern(count == "1" ? one : many);
+    for (std::size_t at = pattern.find("%n"); at != std::string::npos;
+         at = pattern.find("%n", at + count.size())) {
+        pattern.replace(at, 2, count);
+    }
+    return fillTemplate(pattern, arguments);
 }
 
 Error::Error(ErrorMessage message, std::vector<std::string> arguments, MessageEncoding encoding)

@@ -41,6 +41,11 @@ std::span<const ErrorTemplate> errorCatalogue();
 // "%1" (a cell may) stays as it is. A translation must do the same.
 std::string fillTemplate(std::string_view pattern, std::span<const std::string> arguments);
 
+// The English words of a text that tells a count: `one` when the count is 1, else `many`, with
+// %n replaced by the count, which is the argument at countAt (it fills %n, not a %1 ... %9).
+std::string fillCounted(std::string_view many, std::string_view one, std::size_t countAt,
+                        std::span<const std::string> arguments);
+
 // The one exception the program throws on purpose. It carries the exact text the operator sees
 // in English, and the message and arguments it was made of.
 class Error : public std::runtime_error {

@@ -60,7 +60,10 @@ inline void expectToldByItsProblem(const LogCheck& check, const Finding& finding
     EXPECT_NE(std::find(told.begin(), told.end(), text.message), told.end())
         << "problem " << static_cast<int>(finding.problem) << " told as message "
         << static_cast<int>(text.message);
-    EXPECT_EQ(text.arguments.size(), placeholdersOf(englishTemplate(text.message)))
-        << englishTemplate(text.message);
+    // A count fills %n, so it may be the last argument without a %-number of its own.
+    const MessageTemplate& entry = messageCatalogue()[static_cast<std::size_t>(text.message)];
+    EXPECT_EQ(text.arguments.size(),
+              std::max(placeholdersOf(entry.english), entry.counted() ? entry.countAt + 1 : 0))
+        << entry.english;
 }
 }  // namespace kobalog

@@ -20,12 +20,17 @@ TEST(Findings, TheCatalogueListsEveryMessageOnceWithAWholeTemplate) {
         EXPECT_EQ(static_cast<std::size_t>(entry.id), i);
         EXPECT_EQ(englishTemplate(entry.id), entry.english);
         EXPECT_TRUE(templates.insert(entry.english).second) << entry.english;
-        // Placeholders run %1..%n without a gap, so that every argument is shown.
+        // Placeholders run %1..%9 without a gap, so that every argument is shown; a count shows
+        // as %n, in the words for 1 too.
         for (std::size_t n = 1; n <= placeholdersOf(entry.english); ++n) {
             // Appended, not "%" + string: GCC 12 at -O3 reports a false -Wrestrict overlap.
             std::string placeholder = "%";
-            placeholder += std::to_string(n);
+            placeholder += n == entry.countAt + 1 ? "n" : std::to_string(n);
             EXPECT_NE(entry.english.find(placeholder), std::string_view::npos) << entry.english;
+            if (entry.counted()) {
+                EXPECT_NE(entry.englishOne.find(placeholder), std::string_view::npos)
+                    << entry.englishOne;
+            }
         }
     }
     EXPECT_TRUE(englishTemplate(FindingMessage::Nothing).empty());
