@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QtGlobal>
 #include <chrono>
+#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -101,8 +102,14 @@ struct ShownWindow {
 
     // Cuts the loaded log's empty last row away, so that the sheet has `rows` rows, all filled.
     void keepRows(int rows) {
-        window->sheet().setRowCount(rows);
-        window->sheetModel().refreshRows(rows - 1, rows);
+        write([&](kobalog::LogSheet& sheet) { sheet.setRowCount(rows); });
+    }
+
+    // Writes the sheet through its edits, as the rows that come with a load are written.
+    void write(const std::function<void(kobalog::LogSheet&)>& change) {
+        kobalog::Cursor cursor = window->currentCell();
+        window->sheetModel().completeLoad(
+            cursor, [&](kobalog::LogSheet& sheet, kobalog::Cursor&) { change(sheet); });
     }
 };
 
@@ -269,7 +276,9 @@ void enterOpensNewRow(benchmark::State& state, const std::string& path) {
     window.AUCB->setChecked(true);
     auto putBack = [&] {
         window.SG1->closeOpenCell();
-        window.sheet().setCell(kobalog::kColFrequency, rows, std::string());
+        shown.write([&](kobalog::LogSheet& sheet) {
+            sheet.setCell(kobalog::kColFrequency, rows, std::string());
+        });
         shown.keepRows(rows);
         window.setCurrentCell(kobalog::kColRcvdRegion, rows - 1);
         window.SG1->setFocus();
@@ -307,9 +316,11 @@ void logQsoThroughLoggingWindow(benchmark::State& state, const std::string& path
     window.AUCB->setChecked(true);
     window.CBLogon->setChecked(true);
     auto putBack = [&] {
-        for (int column = 0; column < kobalog::kColumnCount; ++column) {
-            window.sheet().setCell(column, rows, std::string());
-        }
+        shown.write([&](kobalog::LogSheet& sheet) {
+            for (int column = 0; column < kobalog::kColumnCount; ++column) {
+                sheet.setCell(column, rows, std::string());
+            }
+        });
         shown.keepRows(rows);
         window.CallEdit->setText(QStringLiteral("OH2ABC"));
         window.MsgEdit->setText(QStringLiteral("15UU"));

@@ -17,12 +17,20 @@
 #include "access/AccessibleLabel.h"
 #include "files/BackupNotice.h"
 #include "files/LogFiles.h"
-#include "widgets/Interaction.h"
 #include "grid/LinesModel.h"
 #include "grid/LogSheetModel.h"
+#include "text/clock.h"
+#include "widgets/Interaction.h"
 #include "window/TForm1.h"
 #include "window/UtcClock.h"
-#include "text/clock.h"
+
+// Writes the window's sheet through its edits, as the rows that come with a load are written:
+// the views are told, and the writing is no step to undo.
+inline void writeSheet(TForm1& w, const std::function<void(kobalog::LogSheet&)>& write) {
+    kobalog::Cursor cursor = w.currentCell();
+    w.sheetModel().completeLoad(cursor,
+                                [&](kobalog::LogSheet& sheet, kobalog::Cursor&) { write(sheet); });
+}
 
 // Runs `answer` on the real file dialog once it is shown modally.
 inline void answerDialog(std::function<void(QFileDialog&)> answer) {

@@ -138,8 +138,8 @@ TEST_F(AdifImportWindowTest, TheImportedContestsModeHoldsAtOnce) {
     QByteArray backup = kBackup;
     backup.replace("2017-09-17", "2026-01-11");
     writeFile("Bak.log", backup);
-    writeFile("cw.adi", "<eoh>\n" + adifRecord("OH2A", "20260111", "0640", "3.520", "CW",
-                                               "NRAU-BALTIC-CW"));
+    writeFile("cw.adi",
+              "<eoh>\n" + adifRecord("OH2A", "20260111", "0640", "3.520", "CW", "NRAU-BALTIC-CW"));
     TForm1& w = start();
     ASSERT_EQ(w.stationSetup().mode, "PH");
     w.RSTEdit->setText(QStringLiteral("599"));
@@ -197,7 +197,6 @@ TEST_F(AdifImportWindowTest, AnExportedLogComesBackAsItWas) {
     EXPECT_EQ(w.DateEdit->text(), QStringLiteral("2017-09-17"));
 }
 
-
 // N1MM Logger+ writes tens of Hz and the sent number without a region: the QSOs come in whole kHz
 // with the own region sent, and the score and the Cabrillo line take them as they are.
 TEST_F(AdifImportWindowTest, AnN1mmLogComesInWholeKilohertzWithTheOwnRegionSent) {
@@ -235,7 +234,8 @@ TEST_F(AdifImportWindowTest, AnN1mmLogComesInWholeKilohertzWithTheOwnRegionSent)
 
     w.PageControl1->setCurrentIndex(3);
     EXPECT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('|').toStdString();
-    EXPECT_TRUE(w.ResultMemo->toPlainText().contains(" 40m     2")) << w.ResultMemo->toPlainText().toStdString();
+    EXPECT_TRUE(w.ResultMemo->toPlainText().contains(" 40m     2"))
+        << w.ResultMemo->toPlainText().toStdString();
     w.PageControl1->setCurrentIndex(2);
     const auto lines = w.logFiles().cabrilloText().lines();
     const auto qso = std::find_if(lines.begin(), lines.end(),
@@ -247,12 +247,10 @@ TEST_F(AdifImportWindowTest, AnN1mmLogComesInWholeKilohertzWithTheOwnRegionSent)
 // A record whose frequency or date cannot be read comes in all the same: the frequency empty for
 // the check to mark, the date the log's, and the summary names both.
 TEST_F(AdifImportWindowTest, ARecordWithAnUnreadableFrequencyOrDateComesInMarked) {
-    writeFile("damaged.adi", adifRecord("OH2ABC", "20260111", "070215", "7.060", "SSB",
-                                        "NRAU-BALTIC-SSB") +
-                                 adifRecord("OH3ABC", "20260111", "0705", "7,065", "SSB",
-                                            "NRAU-BALTIC-SSB") +
-                                 adifRecord("OH4ABC", "2026-01-11", "0710", "7.070", "SSB",
-                                            "NRAU-BALTIC-SSB"));
+    writeFile("damaged.adi",
+              adifRecord("OH2ABC", "20260111", "070215", "7.060", "SSB", "NRAU-BALTIC-SSB") +
+                  adifRecord("OH3ABC", "20260111", "0705", "7,065", "SSB", "NRAU-BALTIC-SSB") +
+                  adifRecord("OH4ABC", "2026-01-11", "0710", "7.070", "SSB", "NRAU-BALTIC-SSB"));
     TForm1& w = start();
     interaction.adifOpenAnswers.push_back(path("damaged.adi"));
     w.ImportAdif1->trigger();

@@ -1,9 +1,9 @@
 #include <QAccessible>
 
+#include "WindowFixture.h"
 #include "checking/CountryFileLoader.h"
 #include "checking/LogCheckPanel.h"
 #include "checking/LogCheckUpdater.h"
-#include "WindowFixture.h"
 
 namespace {
 
@@ -60,8 +60,9 @@ TEST_F(ContestCheckWindowTest, NrauLogMarksTheForeignCallTheLateQsoAndTheMistype
 
     // Mending the prefix takes its mark away at once.
     form.setCurrentCell(kobalog::kColWorkedCall, 3);
-    form.sheet().setCell(kobalog::kColWorkedCall, 3, "OH2ABC");
-    form.sheetModel().refreshRows(3, 3);
+    writeSheet(form, [&](kobalog::LogSheet& sheet) {
+        sheet.setCell(kobalog::kColWorkedCall, 3, "OH2ABC");
+    });
     EXPECT_TRUE(spokenDescription(kobalog::kColWorkedCall, 3).isEmpty());
 }
 

@@ -27,12 +27,10 @@ using CrossCheckWindowTest = WindowTest;
 TEST_F(CrossCheckWindowTest, ChecksAFolderAndOpensAnEntrantsReport) {
     QDir(folder.path()).mkdir(QStringLiteral("received"));
     writeFile("received/OH1AA.log",
-              nrauLog("OH1AA",
-                      {"3515 CW 2022-01-09 0905 OH1AA 599 001 UU SM5BB 599 002 SO",
-                       "3520 CW 2022-01-09 0910 OH1AA 599 002 UU LA1CC 599 001 OS"}));
+              nrauLog("OH1AA", {"3515 CW 2022-01-09 0905 OH1AA 599 001 UU SM5BB 599 002 SO",
+                                "3520 CW 2022-01-09 0910 OH1AA 599 002 UU LA1CC 599 001 OS"}));
     writeFile("received/SM5BB.log",
-              nrauLog("SM5BB",
-                      {"3516 CW 2022-01-09 0905 SM5BB 599 001 SO OH1AA 599 001 UU"}));
+              nrauLog("SM5BB", {"3516 CW 2022-01-09 0905 SM5BB 599 001 SO OH1AA 599 001 UU"}));
     writeFile("received/damaged.log", QByteArray("\x89PNG\r\n\x1A\n\0\0", 10));
     TForm1& w = start();
 
@@ -77,7 +75,8 @@ TEST_F(CrossCheckWindowTest, ChecksAFolderAndOpensAnEntrantsReport) {
     ASSERT_NE(report, nullptr);
     const QString text = report->findChild<QPlainTextEdit*>()->toPlainText();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Cross-check report for OH1AA")));
-    EXPECT_TRUE(text.contains(QStringLiteral("1 point: received exchange copied wrong: number 002, sent 001")))
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("1 point: received exchange copied wrong: number 002, sent 001")))
         << text.toStdString();
 
     // The results are never written into the folder of the logs.

@@ -2,10 +2,10 @@
 #include <QDir>
 #include <QLineEdit>
 
-#include "checking/EarlierLogsLoader.h"
-#include "checking/CallSuggestions.h"
-#include "checking/LogCheckPanel.h"
 #include "WindowFixture.h"
+#include "checking/CallSuggestions.h"
+#include "checking/EarlierLogsLoader.h"
+#include "checking/LogCheckPanel.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "WindowFixture.h"
 #include "checking/LogCheckPanel.h"
 #include "checking/LogCheckUpdater.h"
-#include "WindowFixture.h"
 
 namespace {
 
@@ -15,14 +15,16 @@ protected:
     // A window whose sheet holds QSO rows 0 .. count - 1, with the cursor on (column, row).
     TForm1& startWithQsos(int count, int column = 1, int row = 0) {
         TForm1& w = start();
-        w.sheet().setRowCount(count);
+        writeSheet(w, [&](kobalog::LogSheet& sheet) { sheet.setRowCount(count); });
         for (int qso = 0; qso < count; ++qso) {
             const std::string serial = "00" + std::to_string(qso + 1);
             const std::vector<std::string> cells = {
                 "3510", "0700", "599", serial, "PP", "OH" + std::to_string(qso) + "AA",
                 "599",  "001",  "HA"};
             for (int c = 1; c < 10; ++c) {
-                w.sheet().setCell(c, qso, cells[static_cast<std::size_t>(c - 1)]);
+                writeSheet(w, [&](kobalog::LogSheet& sheet) {
+                    sheet.setCell(c, qso, cells[static_cast<std::size_t>(c - 1)]);
+                });
             }
         }
         w.sheetModel().refreshAll();
@@ -183,7 +185,9 @@ TEST_F(EditWindowTest, CopiedAndCutBlocksReachTheClipboardAsTabSeparatedLines) {
 
 TEST_F(EditWindowTest, RowsInsertedAndDeletedFromTheMenuMoveTheNumbersAndTheCheck) {
     TForm1& w = startWithQsos(3, 6, 1);
-    w.sheet().setCell(kobalog::kColWorkedCall, 2, "OH1AA");  // a dupe of row 1
+    writeSheet(w, [&](kobalog::LogSheet& sheet) {
+        sheet.setCell(kobalog::kColWorkedCall, 2, "OH1AA");
+    });  // a dupe of row 1
     w.sheetModel().refreshAll();
     w.setCurrentCell(6, 1);
     ASSERT_EQ(w.checkUpdater().check().findingsAt(2, kobalog::kColWorkedCall).size(), 1U);
@@ -221,8 +225,8 @@ TEST_F(EditWindowTest, RowsInsertedAndDeletedFromTheMenuMoveTheNumbersAndTheChec
 
 TEST_F(EditWindowTest, FindMovesTheCursorToTheCallAndF3GoesOn) {
     TForm1& w = startWithQsos(4, 1, 0);
-    w.sheet().setCell(kobalog::kColWorkedCall, 3, "OH1AA/P");
-    w.sheetModel().refreshRows(3, 3);
+    writeSheet(
+        w, [&](kobalog::LogSheet& sheet) { sheet.setCell(kobalog::kColWorkedCall, 3, "OH1AA/P"); });
     interaction.textAnswers.push_back("oh1aa");
     press(Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(interaction.prompts, QStringList{"Find:"});
@@ -254,8 +258,7 @@ TEST_F(EditWindowTest, QsoFromTheLoggingWindowIsUndoneFromTheMenuWithTheRowsItMo
     TForm1& w = startWithQsos(2, 6, 0);
     w.sheetModel().setCellText(kobalog::kColWorkedCall, 2, "OH9NOTE");  // no frequency
     w.sheetModel().setCellText(kobalog::kColWorkedCall, 3, "OH8NOTE");
-    w.sheet().setRowCount(4);
-    w.sheetModel().refreshRows(0, 3);
+    writeSheet(w, [&](kobalog::LogSheet& sheet) { sheet.setRowCount(4); });
     QTest::mouseClick(w.CBLogon, Qt::LeftButton);
     w.CallEdit->setFocus();
     type("oh3xyz");

@@ -1,7 +1,7 @@
 #include <QLabel>
 
-#include "access/Announcer.h"
 #include "WindowFixture.h"
+#include "access/Announcer.h"
 
 using EntryWindowTest = WindowTest;
 
@@ -14,10 +14,12 @@ TEST_F(EntryWindowTest, TypicalRowIsFilledByEnterAlongTheRow) {
     w.clock().tick();
     ASSERT_EQ(w.clock().utcTimeText(), "0702");
 
-    w.sheet().setRowCount(3);
+    writeSheet(w, [&](kobalog::LogSheet& sheet) { sheet.setRowCount(3); });
     for (int row = 0; row < 3; ++row) {
-        w.sheet().setCell(1, row, "3550");
-        w.sheet().setCell(4, row, "00" + std::to_string(row));
+        writeSheet(w, [&](kobalog::LogSheet& sheet) { sheet.setCell(1, row, "3550"); });
+        writeSheet(w, [&](kobalog::LogSheet& sheet) {
+            sheet.setCell(4, row, "00" + std::to_string(row));
+        });
     }
     w.sheetModel().refreshAll();
     w.setCurrentCell(9, 2);
@@ -166,8 +168,10 @@ TEST_F(EntryWindowTest, FirstQsoOfAnEmptyLogThroughTheLoggingWindow) {
 TEST_F(EntryWindowTest, LoggingWindowLogsOverASerialAboveThatIsNotANumber) {
     TForm1& w = start();
     w.CBLogon->setChecked(true);
-    w.sheet().setCell(1, 0, "3510");  // a QSO typed without a serial
-    w.sheet().setCell(6, 0, "OH1AA");
+    writeSheet(w, [&](kobalog::LogSheet& sheet) {
+        sheet.setCell(1, 0, "3510");
+    });  // a QSO typed without a serial
+    writeSheet(w, [&](kobalog::LogSheet& sheet) { sheet.setCell(6, 0, "OH1AA"); });
     w.sheetModel().refreshAll();
     w.CallEdit->setFocus();
     type(QStringLiteral("oh2abc 15pp"));
@@ -185,8 +189,11 @@ TEST_F(EntryWindowTest, LoggingWindowLogsOverASerialAboveThatIsNotANumber) {
     EXPECT_EQ(cell(4, 2), QString());
     EXPECT_EQ(w.CallEdit->text(), QString());
     EXPECT_EQ(QApplication::focusWidget(), w.CallEdit);
-    QTRY_VERIFY(w.sheetModel().index(2, 4).data(Qt::ToolTipRole).toString().contains(
-        QStringLiteral("No sent serial number")));
+    QTRY_VERIFY(w.sheetModel()
+                    .index(2, 4)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("No sent serial number")));
 }
 
 TEST_F(EntryWindowTest, LabelAndMenuSwitchTheClock) {

@@ -3,8 +3,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include "texts/Cp1252.h"
 #include "WindowFixture.h"
+#include "texts/Cp1252.h"
 
 namespace {
 
@@ -181,7 +181,8 @@ TEST_F(FilesWindowTest, OpenRefusesALogWithADamagedDateChangingNothing) {
     } cases[] = {
         // Said with the file and the line, for the operator to find and mend.
         {"QSO:  3512 PH 17.09.2017 0702", "bad.log, line 17: '17.09.2017' is not a valid date."},
-        {"QSO:  3520 CW\r\nQSO:  3512 PH 2017-09-17 0702", "bad.log, line 17: '' is not a valid date."},
+        {"QSO:  3520 CW\r\nQSO:  3512 PH 2017-09-17 0702",
+         "bad.log, line 17: '' is not a valid date."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.damaged.toStdString());
@@ -282,7 +283,7 @@ TEST_F(FilesWindowTest, SavedLogOpensAndSavesToTheSameBytes) {
         {"14012", "0703", "59", "1000", "UU", "OH2ABCDEFGHIJ", "59", "12345", "PPX"},
         {"3520", "", "", "", "", "SM5XYZ", "", "", ""},
     };
-    w.sheet().setRowCount(3);
+    writeSheet(w, [&](kobalog::LogSheet& sheet) { sheet.setRowCount(3); });
     for (int row = 0; row < 3; ++row) {
         for (int column = 1; column < 10; ++column) {
             w.sheetModel().setCellText(column, row, rows[row][column - 1]);
@@ -312,7 +313,8 @@ TEST_F(FilesWindowTest, CabrilloPageShowsTheRebuiltLog) {
     // The QSO line, empty fields as blanks of their width.
     EXPECT_EQ(w.logFiles().cabrilloLines().index(16).data().toString().toStdString(),
               "QSO:  3512 CW 2017-09-17" + std::string(34, ' ') + "OH2ABC" + std::string(21, ' '));
-    EXPECT_EQ(w.logFiles().cabrilloLines().index(17).data().toString(), QStringLiteral("END-OF-LOG:"));
+    EXPECT_EQ(w.logFiles().cabrilloLines().index(17).data().toString(),
+              QStringLiteral("END-OF-LOG:"));
     EXPECT_EQ(cell(0, 0), QStringLiteral("1"));
     // The columns line up: a narrow and a wide letter take the same width, whatever fonts this
     // desktop has (with Debian's Noto fonts "Consolas" resolves to one fontconfig calls
@@ -416,8 +418,8 @@ TEST_F(FilesWindowTest, DamagedFilesOpenWithoutHarm) {
 // A QSO line damaged after the first (its date missing, so its own call stands where the time
 // belongs) stays in the log, named after the load, by the check and by the score.
 TEST_F(FilesWindowTest, OpenKeepsALaterDamagedQsoLineAndScoresItNothing) {
-    writeFile("damaged.log", QByteArray(kBackup).replace("QSO:  3530 PH 2017-09-17 0705",
-                                                         "QSO:  3530 PH 0705"));
+    writeFile("damaged.log",
+              QByteArray(kBackup).replace("QSO:  3530 PH 2017-09-17 0705", "QSO:  3530 PH 0705"));
     TForm1& w = start();
     interaction.openAnswers.push_back(path("damaged.log"));
     w.Open1->trigger();
@@ -428,8 +430,8 @@ TEST_F(FilesWindowTest, OpenKeepsALaterDamagedQsoLineAndScoresItNothing) {
                           "with OH2BBB was kept in row 2 and scores no points until the line is "
                           "mended."});
     ASSERT_EQ(w.sheet().rowCount(), 3);
-    EXPECT_EQ(rowTexts(1, 1), (QStringList{"3530", "N0CALL", "002", "", "PP", "OH2BBB", "59",
-                                           "011", "KE"}));  // read as it stands
+    EXPECT_EQ(rowTexts(1, 1), (QStringList{"3530", "N0CALL", "002", "", "PP", "OH2BBB", "59", "011",
+                                           "KE"}));  // read as it stands
     QTRY_COMPARE(w.sheetModel().index(1, kobalog::kColTime).data(Qt::ToolTipRole).toString(),
                  QStringLiteral("Error: Time 'N0CALL' is not a UTC time HHMM from 0000 to 2359: "
                                 "the QSO scores no points"));

@@ -5,10 +5,10 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 
-#include "platform/FixedPitchFont.h"
+#include "WindowFixture.h"
 #include "checking/LogCheckPanel.h"
 #include "checking/LogCheckUpdater.h"
-#include "WindowFixture.h"
+#include "platform/FixedPitchFont.h"
 
 class FirstHourTest : public WindowTest {
 protected:
@@ -124,7 +124,7 @@ TEST_F(FirstHourTest, TheLoggingWindowTakesOverFromTheSheet) {
     EXPECT_EQ(w.sheet().rowCount(), 2);
 
     // A row holding a call without a frequency moves down instead of being overwritten.
-    w.sheet().setRowCount(3);
+    writeSheet(w, [&](kobalog::LogSheet& sheet) { sheet.setRowCount(3); });
     w.sheetModel().setCellText(6, 2, "OH9ZZ");
     w.CallEdit->setFocus();
     type(QStringLiteral("oh4dd 21ke"));

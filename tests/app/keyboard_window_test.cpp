@@ -8,12 +8,12 @@
 #include <QStatusBar>
 
 #include "ScreenReader.h"
+#include "WindowFixture.h"
 #include "access/Announcer.h"
 #include "checking/CallSuggestions.h"
 #include "checking/LogCheckPanel.h"
-#include "window/TForm2.h"
-#include "WindowFixture.h"
 #include "sheet/log_sheet.h"
+#include "window/TForm2.h"
 
 class KeyboardWindowTest : public WindowTest {
 protected:
@@ -366,8 +366,9 @@ TEST_F(KeyboardWindowTest, LoggedQsosAndOfferedCallsAreSpoken) {
     logFromLoggingWindow("oh3zz", "015uu");
     logFromLoggingWindow("oh2ab", "7pp");
     logFromLoggingWindow("oh2ab", "7p");  // not logged, and said why
-    const QString why = "The region code P of the exchange '7P' is not two letters: type the "
-                        "number and the two-letter region code, as 15PP";
+    const QString why =
+        "The region code P of the exchange '7P' is not two letters: type the "
+        "number and the two-letter region code, as 15PP";
     // Each said with what the check finds in it (here: no station data), after its first ". ".
     QStringList confirmations;
     for (const QString& said : announcements()) {

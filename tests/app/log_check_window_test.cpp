@@ -2,11 +2,11 @@
 #include <QRegularExpression>
 #include <QTableView>
 
-#include "widgets/ClickableLabel.h"
+#include "WindowFixture.h"
 #include "access/Announcer.h"
 #include "checking/LogCheckPanel.h"
 #include "checking/LogCheckUpdater.h"
-#include "WindowFixture.h"
+#include "widgets/ClickableLabel.h"
 
 namespace {
 
@@ -77,8 +77,8 @@ TEST_F(LogCheckWindowTest, OneRowIsNamedByTheSameNumberInEveryMessage) {
     };
     const auto scoreLines = [&] {
         form.PageControl1->setCurrentIndex(3);
-        QStringList rows = form.ResultMemo->toPlainText().split(QChar('\n')).filter(
-            QRegularExpression("^Row "));
+        QStringList rows =
+            form.ResultMemo->toPlainText().split(QChar('\n')).filter(QRegularExpression("^Row "));
         form.PageControl1->setCurrentIndex(1);
         return rows;
     };
@@ -117,7 +117,8 @@ TEST_F(LogCheckWindowTest, OneRowIsNamedByTheSameNumberInEveryMessage) {
 
     QAction* insertRow = nullptr;
     for (QAction* top : form.MainMenu1->actions()) {
-        for (QAction* action : top->menu() != nullptr ? top->menu()->actions() : QList<QAction*>()) {
+        for (QAction* action :
+             top->menu() != nullptr ? top->menu()->actions() : QList<QAction*>()) {
             insertRow = action->text() == "Insert Row" ? action : insertRow;
         }
     }
@@ -187,12 +188,12 @@ TEST_F(LogCheckWindowTest, FindingListTakesTheCursorToTheCellAndF8GoesToTheNext)
 
 TEST_F(LogCheckWindowTest, ContestAndOwnRegionChangesCheckTheWholeLogAgain) {
     TForm1& form = start();
-    auto& sheet = form.sheet();
     const char* qso[] = {"", "3580", "0630", "599", "001", "PP", "OH1AA", "599", "005", "UU"};
-    for (int column = 1; column < kobalog::kColumnCount; ++column) {
-        sheet.setCell(column, 0, qso[column]);
-    }
-    form.sheetModel().refreshRows(0, 0);
+    writeSheet(form, [&](kobalog::LogSheet& sheet) {
+        for (int column = 1; column < kobalog::kColumnCount; ++column) {
+            sheet.setCell(column, 0, qso[column]);
+        }
+    });
     EXPECT_EQ(counts(), "Log clean");  // a Finnish contest has no segments, no own region yet
 
     form.PageControl1->setCurrentIndex(0);

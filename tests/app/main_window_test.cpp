@@ -6,9 +6,9 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include "WindowFixture.h"
 #include "texts/Cp1252.h"
 #include "window/TForm2.h"
-#include "WindowFixture.h"
 
 namespace {
 
@@ -89,10 +89,10 @@ TEST_F(MainWindowTest, MenuBarHoldsTheCommandsInOrder) {
     // The "Edit" menu and the organisers' cross-check are additions; the described menus keep
     // their places and texts.
     EXPECT_EQ(titles, (QStringList{"File", "Edit", "Setup", "Check ", "Help"}));
-    EXPECT_EQ(menuTexts(w.File1),
-              (QStringList{"New", "Open...", "Import ADIF...", "Open Previous Log...", "-",
-                           "Save As...", "Export ADIF...", "-", "Cross-check logs...", "-",
-                           "Exit"}));
+    EXPECT_EQ(
+        menuTexts(w.File1),
+        (QStringList{"New", "Open...", "Import ADIF...", "Open Previous Log...", "-", "Save As...",
+                     "Export ADIF...", "-", "Cross-check logs...", "-", "Exit"}));
     EXPECT_EQ(menuTexts(w.Setup1), (QStringList{"Realtime", "Autosave"}));
     EXPECT_EQ(menuTexts(w.Help1), (QStringList{"-", "About..."}));
     EXPECT_TRUE(w.Realtime1->isCheckable());
@@ -199,7 +199,7 @@ TEST_F(MainWindowTest, TypingOpensTheCellInCapitalsAndRefusesWhatTheFileCannotHo
 
 TEST_F(MainWindowTest, TabWrapsAlongTheRowsWithoutAddingOne) {
     TForm1& w = start();
-    w.sheet().setRowCount(2);
+    writeSheet(w, [&](kobalog::LogSheet& sheet) { sheet.setRowCount(2); });
     w.sheetModel().refreshAll();
     w.setCurrentCell(9, 0);
     w.SG1->setFocus();
@@ -215,12 +215,14 @@ TEST_F(MainWindowTest, TabWrapsAlongTheRowsWithoutAddingOne) {
 
 TEST_F(MainWindowTest, NewEmptiesTheLogAndKeepsTheColumn) {
     TForm1& w = start();
-    w.sheet().setRowCount(7);
+    writeSheet(w, [&](kobalog::LogSheet& sheet) { sheet.setRowCount(7); });
     for (int row = 0; row < 7; ++row) {
-        w.sheet().setCell(1, row, "3510");
-        w.sheet().setCell(6, row, "OH2AB");
+        writeSheet(w, [&](kobalog::LogSheet& sheet) { sheet.setCell(1, row, "3510"); });
+        writeSheet(w, [&](kobalog::LogSheet& sheet) { sheet.setCell(6, row, "OH2AB"); });
     }
-    w.sheet().setCell(1, 9, "kept");  // stored beyond the row count
+    writeSheet(w, [&](kobalog::LogSheet& sheet) {
+        sheet.setCell(1, 9, "kept");
+    });  // stored beyond the row count
     w.sheetModel().refreshAll();
     w.setCurrentCell(6, 4);
     w.mnNew->trigger();
@@ -399,8 +401,7 @@ TEST_F(MainWindowTest, SheetModelKeepsQtsModelRulesThroughEditsAndLoads) {
     press(Qt::Key_Return);  // grows the sheet by a row
     w.sheetModel().setCellText(1, 1, "3510");
     w.mnNew->trigger();
-    w.sheet().setRowCount(4);
-    w.sheetModel().refreshRows(0, 3);
+    writeSheet(w, [&](kobalog::LogSheet& sheet) { sheet.setRowCount(4); });
     EXPECT_EQ(w.sheetModel().rowCount(), 4);
     qInstallMessageHandler(previous);
     EXPECT_TRUE(modelTesterFailures.isEmpty()) << modelTesterFailures.join('\n').toStdString();

@@ -48,6 +48,8 @@ TEST_F(NothingLostTest, ARowWithoutFrequencySurvivesACloseAndAKill) {
     EXPECT_EQ(cell(6, 0), QStringLiteral("OH1AA"));
     EXPECT_EQ(rowTexts(1, 1), typed);
     EXPECT_EQ(again.sheet().rowCount(), 3);
+    // The rows put back are part of the log as started: nothing to undo.
+    EXPECT_FALSE(again.sheetModel().edits().canUndo());
 
     // A second row typed, and the program killed: no close, no Bak.log written.
     again.setCurrentCell(1, 2);

@@ -30,7 +30,7 @@ protected:
             {"3512", "0702", "599", "001", "UU", "OH1AA", "599", "005", "PP"},
             {"3520", "0705", "599", "002", "UU", "SM5XYZ", "599", "017", "KE"},
         };
-        w.sheet().setRowCount(3);
+        writeSheet(w, [&](kobalog::LogSheet& sheet) { sheet.setRowCount(3); });
         for (int row = 0; row < 2; ++row) {
             for (int column = 1; column < 10; ++column) {
                 w.sheetModel().setCellText(column, row, rows[row][column - 1]);
@@ -135,7 +135,7 @@ TEST_F(ReplacedLogsWindowTest, NewKeepsTheTypedRowsThatAreNoQsoLine) {
     w.sheetModel().setCellText(kobalog::kColTime, 2, "0710");  // no frequency: no QSO line
     w.sheetModel().setCellText(kobalog::kColWorkedCall, 2, "OH3CC");
     w.sheetModel().setCellText(kobalog::kColTime, 3, "0712");  // the fourth row: a time only
-    w.sheet().setRowCount(5);
+    writeSheet(w, [&](kobalog::LogSheet& sheet) { sheet.setRowCount(5); });
     w.sheetModel().refreshAll();
     const QStringList third = rowTexts(2, 1);
     const QStringList fourth = rowTexts(3, 1);

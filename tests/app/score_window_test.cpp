@@ -1,8 +1,8 @@
 #include <QAction>
 #include <algorithm>
 
-#include "checking/CountryFileLoader.h"
 #include "WindowFixture.h"
+#include "checking/CountryFileLoader.h"
 
 using ScoreWindowTest = WindowTest;
 
@@ -11,7 +11,7 @@ TEST_F(ScoreWindowTest, ScorePageShowsTheReportAndKeepsItOnABadFrequency) {
     w.MSGBox1->setCurrentIndex(3);
     const char* rows[][3] = {
         {"3510", "OH2BA", "KE"}, {"3520", "OH2BB", "PP"}, {"7010", "OH2BC", "LA"}};
-    w.sheet().setRowCount(3);
+    writeSheet(w, [&](kobalog::LogSheet& sheet) { sheet.setRowCount(3); });
     for (int row = 0; row < 3; ++row) {
         w.sheetModel().setCellText(1, row, rows[row][0]);
         w.sheetModel().setCellText(6, row, rows[row][1]);
@@ -33,15 +33,17 @@ TEST_F(ScoreWindowTest, ScorePageShowsTheReportAndKeepsItOnABadFrequency) {
 
 // With the "Score" page in front, whatever changes the log changes the report shown.
 TEST_F(ScoreWindowTest, ScorePageFollowsUndoNewImportAndOpen) {
-    writeFile("two.log",
-              "START-OF-LOG: 3.0\r\nCALLSIGN: OH2XYZ\r\n"
-              "QSO:  3512 CW 2017-09-17 0702 OH2XYZ        599  001   PP OH1AA         599  005   UU\r\n"
-              "QSO:  3520 CW 2017-09-17 0712 OH2XYZ        599  002   PP OH2BB         599  006   KE\r\n"
-              "END-OF-LOG:\r\n");
-    writeFile("one.adi", "<eoh>\n<CALL:5>OH3CC<QSO_DATE:8>20170917<TIME_ON:4>0720<FREQ:5>3.530"
-                         "<MODE:2>CW<eor>\n");
+    writeFile(
+        "two.log",
+        "START-OF-LOG: 3.0\r\nCALLSIGN: OH2XYZ\r\n"
+        "QSO:  3512 CW 2017-09-17 0702 OH2XYZ        599  001   PP OH1AA         599  005   UU\r\n"
+        "QSO:  3520 CW 2017-09-17 0712 OH2XYZ        599  002   PP OH2BB         599  006   KE\r\n"
+        "END-OF-LOG:\r\n");
+    writeFile("one.adi",
+              "<eoh>\n<CALL:5>OH3CC<QSO_DATE:8>20170917<TIME_ON:4>0720<FREQ:5>3.530"
+              "<MODE:2>CW<eor>\n");
     TForm1& w = start();
-    w.sheet().setRowCount(2);
+    writeSheet(w, [&](kobalog::LogSheet& sheet) { sheet.setRowCount(2); });
     for (int row = 0; row < 2; ++row) {
         w.sheetModel().setCellText(kobalog::kColFrequency, row, "3510");
         w.sheetModel().setCellText(kobalog::kColWorkedCall, row, row == 0 ? "OH2BA" : "OH2BB");

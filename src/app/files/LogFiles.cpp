@@ -7,19 +7,19 @@
 #include "access/Announcer.h"
 #include "contest/contests.h"
 #include "contest/regions.h"
-#include "formats/typed_rows.h"
 #include "files/ReplacedLogKeeper.h"
 #include "files/TypedRowsKeeper.h"
 #include "formats/categories.h"
 #include "formats/file_names.h"
+#include "formats/typed_rows.h"
 #include "grid/LinesModel.h"
 #include "grid/LogSheetModel.h"
 #include "grid/LogSheetView.h"
 #include "platform/LocalPath.h"
 #include "sheet/row_name.h"
-#include "text/text.h"
 #include "station/StationEditor.h"
 #include "text/error.h"
+#include "text/text.h"
 #include "texts/Cp1252.h"
 #include "widgets/Interaction.h"
 
@@ -80,12 +80,9 @@ std::string LogFiles::defaultLogName() const {
 }
 
 bool LogFiles::keepSheetAsReplacedLog() {
-    return replacedLogs_->keepBeforeReplacing(model_.edits().sheet(),
-                                              cp1252::toQt(station_.value().callsign), now_(),
-                                              [this] {
-                                                  return kobalog::withTypedRows(
-                                                      renderedLog(), model_.edits().sheet());
-                                              });
+    return replacedLogs_->keepBeforeReplacing(
+        model_.edits().sheet(), cp1252::toQt(station_.value().callsign), now_(),
+        [this] { return kobalog::withTypedRows(renderedLog(), model_.edits().sheet()); });
 }
 
 void LogFiles::newLog() {
@@ -185,13 +182,13 @@ kobalog::ParsedLog LogFiles::readLoadableLog(const kobalog::TextLines& lines,
     }
     // Named by file and line, the operator can find the damage and mend it.
     const auto atFirstQso = [&](const QString& message) {
-        return kobalog::Error(QCoreApplication::translate("TForm1", "%1, line %2: %3")
-                                  .arg(QFileInfo(fileName).fileName())
-                                  .arg(lines.fileLineNumber(
-                                      static_cast<std::size_t>(log.firstQsoLine)))
-                                  .arg(message)
-                                  .toStdString(),
-                              kobalog::MessageEncoding::Utf8);
+        return kobalog::Error(
+            QCoreApplication::translate("TForm1", "%1, line %2: %3")
+                .arg(QFileInfo(fileName).fileName())
+                .arg(lines.fileLineNumber(static_cast<std::size_t>(log.firstQsoLine)))
+                .arg(message)
+                .toStdString(),
+            kobalog::MessageEncoding::Utf8);
     };
     bool shown = false;
     try {
@@ -293,8 +290,9 @@ void LogFiles::applyLog(kobalog::TextLines lines, kobalog::ParsedLog log) {
     const kobalog::SheetChange change = model_.edits().loadQsos(currentCell(), std::move(log.qsos));
     kobalog::Cursor cursor = *change.cursor;
     if (!typedRows.empty()) {
-        kobalog::restoreTypedRows(model_.sheet(), cursor, typedRows, damagedRows);
-        model_.refreshAll();
+        model_.completeLoad(cursor, [&](kobalog::LogSheet& sheet, kobalog::Cursor& at) {
+            kobalog::restoreTypedRows(sheet, at, typedRows, damagedRows);
+        });
     }
     found += damagedLinesMessage(log.damaged, damagedLines, damagedRows, found.isEmpty());
     view_.setCurrentIndex(model_.index(cursor.row, cursor.column));
@@ -319,7 +317,6 @@ void LogFiles::startFromBackup(std::chrono::system_clock::time_point instant) {
 void LogFiles::restoreTypedRows() {
     kobalog::Cursor cursor = currentCell();
     typedRows_->restore(cursor);
-    model_.refreshAll();
     view_.setCurrentIndex(model_.index(cursor.row, cursor.column));
 }
 

@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/LocalPath.h"
-#include "grid/LogSheetModel.h"
 #include "formats/typed_rows.h"
+#include "grid/LogSheetModel.h"
+#include "platform/LocalPath.h"
 #include "text/error.h"
 
 namespace {
@@ -41,7 +41,10 @@ void TypedRowsKeeper::restore(kobalog::Cursor& cursor) {
         return;
     }
     written_ = kobalog::readTextFile(localPath(sideFile()));
-    kobalog::restoreTypedRows(model_.sheet(), cursor, kobalog::readTypedRows(written_));
+    const std::vector<kobalog::KeptRow> rows = kobalog::readTypedRows(written_);
+    model_.completeLoad(cursor, [&](kobalog::LogSheet& sheet, kobalog::Cursor& at) {
+        kobalog::restoreTypedRows(sheet, at, rows);
+    });
 }
 
 void TypedRowsKeeper::writeNow() {

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <array>
 
+#include "sheet/row_name.h"
 #include "texts/CheckTexts.h"
 #include "texts/Cp1252.h"
-#include "sheet/row_name.h"
 
 namespace {
 
@@ -127,10 +127,10 @@ void LogSheetModel::emitChanged(int first, int last, int firstColumn, int lastCo
     }
 }
 
-void LogSheetModel::refreshRows(int first, int last) {
-    syncRowCount();
-    emitChanged(first, last, 0, kobalog::kColumnCount - 1, {Qt::DisplayRole, Qt::EditRole});
-    emit logChanged();
+void LogSheetModel::completeLoad(kobalog::Cursor& cursor,
+                                 const kobalog::SheetEdits::Action& write) {
+    edits_.apply(cursor, write);
+    edits_.clear();
 }
 
 void LogSheetModel::refreshAll() {

@@ -30,19 +30,20 @@ public:
     // Tells the views that the findings of rows first..last changed.
     void refreshFindings(int first, int last);
 
-    kobalog::LogSheet& sheet() { return sheet_; }
+    // The sheet as it stands, read-only: every write goes through edits().
+    const kobalog::LogSheet& sheet() const { return sheet_; }
     // The one way to change the sheet: each change is a step of the undo history and shows here.
     kobalog::SheetEdits& edits() { return edits_; }
 
     // Writes one cell as one step of the undo history.
     void setCellText(int column, int row, std::string text);
 
-    // Tells the views that the row count may have changed and rows first..last may hold new
-    // text, after the sheet was written directly.
-    void refreshRows(int first, int last);
+    // Writes what comes with a log just put on the sheet (the typed rows kept beside it) through
+    // the edits, so that the views are told, and as part of that log: no step to undo.
+    void completeLoad(kobalog::Cursor& cursor, const kobalog::SheetEdits::Action& write);
 
-    // Tells the views that everything may have changed (after a load or "New"), and starts a
-    // fresh undo history: the log on the sheet is another one.
+    // Tells the views that everything may have changed, and starts a fresh undo history: the
+    // log on the sheet is another one.
     void refreshAll();
 
     int rowCount(const QModelIndex& parent = {}) const override;

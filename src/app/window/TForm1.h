@@ -56,7 +56,7 @@ public:
     // The file name "Save As..." proposes for the station setup as it stands now.
     std::string defaultLogName() const;
 
-    kobalog::LogSheet& sheet() { return sheet_; }
+    const kobalog::LogSheet& sheet() const { return sheet_; }
     // The station setup as the station page holds it now.
     const kobalog::StationSetup& stationSetup() const;
     StationEditor& stationEditor() { return *stationEditor_; }
