@@ -205,13 +205,18 @@ TEST_F(EntryWindowTest, LabelAndMenuSwitchTheClock) {
     EXPECT_EQ(w.Label13->text(), QStringLiteral("Manual Time"));
     EXPECT_FALSE(w.Realtime1->isChecked());
 
-    // The menu leaves the label alone; the next click on it goes by its caption.
+    // The menu's check mark and the label are one state: each shows what the other set.
     w.Realtime1->trigger();
     EXPECT_TRUE(w.Realtime1->isChecked());
-    EXPECT_EQ(w.Label13->text(), QStringLiteral("Manual Time"));
-    QTest::mouseClick(w.Label13, Qt::LeftButton);
     EXPECT_EQ(w.Label13->text(), QStringLiteral("Real Time"));
-    EXPECT_TRUE(w.Realtime1->isChecked());
+    EXPECT_TRUE(w.Label13->isChecked());
+    QTest::mouseClick(w.Label13, Qt::LeftButton);
+    EXPECT_EQ(w.Label13->text(), QStringLiteral("Manual Time"));
+    EXPECT_FALSE(w.Realtime1->isChecked());
+    w.Realtime1->trigger();
+    w.Realtime1->trigger();
+    EXPECT_EQ(w.Label13->text(), QStringLiteral("Manual Time"));
+    EXPECT_FALSE(w.Label13->isChecked());
 }
 
 TEST_F(EntryWindowTest, TickFillsTheClockTextsOnlyInRealtime) {

@@ -78,6 +78,8 @@ TEST_F(SpokenWindowTest, FocusComingBackToTheSheetNamesTheCellNotTheTable) {
     EXPECT_EQ(cell(1, 0), "3550");
     EXPECT_EQ(focus(), w.SG1);
     EXPECT_EQ(lastFocusedCell(), std::pair(1, 0));
+    // A screen reader reads a focused cell as its row: the column is said as after Enter.
+    EXPECT_EQ(reader.announcements(), QStringList{"F kHz, row 1: 3550"});
 
     // Back from another page and from another pane.
     w.setCurrentCell(6, 0);
@@ -90,6 +92,7 @@ TEST_F(SpokenWindowTest, FocusComingBackToTheSheetNamesTheCellNotTheTable) {
             press(keys.first, keys.second);
         }
         EXPECT_EQ(lastFocusedCell(), std::pair(6, 0)) << keys.first;
+        EXPECT_EQ(reader.announcements(), QStringList{"Call Worked, row 1: blank"}) << keys.first;
     }
 }
 

@@ -16,6 +16,7 @@ Announcer::Announcer(QWidget* parent) : QLabel(parent) {
 }
 
 void Announcer::announce(const QString& message) {
+    announcedAt_ = clock();
     setText(message);
     setToolTip(message);
     // A notification is spoken as it appears; shown again, it is spoken again.
@@ -29,6 +30,19 @@ void Announcer::announceChange(const QString& message) {
     if (message != text() || isHidden()) {
         announce(message);
     }
+}
+
+bool Announcer::spokeSince(qint64 since, qint64 recent) const {
+    return announcedAt_ >= since && clock() - announcedAt_ <= recent;
+}
+
+qint64 Announcer::clock() {
+    static const QElapsedTimer started = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return started.elapsed();
 }
 
 QString Announcer::qsoLogged(int row, const QString& call, const QString& report,

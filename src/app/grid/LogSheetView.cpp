@@ -235,8 +235,9 @@ void LogSheetView::focusInEvent(QFocusEvent* event) {
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (!editor_) {
+            if (!editor_ && hasFocus()) {
                 tellCurrentCell();
+                emit focusReturned();
             }
         },
         Qt::QueuedConnection);

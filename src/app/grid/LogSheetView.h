@@ -68,6 +68,9 @@ signals:
     void cellOpened();
     // Enter was handled: the current cell moved, opened or closed.
     void enterHandled();
+    // The focus came back to the sheet (Esc, a page or pane key, a dialog closed) and the
+    // current cell's focus was told.
+    void focusReturned();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -63,16 +63,16 @@ LoggingWindow::LoggingWindow(Widgets widgets, LogSheetModel& model, LogSheetView
     }
     widgets_.time->setValidator(new Cp1252Validator(false, widgets_.time));
     connect(widgets_.shown, &QCheckBox::toggled, widgets_.box, &QWidget::setVisible);
-    connect(widgets_.timeMode, &ClickableLabel::clicked, this, &LoggingWindow::switchTimeMode);
+    // The menu's check mark is the clock's one state; the label shows it, however it changed.
+    connect(widgets_.timeMode, &ClickableLabel::clicked, widgets_.realtime, &QAction::toggle);
+    connect(widgets_.realtime, &QAction::toggled, this, &LoggingWindow::showTimeMode);
     widgets_.timeMode->setCheckable(true);
+    showTimeMode(widgets_.realtime->isChecked());
 }
 
-void LoggingWindow::switchTimeMode() {
-    const bool realTime =
-        widgets_.timeMode->text() == QCoreApplication::translate("TForm1", "Manual Time");
+void LoggingWindow::showTimeMode(bool realTime) {
     widgets_.timeMode->setText(realTime ? QCoreApplication::translate("TForm1", "Real Time")
                                         : QCoreApplication::translate("TForm1", "Manual Time"));
-    widgets_.realtime->setChecked(realTime);
     widgets_.timeMode->setChecked(realTime);
 }
 

@@ -57,7 +57,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void switchTimeMode();
+    void showTimeMode(bool realTime);
     bool callKey(QKeyEvent* event);
     bool exchangeKey(QKeyEvent* event);
     void showClockTimeUnlessTyped();

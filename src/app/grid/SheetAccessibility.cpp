@@ -1,6 +1,7 @@
 #include "grid/SheetAccessibility.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -37,6 +38,15 @@ SheetAccessibility::SheetAccessibility(LogSheetView* view, Announcer& announcer)
     connect(view->model(), &QAbstractItemModel::dataChanged, this, &SheetAccessibility::noteChange);
     connect(view, &LogSheetView::cellOpened, this, &SheetAccessibility::nameEditor);
     connect(view, &LogSheetView::enterHandled, this, &SheetAccessibility::speakCurrentCell);
+    connect(view, &LogSheetView::focusReturned, this, &SheetAccessibility::speakReturnedCell);
+    view->installEventFilter(this);
+}
+
+bool SheetAccessibility::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_ && event->type() == QEvent::FocusOut) {
+        focusLeftAt_ = Announcer::clock();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 QString SheetAccessibility::cellName(int column, int row) {
@@ -51,6 +61,16 @@ void SheetAccessibility::speakCurrentCell() {
     announcer_.announce(CellFocus::spoken(cellName(cell.column(), cell.row()),
                                           cell.data(Qt::EditRole).toString(),
                                           cell.data(Qt::AccessibleDescriptionRole).toString()));
+}
+
+void SheetAccessibility::speakReturnedCell() {
+    // A screen reader reads a table's focused cell as its row, without the column; the cell is
+    // named as after Enter. Not over a message given meanwhile (the Enter that closed the
+    // cell, "Opened ..."), which would be cut off.
+    constexpr qint64 kStillSpeakingMs = 2000;
+    if (!announcer_.spokeSince(focusLeftAt_, kStillSpeakingMs)) {
+        speakCurrentCell();
+    }
 }
 
 void SheetAccessibility::noteChange(const QModelIndex& topLeft, const QModelIndex& bottomRight,

@@ -24,6 +24,9 @@ public:
     // Has the current cell spoken: its name, its text and its finding.
     void speakCurrentCell();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // Cells whose text or finding changed, told once the changes of one event are all in.
     struct Changed {
@@ -39,9 +42,11 @@ private:
                     const QList<int>& roles);
     void tellChanges();
     void nameEditor();
+    void speakReturnedCell();
 
     LogSheetView* view_;
     Announcer& announcer_;
     std::vector<Changed> changed_;
     long long changedCells_ = 0;
+    qint64 focusLeftAt_ = 0;
 };
