@@ -5,7 +5,9 @@
 # transcript.txt (each step, its keys and what Orca said), events.txt (every accessibility
 # event Kobalog sent) and orca-debug.txt. No sound is needed.
 #
-# Usage: tests/access/orca_trial.sh [kobalog program] [output folder]
+# Usage: tests/access/orca_trial.sh [kobalog program] [output folder] [steps]
+# The steps (default: whole_job.steps beside this script) are a Bash file of `step` and `lag`
+# lines, see below.
 # Needs (Debian): orca at-spi2-core python3-pyatspi xdotool xvfb dbus openbox xclip
 set -euo pipefail
 
@@ -30,13 +32,15 @@ if [[ "${1:-}" != --inside ]]; then
     xvfb=$!
     trap 'kill $xvfb 2>/dev/null || true' EXIT
     sleep 1
-    DISPLAY=$display dbus-run-session -- "$0" --inside "$program" "$out"
+    steps=$(realpath "${3:-$here/whole_job.steps}")
+    DISPLAY=$display dbus-run-session -- "$0" --inside "$program" "$out" "$steps"
     echo "transcript: $out/transcript.txt"
     exit 0
 fi
 
 program=$2
 out=$3
+steps=$4
 home=$out/home
 export HOME=$home XDG_RUNTIME_DIR=$out/run XDG_CONFIG_HOME=$home/.config
 mkdir -p "$home" "$XDG_RUNTIME_DIR" "$out/folder"
@@ -46,8 +50,14 @@ events=$out/events.txt
 transcript=$out/transcript.txt
 started=()
 stop_all() {
+    local pid
     for ((i = ${#started[@]} - 1; i >= 0; i--)); do
         kill "${started[i]}" 2>/dev/null || true
+    done
+    sleep 2
+    # Orca can hang in its own shutdown; xclip serves the clipboard from a process of its own.
+    for pid in "${started[@]}" $(pgrep -f "xclip -selection clipboard -i $out/" || true); do
+        kill -KILL "$pid" 2>/dev/null || true
     done
     wait 2>/dev/null || true
 }
@@ -104,7 +114,8 @@ spoken_since() {
         sed -nE "s/^([0-9:.]+) - SPEECH OUTPUT: '(.*)'( voice=[a-z]+)?(\[?\{.*|None)?$/\1 \2/p"
 }
 
-# step TITLE KEY...: presses the keys (a KEY "type:TEXT" types TEXT, "sleep:S" waits) and writes
+# step TITLE KEY...: presses the keys (a KEY "type:TEXT" types TEXT, "sleep:S" waits, "alt:K"
+# holds Alt down while K is pressed, as slowly as a hand does) and writes
 # what Orca said to the transcript, with the number of accessibility events sent meanwhile.
 step() {
     local title=$1 from events_from key
@@ -115,6 +126,14 @@ step() {
         case $key in
             type:*) xdotool type --delay 150 "${key#type:}" ;;
             sleep:*) sleep "${key#sleep:}" ;;
+            alt:*)
+                xdotool keydown Alt_L
+                sleep 0.3
+                xdotool key "${key#alt:}"
+                sleep 0.3
+                xdotool keyup Alt_L
+                sleep 0.3
+                ;;
             *) xdotool key "$key"; sleep 0.3 ;;
         esac
     done
@@ -154,88 +173,5 @@ settle
     spoken_since "$launched" | sed 's/^[0-9:.]* /    /'
 } >>"$transcript"
 
-step "Ctrl+Shift+Tab to Data input" ctrl+shift+Tab
-step "type the callsign" type:oh2xyz
-step "Tab" Tab
-step "Shift+Tab back to Callsign" shift+Tab
-step "Tab to Contest (8 Tabs)" Tab Tab Tab Tab Tab Tab Tab Tab
-step "Tab to Category" Tab
-step "Down in Category" Down
-step "Up in Category" Up
-step "Tab to Mult" Tab
-step "Down in Mult" Down
-step "Ctrl+Tab to Log input" ctrl+Tab
-step "type a frequency" type:3550
-for column in Time RST TNr MSG "Call Worked"; do
-    step "Enter" Return
-done
-step "type a call" type:oh1aa
-step "Enter" Return
-step "Enter" Return
-step "type a number" type:12
-step "Enter" Return
-step "type a region" type:uu
-step "Enter (next row)" Return
-step "Enter on the next row" Return
-step "type in a cell, then Esc" type:oh sleep:0.5 Escape
-step "Ctrl+Tab to Cabrillo log" ctrl+Tab
-step "Ctrl+Shift+Tab back to the sheet" ctrl+shift+Tab
-step "F6 to the next pane" F6
-step "Tab" Tab
-step "Tab" Tab
-step "Tab" Tab
-step "Tab" Tab
-step "Space: show the logging window" space
-step "Tab" Tab
-step "Tab to Call" Tab
-step "type a call" type:oh3bb
-step "Tab to Exchange" Tab
-step "type the exchange" type:"15 uu"
-step "Tab to Time" Tab
-step "type a time" type:1412
-step "Tab to the time switch" Tab
-step "Space on the time switch" space
-step "Space on the time switch" space
-step "Shift+Tab x2 to Exchange" shift+Tab shift+Tab
-step "Enter: log the QSO" Return
-step "Alt+S (Setup menu)" alt+s sleep:1
-step "Enter on Realtime" Return
-step "Tab x3 to the time switch" Tab Tab Tab
-step "Alt+S (Setup menu)" alt+s sleep:1
-step "Enter on Realtime" Return
-step "F6 back to the sheet" F6
-step "Alt+F (File menu)" alt+f sleep:1
-for _ in 1 2 3 4 5 6 7; do
-    step "Down" Down
-done
-step "Esc" Escape
-step "Esc" Escape
-step "F7" F7
-step "Esc" Escape
-step "Ctrl+S (Save As)" ctrl+s sleep:1
-step "Enter in the file dialog" Return
-step "Ctrl+N (New)" ctrl+n
-for round in 1 2; do
-    step "Ctrl+O (Open)" ctrl+o sleep:1
-    step "type the file name, Enter" type:OH2XYZ_CW.log sleep:1 Return
-    step "Down in the sheet" Down
-    step "Ctrl+N (New)" ctrl+n
-done
-step "Ctrl+O (Open)" ctrl+o sleep:1
-step "type the file name, Enter" type:OH2XYZ_CW.log sleep:1 Return
-step "Alt+F, Down x6: Export ADIF" alt+f sleep:1 Down Down Down Down Down Down
-step "Enter" Return
-step "Enter in the file dialog" sleep:1 Return
-step "Enter" Return
-
-rows=$out/thousand-rows.txt
-for ((i = 1; i <= 1000; i++)); do
-    printf '3550\t0702\t599\t%03d\tPP\tOH%dZZ\t599\t7\tXX\n' "$i" $((i % 10))
-done >"$rows"
-xclip -selection clipboard -i "$rows"
-step "Ctrl+Home" ctrl+Home
-step "Right" Right
-step "Ctrl+V: paste of 1,000 rows" ctrl+v
-step "Ctrl+Z: its undo" ctrl+z
-step "Ctrl+V again" ctrl+v sleep:0.5
-lag "Down 0.5 s after the paste" Down
+# shellcheck source=whole_job.steps
+source "$steps"

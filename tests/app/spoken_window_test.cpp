@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <algorithm>
 
 #include "ScreenReader.h"
 #include "WindowFixture.h"
@@ -146,6 +147,53 @@ TEST_F(SpokenWindowTest, OpenNewAndExportAdifLeaveTheFocusOnTheCellAndSayWhatThe
         }
     }
     EXPECT_TRUE(interaction.errors.isEmpty()) << interaction.errors.join('\n').toStdString();
+}
+
+// Tab into a text field: its focus is told before its caret and selection, or a screen reader
+// follows the caret there without a word and then passes over the focus.
+TEST_F(SpokenWindowTest, TabIntoATextFieldTellsItsFocusFirst) {
+    TForm1& w = start();
+    w.CBLogon->setChecked(true);
+    w.MsgEdit->setText("15UU");
+    const struct {
+        QWidget* from;
+        Qt::KeyboardModifiers modifiers;
+        QWidget* to;
+    } cases[] = {
+        {w.CallEdit, Qt::NoModifier, w.MsgEdit},
+        {w.MsgEdit, Qt::NoModifier, w.TimeEdit},
+        {w.TimeEdit, Qt::ShiftModifier, w.MsgEdit},
+        {w.CallsignEdit, Qt::NoModifier, w.OperatorsEdit},
+    };
+    for (const auto& c : cases) {
+        if (c.from == w.CallsignEdit) {
+            w.PageControl1->setCurrentWidget(w.TabSheet1);
+        }
+        c.from->setFocus(Qt::TabFocusReason);
+        reader.heard.clear();
+        press(Qt::Key_Tab, c.modifiers);
+        ASSERT_EQ(focus(), c.to) << c.to->objectName().toStdString();
+        const auto first = std::find_if(reader.heard.begin(), reader.heard.end(),
+                                        [&](const Heard& e) { return e.object == c.to; });
+        ASSERT_NE(first, reader.heard.end()) << c.to->objectName().toStdString();
+        EXPECT_EQ(first->type, QAccessible::Focus) << c.to->objectName().toStdString();
+    }
+}
+
+// Chosen from the File menu by keys, a command whose dialog has closed can find the menu bar
+// holding the keyboard, where no key does anything and a screen reader says "menu bar".
+TEST_F(SpokenWindowTest, ExportChosenFromTheMenuGivesTheKeyboardBackWhereItWas) {
+    TForm1& w = start();
+    w.DateTimePicker->setFocus();
+    w.menuBar()->setFocus(Qt::MenuBarFocusReason);
+    reader.heard.clear();
+    interaction.adifAnswers.push_back(path("out.adi"));
+    w.ExportAdif1->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(focus(), w.DateTimePicker);
+    ASSERT_FALSE(reader.events(QAccessible::Focus).empty());
+    EXPECT_EQ(reader.events(QAccessible::Focus).back().object, w.DateTimePicker);
+    EXPECT_EQ(lastAnnouncement(), "ADIF written to " + QDir::toNativeSeparators(path("out.adi")));
 }
 
 TEST_F(SpokenWindowTest, QsoLoggedWithAFindingSaysTheFinding) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QAccessible>
 #include <QCloseEvent>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include "access/AccessibleLabel.h"
 #include "access/AccessibleRoles.h"
 #include "access/Announcer.h"
+#include "access/FocusBeforeCaret.h"
 #include "access/PageKeys.h"
 #include "access/PaneNavigator.h"
 #include "checking/CallSuggestions.h"
@@ -224,6 +226,7 @@ void TForm1::wireKeyboardAccess() {
         });
     new SheetAccessibility(SG1, *announcer_);
     new PageKeys(PageControl1, this);
+    new FocusBeforeCaret(this);
     new PaneNavigator(this, [this] {
         QList<QWidget*> panes;
         if (PageControl1->currentWidget() == TabSheet2) {
@@ -240,6 +243,11 @@ void TForm1::wireKeyboardAccess() {
     Check1
         ->addAction(tr("Previous Finding"), this, [this] { logCheckPanel_->goToNextFinding(true); })
         ->setObjectName(QStringLiteral("PreviousFinding"));
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now == menuBar() && old != nullptr && old != now && isAncestorOf(old)) {
+            focusBeforeMenuBar_ = old;
+        }
+    });
 }
 
 void TForm1::wireLogFiles() {
@@ -278,6 +286,15 @@ void TForm1::takeFocusBack(QWidget* target) {
     activateWindow();
     raise();
     QWidget* focus = QApplication::focusWidget();
+    if (focus == menuBar() && focusBeforeMenuBar_ != nullptr) {
+        // A command chosen from the menu by keys: once its dialog is gone the menu bar can keep
+        // the keyboard, where no key does anything; it goes back where it was before the menu.
+        focus = focusBeforeMenuBar_;
+        if (target == nullptr || focus == target || target->isAncestorOf(focus)) {
+            focus->setFocus(Qt::MenuBarFocusReason);  // told as it takes the focus
+            return;
+        }
+    }
     if (target != nullptr && focus != target && !target->isAncestorOf(focus)) {
         target->setFocus(Qt::OtherFocusReason);  // the sheet tells its cell as it takes the focus
         return;

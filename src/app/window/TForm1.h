@@ -138,6 +138,8 @@ private:
     std::array<AccessibleLabel*, 4> statusPanels_{};
     BackupNotice* backupNotice_ = nullptr;
     Announcer* announcer_ = nullptr;
+    // The control the keyboard was on when the menu bar took it (Alt+F).
+    QPointer<QWidget> focusBeforeMenuBar_;
     Autosave* autosave_ = nullptr;
     TForm2* Form2 = nullptr;
     std::unique_ptr<AdifExport> adifExport_;
