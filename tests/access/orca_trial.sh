@@ -31,7 +31,10 @@ if [[ "${1:-}" != --inside ]]; then
     Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
     xvfb=$!
     trap 'kill $xvfb 2>/dev/null || true' EXIT
-    sleep 1
+    for _ in $(seq 50); do
+        DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break
+        sleep 0.2
+    done
     steps=$(realpath "${3:-$here/whole_job.steps}")
     DISPLAY=$display dbus-run-session -- "$0" --inside "$program" "$out" "$steps"
     echo "transcript: $out/transcript.txt"
@@ -68,6 +71,7 @@ started+=($!)
 openbox >"$out/openbox.log" 2>&1 &
 started+=($!)
 sleep 1
+kill -0 "${started[-1]}" || { echo "the window manager did not start" >&2; exit 2; }
 # Orca writes its debug file through Python's block buffer, so a step's speech would show up
 # steps later: it runs here with that file line-buffered.
 /usr/bin/python3 - "$debug" >"$out/orca.log" 2>&1 <<'PY' &

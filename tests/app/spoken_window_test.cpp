@@ -177,6 +177,13 @@ TEST_F(SpokenWindowTest, TabIntoATextFieldTellsItsFocusFirst) {
                                         [&](const Heard& e) { return e.object == c.to; });
         ASSERT_NE(first, reader.heard.end()) << c.to->objectName().toStdString();
         EXPECT_EQ(first->type, QAccessible::Focus) << c.to->objectName().toStdString();
+        // Told once: Orca drops a focus told twice but for the last, after the caret.
+        EXPECT_EQ(std::count_if(reader.heard.begin(), reader.heard.end(),
+                                [&](const Heard& e) {
+                                    return e.object == c.to && e.type == QAccessible::Focus;
+                                }),
+                  1)
+            << c.to->objectName().toStdString();
     }
 }
 

@@ -97,6 +97,8 @@ TForm1::TForm1(Interaction& interaction, kobalog::TimeSource timeSource, QWidget
 }
 
 TForm1::~TForm1() {
+    // The controls give up the focus as they go, after this window's own members are gone.
+    disconnect(focusFollower_);
     Application::setErrorSink({});
 }
 
@@ -243,11 +245,12 @@ void TForm1::wireKeyboardAccess() {
     Check1
         ->addAction(tr("Previous Finding"), this, [this] { logCheckPanel_->goToNextFinding(true); })
         ->setObjectName(QStringLiteral("PreviousFinding"));
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (now == menuBar() && old != nullptr && old != now && isAncestorOf(old)) {
-            focusBeforeMenuBar_ = old;
-        }
-    });
+    focusFollower_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            if (now == menuBar() && old != nullptr && old != now && isAncestorOf(old)) {
+                focusBeforeMenuBar_ = old;
+            }
+        });
 }
 
 void TForm1::wireLogFiles() {

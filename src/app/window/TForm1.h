@@ -140,6 +140,7 @@ private:
     Announcer* announcer_ = nullptr;
     // The control the keyboard was on when the menu bar took it (Alt+F).
     QPointer<QWidget> focusBeforeMenuBar_;
+    QMetaObject::Connection focusFollower_;
     Autosave* autosave_ = nullptr;
     TForm2* Form2 = nullptr;
     std::unique_ptr<AdifExport> adifExport_;
