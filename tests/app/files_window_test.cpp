@@ -477,6 +477,19 @@ TEST_F(FilesWindowTest, SoapboxLinesAreTheLinesTheMemoShows) {
 
 // A NUL byte spoils only its own line: the header line and the QSO line that hold one are left out
 // and named after the load; every other line, the QSOs after them included, loads.
+// A binary file does not fill the screen: ten lines named, the rest counted.
+TEST(FilesWindow, ManyUnreadableLinesAreCountedAfterTheTenthInTheirNumber) {
+    const QString many = LogFiles::unreadableLinesMessage(
+        std::vector<kobalog::UnreadableLine>(25, kobalog::UnreadableLine{1, 1}));
+    EXPECT_EQ(many.count(QLatin1Char('\n')), 10);
+    EXPECT_TRUE(many.endsWith(QStringLiteral("15 more lines could not be read and were left out.")))
+        << many.toStdString();
+    EXPECT_TRUE(LogFiles::unreadableLinesMessage(
+                    std::vector<kobalog::UnreadableLine>(11, kobalog::UnreadableLine{1, 1}))
+                    .endsWith(QStringLiteral("1 more line could not be read and was left out.")));
+    EXPECT_TRUE(LogFiles::unreadableLinesMessage({}).isEmpty());
+}
+
 TEST_F(FilesWindowTest, OpenReadsEveryLineAndNamesTheLinesWithANul) {
     QByteArray bytes = kBackup;
     const char nul = '\0';

@@ -234,10 +234,29 @@ QString LogFiles::damagedLinesMessage(const std::vector<kobalog::DamagedQsoLine>
     return message;
 }
 
+// The lines left out for a NUL byte, in the program's language.
+QString LogFiles::unreadableLinesMessage(const std::vector<kobalog::UnreadableLine>& lines) {
+    // A file of binary data would list thousands; the first ones tell what happened.
+    constexpr std::size_t kMostListed = 10;
+    QStringList message;
+    for (std::size_t i = 0; i < lines.size() && i < kMostListed; ++i) {
+        message << QCoreApplication::translate("TForm1",
+                                               "Line %1 could not be read and was left out: it "
+                                               "holds a NUL byte at character %2.")
+                       .arg(lines[i].number)
+                       .arg(lines[i].column);
+    }
+    if (lines.size() > kMostListed) {
+        message << tr("%n more lines could not be read and were left out.", nullptr,
+                      static_cast<int>(lines.size() - kMostListed));
+    }
+    return message.join(QLatin1Char('\n'));
+}
+
 void LogFiles::applyLog(kobalog::TextLines lines, kobalog::ParsedLog log) {
     // Rows a replaced log kept beside its QSO lines come back with it.
     const std::vector<kobalog::KeptRow> typedRows = kobalog::readTypedRowsOfLog(lines.lines());
-    QString found = cp1252::toQt(kobalog::unreadableLinesMessage(lines.unreadable()));
+    QString found = unreadableLinesMessage(lines.unreadable());
     std::vector<std::size_t> damagedLines;
     std::vector<int> damagedRows;
     for (const kobalog::DamagedQsoLine& damaged : log.damaged) {

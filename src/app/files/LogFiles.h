@@ -30,6 +30,10 @@ class QWidget;
 class LogFiles : public QObject {
     Q_OBJECT
 public:
+    // The lines a load left out for a NUL byte, one sentence each in the program's language,
+    // at most ten and then how many more.
+    static QString unreadableLinesMessage(const std::vector<kobalog::UnreadableLine>& lines);
+
     // The backup in the working folder, read at the start and written at the close.
     static const QString kBackupName;
 

@@ -740,6 +740,16 @@
     </message>
 </context>
 <context>
+    <name>LogFiles</name>
+    <message numerus="yes">
+        <source>%n more lines could not be read and were left out.</source>
+        <translation>
+            <numerusform>%n linje mere kunne ikke læses og blev udeladt.</numerusform>
+            <numerusform>%n linjer mere kunne ikke læses og blev udeladt.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LogSheetModel</name>
     <message>
         <source>F kHz</source>
@@ -1209,6 +1219,10 @@
     <message>
         <source>Damaged lines kept as they are and not listed here: %1.</source>
         <translation>Beskadigede linjer, der blev beholdt som de er og ikke er nævnt her: %1.</translation>
+    </message>
+    <message>
+        <source>Line %1 could not be read and was left out: it holds a NUL byte at character %2.</source>
+        <translation>Linje %1 kunne ikke læses og blev udeladt: den indeholder en NUL-byte ved tegn %2.</translation>
     </message>
 </context>
 <context>

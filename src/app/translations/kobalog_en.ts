@@ -151,6 +151,16 @@
     </message>
 </context>
 <context>
+    <name>LogFiles</name>
+    <message numerus="yes">
+        <source>%n more lines could not be read and were left out.</source>
+        <translation>
+            <numerusform>%n more line could not be read and was left out.</numerusform>
+            <numerusform>%n more lines could not be read and were left out.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message numerus="yes">
         <source>Opened %1: %n QSOs</source>

@@ -740,6 +740,16 @@
     </message>
 </context>
 <context>
+    <name>LogFiles</name>
+    <message numerus="yes">
+        <source>%n more lines could not be read and were left out.</source>
+        <translation>
+            <numerusform>Veel %n rida jäi lugemata ja jäeti välja.</numerusform>
+            <numerusform>Veel %n rida jäi lugemata ja jäeti välja.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LogSheetModel</name>
     <message>
         <source>F kHz</source>
@@ -1209,6 +1219,10 @@
     <message>
         <source>Damaged lines kept as they are and not listed here: %1.</source>
         <translation>Rikutud read, mis jäeti muutmata ja mida siin ei loetleta: %1.</translation>
+    </message>
+    <message>
+        <source>Line %1 could not be read and was left out: it holds a NUL byte at character %2.</source>
+        <translation>Rida %1 ei olnud loetav ja jäeti välja: selles on NUL-bait märgi %2 kohal.</translation>
     </message>
 </context>
 <context>

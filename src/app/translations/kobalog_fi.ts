@@ -740,6 +740,16 @@
     </message>
 </context>
 <context>
+    <name>LogFiles</name>
+    <message numerus="yes">
+        <source>%n more lines could not be read and were left out.</source>
+        <translation>
+            <numerusform>%n rivi lisää jäi lukematta ja jätettiin pois.</numerusform>
+            <numerusform>%n riviä lisää jäi lukematta ja jätettiin pois.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LogSheetModel</name>
     <message>
         <source>F kHz</source>
@@ -1209,6 +1219,10 @@
     <message>
         <source>Damaged lines kept as they are and not listed here: %1.</source>
         <translation>Vioittuneita rivejä, jotka säilytettiin sellaisinaan ja joita ei luetella tässä: %1.</translation>
+    </message>
+    <message>
+        <source>Line %1 could not be read and was left out: it holds a NUL byte at character %2.</source>
+        <translation>Riviä %1 ei voitu lukea, ja se jätettiin pois: siinä on NUL-tavu merkin %2 kohdalla.</translation>
     </message>
 </context>
 <context>

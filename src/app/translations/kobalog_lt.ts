@@ -760,6 +760,17 @@
     </message>
 </context>
 <context>
+    <name>LogFiles</name>
+    <message numerus="yes">
+        <source>%n more lines could not be read and were left out.</source>
+        <translation>
+            <numerusform>Dar neperskaitytų ir praleistų eilučių: %n.</numerusform>
+            <numerusform>Dar neperskaitytų ir praleistų eilučių: %n.</numerusform>
+            <numerusform>Dar neperskaitytų ir praleistų eilučių: %n.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LogSheetModel</name>
     <message>
         <source>F kHz</source>
@@ -1230,6 +1241,10 @@
     <message>
         <source>Damaged lines kept as they are and not listed here: %1.</source>
         <translation>Sugadintos eilutės, paliktos nepakeistos ir čia neišvardytos: %1.</translation>
+    </message>
+    <message>
+        <source>Line %1 could not be read and was left out: it holds a NUL byte at character %2.</source>
+        <translation>Eilutės %1 nepavyko perskaityti, ji praleista: joje yra NUL baitas ties simboliu %2.</translation>
     </message>
 </context>
 <context>

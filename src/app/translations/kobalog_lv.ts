@@ -760,6 +760,17 @@
     </message>
 </context>
 <context>
+    <name>LogFiles</name>
+    <message numerus="yes">
+        <source>%n more lines could not be read and were left out.</source>
+        <translation>
+            <numerusform>Vēl nenolasītas un izlaistas rindas: %n.</numerusform>
+            <numerusform>Vēl nenolasītas un izlaistas rindas: %n.</numerusform>
+            <numerusform>Vēl nenolasītas un izlaistas rindas: %n.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LogSheetModel</name>
     <message>
         <source>F kHz</source>
@@ -1230,6 +1241,10 @@
     <message>
         <source>Damaged lines kept as they are and not listed here: %1.</source>
         <translation>Bojātās rindas, kas saglabātas nemainītas un šeit nav uzskaitītas: %1.</translation>
+    </message>
+    <message>
+        <source>Line %1 could not be read and was left out: it holds a NUL byte at character %2.</source>
+        <translation>Rindu %1 nevarēja nolasīt, un tā tika izlaista: tajā ir NUL baits pie rakstzīmes %2.</translation>
     </message>
 </context>
 <context>

@@ -740,6 +740,16 @@
     </message>
 </context>
 <context>
+    <name>LogFiles</name>
+    <message numerus="yes">
+        <source>%n more lines could not be read and were left out.</source>
+        <translation>
+            <numerusform>%n linje til kunne ikke leses og ble utelatt.</numerusform>
+            <numerusform>%n linjer til kunne ikke leses og ble utelatt.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LogSheetModel</name>
     <message>
         <source>F kHz</source>
@@ -1209,6 +1219,10 @@
     <message>
         <source>Damaged lines kept as they are and not listed here: %1.</source>
         <translation>Skadede linjer som ble beholdt som de er og ikke er listet her: %1.</translation>
+    </message>
+    <message>
+        <source>Line %1 could not be read and was left out: it holds a NUL byte at character %2.</source>
+        <translation>Linje %1 kunne ikke leses og ble utelatt: den inneholder en NUL-byte ved tegn %2.</translation>
     </message>
 </context>
 <context>

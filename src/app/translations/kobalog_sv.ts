@@ -740,6 +740,16 @@
     </message>
 </context>
 <context>
+    <name>LogFiles</name>
+    <message numerus="yes">
+        <source>%n more lines could not be read and were left out.</source>
+        <translation>
+            <numerusform>%n rad till kunde inte läsas och utelämnades.</numerusform>
+            <numerusform>%n rader till kunde inte läsas och utelämnades.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LogSheetModel</name>
     <message>
         <source>F kHz</source>
@@ -1209,6 +1219,10 @@
     <message>
         <source>Damaged lines kept as they are and not listed here: %1.</source>
         <translation>Skadade rader som behölls som de är och inte listas här: %1.</translation>
+    </message>
+    <message>
+        <source>Line %1 could not be read and was left out: it holds a NUL byte at character %2.</source>
+        <translation>Rad %1 kunde inte läsas och utelämnades: den innehåller en NUL-byte vid tecken %2.</translation>
     </message>
 </context>
 <context>

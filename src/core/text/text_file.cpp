@@ -67,8 +67,8 @@ std::wstring widePath(const std::string& path) {
     if (path.empty()) {
         return {};
     }
-    const int size = ::MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()),
-                                           nullptr, 0);
+    const int size =
+        ::MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(size), L'\0');
     ::MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), wide.data(),
                           size);
@@ -278,8 +278,7 @@ TargetStatus targetStatus(const std::string& target) {
     if (::stat(target.c_str(), &status) != 0) {
         return {};
     }
-    return {true, !S_ISDIR(status.st_mode) && ::access(target.c_str(), W_OK) == 0,
-            status.st_mode};
+    return {true, !S_ISDIR(status.st_mode) && ::access(target.c_str(), W_OK) == 0, status.st_mode};
 }
 
 // The new file keeps the permissions of the one it replaces.
@@ -539,26 +538,6 @@ std::size_t TextLines::fileLineNumber(std::size_t index) const {
 
 std::string TextLines::joined() const {
     return joinedLines(lines_);
-}
-
-std::string unreadableLinesMessage(const std::vector<UnreadableLine>& lines) {
-    // A file of binary data would list thousands; the first ones tell what happened.
-    constexpr std::size_t kMostListed = 10;
-    std::string message;
-    for (std::size_t i = 0; i < lines.size() && i < kMostListed; ++i) {
-        message.append(message.empty() ? "" : "\n")
-            .append("Line ")
-            .append(std::to_string(lines[i].number))
-            .append(" could not be read and was left out: it holds a NUL byte at character ")
-            .append(std::to_string(lines[i].column))
-            .append(".");
-    }
-    if (lines.size() > kMostListed) {
-        message.append("\n")
-            .append(std::to_string(lines.size() - kMostListed))
-            .append(" more lines could not be read and were left out.");
-    }
-    return message;
 }
 
 TextLines readTextLines(const std::string& path) {

@@ -68,10 +68,6 @@ TextLines readTextLines(const std::string& path);
 // As readTextLines, each line a string of its own.
 std::vector<std::string> readTextFile(const std::string& path);
 
-// The message that lists the unreadable lines of a file, one sentence a line; the empty text when
-// there are none.
-std::string unreadableLinesMessage(const std::vector<UnreadableLine>& lines);
-
 // Writes text files. A writer given a byte limit fails every write after that many bytes, as a
 // full disk does: tests hand such a writer to whatever writes files.
 class TextFileWriter {

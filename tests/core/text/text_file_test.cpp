@@ -157,18 +157,6 @@ TEST(TextFileTextLines, KeepsItsViewsWhenMovedAndDecoded) {
     EXPECT_EQ(built.joined(), "START-OF-LOG: 3.0\r\n\r\nEND-OF-LOG:\r\n");
 }
 
-TEST(TextFileTextLines, TheMessageNamesEachUnreadableLine) {
-    EXPECT_EQ(unreadableLinesMessage({}), "");
-    EXPECT_EQ(unreadableLinesMessage({{2, 5}, {40, 1}}),
-              "Line 2 could not be read and was left out: it holds a NUL byte at character 5.\n"
-              "Line 40 could not be read and was left out: it holds a NUL byte at character 1.");
-    // A binary file does not fill the screen.
-    const std::vector<UnreadableLine> many(25, UnreadableLine{1, 1});
-    const std::string message = unreadableLinesMessage(many);
-    EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 10);
-    EXPECT_TRUE(message.ends_with("15 more lines could not be read and were left out."));
-}
-
 TEST(TextFileJoinLines, EndsEveryLineWithCrLf) {
     EXPECT_EQ(joinLines({}), "");
     EXPECT_EQ(joinLines({""}), "\r\n");
@@ -258,8 +246,8 @@ TEST_F(TextFileOnDisk, CannotCreateFileLeavesTheTargetAlone) {
 TEST_F(TextFileOnDisk, CannotCreateFileOverAReadOnlyFile) {
     put(path("ro.log"), "kept\r\n");
     // On Windows this sets the file's read-only attribute, which binds every user.
-    fs::permissions(filePath(path("ro.log")), fs::perms::owner_read | fs::perms::group_read |
-                                                  fs::perms::others_read);
+    fs::permissions(filePath(path("ro.log")),
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 #ifndef _WIN32
     if (std::ofstream(filePath(path("ro.log")), std::ios::app).is_open()) {
         GTEST_SKIP() << "this user may write read-only files";
