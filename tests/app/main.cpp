@@ -37,7 +37,9 @@ int main(int argc, char** argv) {
     for (const auto& [family, standIn] : standIns) {
         QFont::insertSubstitution(QString::fromLatin1(family), QString::fromLatin1(standIn));
     }
-    QApplication::setFont(QFont(QStringLiteral("Noto Sans"), 9));
+    QFont font(QStringLiteral("Noto Sans"), 9);
+    font.setHintingPreference(QFont::PreferVerticalHinting);  // fontconfig's slight hinting
+    QApplication::setFont(font);
 #endif
     // The window speaks English in the tests, with English's own "1 QSO" and "2 QSOs".
     Translations::install(app, QStringList{QStringLiteral("en")});

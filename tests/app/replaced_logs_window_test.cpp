@@ -202,7 +202,7 @@ TEST_F(ReplacedLogsWindowTest, FiftyFirstLogRemovesTheOldest) {
     ASSERT_EQ(entries.size(), 50);
     EXPECT_EQ(entries.front(), QStringLiteral("2017-09-17_070305_01.log"));  // the 2nd kept
     EXPECT_EQ(entries.back(), QStringLiteral("2017-09-17_075205_01.log"));
-    EXPECT_TRUE(interaction.questions.isEmpty());
+    EXPECT_TRUE(interaction.questions.isEmpty()) << interaction.questions.join('|').toStdString();
 }
 
 TEST_F(ReplacedLogsWindowTest, HistoryThatCannotBeWrittenAsksOnceAndYesGoesOn) {

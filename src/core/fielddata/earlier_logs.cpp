@@ -1,13 +1,12 @@
 #include "fielddata/earlier_logs.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "formats/cabrillo.h"
-#include "text/text.h"
+#include "text/error.h"
 #include "text/file_path.h"
+#include "text/text.h"
 #include "text/text_file.h"
 
 namespace kobalog {
@@ -55,19 +54,21 @@ std::uint64_t bitOf(std::uint64_t hash) {
     return std::uint64_t{1} << (hash & 63U);
 }
 
+// Read through the file layer, which on Windows does not stop the program's own saves from
+// putting a new file in place of one that is being read here.
 std::optional<std::string> readWholeIfLog(const fs::path& path, std::uintmax_t size) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file || size > kLargestLog) {
+    if (size > kLargestLog) {
         return std::nullopt;
     }
-    std::string bytes(static_cast<std::size_t>(std::min<std::uintmax_t>(size, kStartBytes)), '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
-    if (!startsAsCabrilloLog(bytes)) {
+    try {
+        const std::string text = pathText(path);
+        if (!startsAsCabrilloLog(readFileStart(text, kStartBytes))) {
+            return std::nullopt;
+        }
+        return readFileBytes(text);
+    } catch (const Error&) {
         return std::nullopt;
     }
-    bytes.append(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return bytes;
 }
 
 fs::path comparablePath(const fs::path& path) {

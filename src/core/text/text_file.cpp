@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "text/error.h"
@@ -453,9 +454,10 @@ std::string joinedLines(const Lines& lines) {
     return bytes;
 }
 
-// Reads a file whole into a string or a vector of char.
+// Reads a file whole, or its first `limit` bytes, into a string or a vector of char.
 template <typename Bytes>
-Bytes readWhole(const std::string& path) {
+Bytes readWhole(const std::string& path,
+                std::size_t limit = std::numeric_limits<std::size_t>::max()) {
     FileHandle file(openPlainFile(path));
     if (file.get() == kNoHandle) {
         throw cannotOpen(path);
@@ -468,11 +470,15 @@ Bytes readWhole(const std::string& path) {
     // straight into the text, which grows when the file turns out longer.
     constexpr std::uint64_t kLargestReservation = std::uint64_t{1} << 28;
     Bytes bytes;
-    bytes.resize(static_cast<std::size_t>(std::min(*size, kLargestReservation)) + 1);
+    bytes.resize(std::min(static_cast<std::size_t>(std::min(*size, kLargestReservation)) + 1,
+                          limit));
     std::size_t filled = 0;
     for (;;) {
         if (filled == bytes.size()) {
-            bytes.resize(bytes.size() * 2);
+            if (filled >= limit) {
+                break;
+            }
+            bytes.resize(std::min(bytes.size() * 2, limit));
         }
         const long long count = readSome(file.get(), bytes.data() + filled, bytes.size() - filled);
         if (count < 0) {
@@ -546,6 +552,10 @@ TextLines readTextLines(const std::string& path) {
 
 std::string readFileBytes(const std::string& path) {
     return readWhole<std::string>(path);
+}
+
+std::string readFileStart(const std::string& path, std::size_t count) {
+    return readWhole<std::string>(path, count);
 }
 
 std::vector<std::string> readTextFile(const std::string& path) {

@@ -61,6 +61,9 @@ std::string joinLines(const std::vector<std::string>& lines);
 // Reads a file whole, its bytes as they are.
 // Throws Error("Cannot open file <path>") when it cannot be read.
 std::string readFileBytes(const std::string& path);
+// Reads at most the first `count` bytes of a file. As every read here, it lets others write,
+// rename or remove the file meanwhile (on Windows too). Throws as readFileBytes.
+std::string readFileStart(const std::string& path, std::size_t count);
 
 // Reads a file whole, its bytes once, and splits it into lines.
 // Throws Error("Cannot open file <path>") when it cannot be read.

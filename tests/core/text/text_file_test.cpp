@@ -188,6 +188,15 @@ TEST_F(TextFileOnDisk, ReadsTheLinesOfAFile) {
     EXPECT_EQ(readTextFile(path("empty.log")), Lines{});
 }
 
+TEST_F(TextFileOnDisk, ReadsTheStartOfAFile) {
+    put(path("a.log"), "START-OF-LOG: 3.0\r\n");
+    EXPECT_EQ(readFileStart(path("a.log"), 0), "");
+    EXPECT_EQ(readFileStart(path("a.log"), 5), "START");
+    EXPECT_EQ(readFileStart(path("a.log"), 100), "START-OF-LOG: 3.0\r\n");
+    expectError([&] { readFileStart(path("missing.log"), 5); },
+                "Cannot open file " + path("missing.log"), MessageEncoding::Utf8);
+}
+
 TEST_F(TextFileOnDisk, ReadingAMissingFileOrAFolderFails) {
     expectError([&] { readTextFile(path("missing.log")); },
                 "Cannot open file " + path("missing.log"), MessageEncoding::Utf8);
