@@ -187,6 +187,21 @@ TEST_F(SpokenWindowTest, TabIntoATextFieldTellsItsFocusFirst) {
     }
 }
 
+// Keys typed at once after Tab, before the field has taken its held focus, land in the field.
+TEST_F(SpokenWindowTest, KeysTypedRightAfterTabLandInTheFieldReached) {
+    TForm1& w = start();
+    w.CBLogon->setChecked(true);
+    w.CallEdit->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("15uu"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0705"));
+    EXPECT_EQ(w.MsgEdit->text().toUpper(), QStringLiteral("15UU"));
+    EXPECT_EQ(w.TimeEdit->text(), QStringLiteral("0705"));
+    EXPECT_TRUE(QAccessible::isActive());
+}
+
 // Chosen from the File menu by keys, a command whose dialog has closed can find the menu bar
 // holding the keyboard, where no key does anything and a screen reader says "menu bar".
 TEST_F(SpokenWindowTest, ExportChosenFromTheMenuGivesTheKeyboardBackWhereItWas) {
