@@ -402,10 +402,6 @@ FindingMessage severityMessage(Severity severity) {
     return M::SeverityHint;
 }
 
-std::string_view severityName(Severity severity) {
-    return englishTemplate(severityMessage(severity));
-}
-
 std::vector<FindingText> findingCounts(int errors, int warnings, int hints) {
     if (errors == 0 && warnings == 0 && hints == 0) {
         return {{M::LogClean}};
@@ -416,14 +412,6 @@ std::vector<FindingText> findingCounts(int errors, int warnings, int hints) {
         parts.push_back({M::CountHints, {std::to_string(hints)}});
     }
     return parts;
-}
-
-std::string findingCountsText(int errors, int warnings, int hints) {
-    std::string text;
-    for (const FindingText& part : findingCounts(errors, warnings, hints)) {
-        text += (text.empty() ? "" : ", ") + englishText(part);
-    }
-    return text;
 }
 
 }  // namespace kobalog

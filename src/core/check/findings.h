@@ -181,13 +181,10 @@ int columnOf(Problem problem);
 std::span<const FindingMessage> messagesOf(Problem problem);
 
 FindingMessage severityMessage(Severity severity);
-// "Error", "Warning" or "Hint": the word a finding's severity is shown with.
-std::string_view severityName(Severity severity);
 // The count of a log's findings as the status bar shows it: "Log clean", or such as
 // "1 error, 2 warnings"; hints, when there are any, are counted apart: "0 errors, 0 warnings,
 // 1 hint". The parts of the count, which the text joins with ", ".
 std::vector<FindingText> findingCounts(int errors, int warnings, int hints = 0);
-std::string findingCountsText(int errors, int warnings, int hints = 0);
 
 // One problem of one row. `relatedRow` is the earlier row a dupe, time or serial finding
 // refers to (for a QSO after the contest's hours, the first QSO), or -1.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "check/log_check.h"
+#include "check_test_support.h"
 
 namespace kobalog {
 namespace {

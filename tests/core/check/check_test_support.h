@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -39,6 +40,20 @@ inline std::multiset<Problem> problemsOf(const LogCheck& check, int row) {
         problems.insert(finding.problem);
     }
     return problems;
+}
+
+// "Error", "Warning" or "Hint", as the window words a finding's severity in English.
+inline std::string severityName(Severity severity) {
+    return englishText(FindingText{severityMessage(severity)});
+}
+
+// The count of findings in English, its parts joined as the status bar joins them.
+inline std::string findingCountsText(int errors, int warnings, int hints = 0) {
+    std::string text;
+    for (const FindingText& part : findingCounts(errors, warnings, hints)) {
+        text += (text.empty() ? "" : ", ") + englishText(part);
+    }
+    return text;
 }
 
 // The highest placeholder of a template: 2 for "%1 ... %2".
